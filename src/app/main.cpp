@@ -1,0 +1,44 @@
+#include "core/Folders.h"
+#include "core/UserStore.h"
+#include "shell/Autostart.h"
+#include "shell/DialogPrompts.h"
+#include "shell/MainWindow.h"
+#include "shell/SingleInstance.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Numbers and dates follow the program's own conventions, never the system's.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication::setApplicationDisplayName(QStringLiteral("Калькулятор калорий Zumo"));
+
+    DialogPrompts prompts;
+    SingleInstance instance(QStringLiteral("zumo-kk-") + qEnvironmentVariable("USER", QStringLiteral("user")));
+    if (!instance.acquire()) {
+        prompts.message(QStringLiteral("ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)"));
+        instance.sendShowMainWindow();
+        return 0;
+    }
+
+    ShellConfig config;
+    config.programFolder = Folders::ProgramFolderFor(QApplication::applicationDirPath());
+    config.userDataRoot = Folders::ChooseUserDataRoot(config.programFolder, Folders::AppDataFolder());
+    config.storePath = UserStore::defaultPath();
+    config.autostartFolder = Autostart::defaultFolder();
+    config.executable = QApplication::applicationFilePath();
+    config.commandLineProfile = QApplication::arguments().value(1);
+    config.prompts = &prompts;
+
+    MainWindow window(config);
+    QObject::connect(&window, &MainWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::showMainWindowRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+    window.show();
+    return app.exec();
+}

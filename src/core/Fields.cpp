@@ -1,0 +1,48 @@
+#include "core/Fields.h"
+
+QString FieldSplitBy(const QString& line, const QString& separator, int n)
+{
+    const QString sep = separator.isEmpty() ? QStringLiteral(";") : separator;
+    if (n < 0)
+        return QString();
+    QString field;
+    int count = 0;
+    for (const QChar c : line) {
+        if (sep.size() == 1 && c == sep.at(0)) {
+            if (++count > n)
+                break;
+            continue;
+        }
+        if (count == n)
+            field += c;
+    }
+    if (field == QLatin1String(" "))
+        return QString();
+    return field;
+}
+
+QString FieldSplit(const QString& line, int n)
+{
+    return FieldSplitBy(line, QStringLiteral(";"), n);
+}
+
+bool BreaksStoredLine(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u';' || c == u'\r' || c == u'\n')
+            return true;
+    }
+    return false;
+}
+
+QString StoredField(const QString& text)
+{
+    if (!BreaksStoredLine(text))
+        return text;
+    QString safe = text;
+    safe.replace(u';', u',');
+    safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    safe.replace(u'\r', u' ');
+    safe.replace(u'\n', u' ');
+    return safe;
+}

@@ -1,0 +1,96 @@
+#include "core/Folders.h"
+
+#include "core/KeyFilter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Folders {
+
+namespace {
+
+QString withSlash(const QString& path)
+{
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+bool isReservedFolder(const QString& name)
+{
+    return name.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("recipes"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ChooseUserDataRoot(const QString& programFolder, const QString& appDataFolder)
+{
+    const QString program = withSlash(programFolder);
+    const QString app = withSlash(appDataFolder);
+    if (QFileInfo(program + QLatin1String("nk")).isDir())
+        return program + QLatin1String("nk/");
+    QString root;
+    const bool underProgramFiles = program.toLower().indexOf(QLatin1String("program files"), 1) > 0;
+    if (underProgramFiles || !QFileInfo(program).isWritable())
+        root = app + QLatin1String("Zumo-Soft/nk/");
+    else
+        root = program + QLatin1String("nk/");
+    QDir().mkpath(root);
+    if (!QFileInfo(root).isDir())
+        root = app + QLatin1String("Zumo Soft/nk/");
+    return root;
+}
+
+QString AppDataFolder()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString ProgramFolderFor(const QString& exeFolder)
+{
+    const QString exe = withSlash(exeFolder);
+    if (QFileInfo(exe + QLatin1String("data")).isDir())
+        return exe;
+    const QString installed = QDir::cleanPath(exe + QLatin1String("../share/zumo"));
+    if (QFileInfo(installed).isDir())
+        return withSlash(installed);
+    return exe;
+}
+
+QString ProfileNameProblem(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    bool bad = trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")
+        || isReservedFolder(trimmed);
+    for (const QChar c : trimmed)
+        bad = bad || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
+    if (!bad)
+        return QString();
+    return QStringLiteral("Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
+                          "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
+        .arg(trimmed);
+}
+
+QStringList ListProfileFolders(const QString& root)
+{
+    QStringList names;
+    const QDir dir(root);
+    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    for (const QString& entry : entries) {
+        if (!isReservedFolder(entry) && ProfileNameProblem(entry).isEmpty())
+            names.append(entry);
+    }
+    return names;
+}
+
+QString DateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString DayFileName(const QDate& date)
+{
+    return DateText(date) + QLatin1String(".txt");
+}
+
+} // namespace Folders

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/KeyFilter.h"
+
+#include <QObject>
+
+class QWidget;
+
+// Applies a key filter to a line edit or an editable combo box as the user types.
+class KeyFilterBinder : public QObject {
+    Q_OBJECT
+public:
+    static void attach(QWidget* field, KeyFilterKind kind);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyFilterBinder(KeyFilterKind kind, QObject* parent);
+    KeyFilterKind m_kind;
+};

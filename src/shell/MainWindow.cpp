@@ -1,0 +1,191 @@
+#include "shell/MainWindow.h"
+
+#include "core/Folders.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "core/UserStore.h"
+#include "shell/Autostart.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowGeometry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Калькулятор калорий Зумо");
+
+} // namespace
+
+MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
+    : QMainWindow(parent)
+    , m_store(std::make_unique<UserStore>(config.storePath))
+    , m_autostart(std::make_unique<Autostart>(config.autostartFolder, config.executable))
+    , m_prompts(*config.prompts)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(kCaption);
+    m_session = new Session(config.programFolder, config.userDataRoot, *m_store, m_prompts, this);
+    buildTabs();
+    buildMenu();
+    resize(900, 640);
+
+    connect(m_session, &Session::saveFailed, this, &QWidget::close, Qt::QueuedConnection);
+    connect(m_session, &Session::settingsApplied, this,
+        [this] { m_tabs->setCurrentIndex(qBound(0, m_session->settings.activeTab, m_tabs->count() - 1)); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_session->settings.activeTab = index; });
+
+    m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
+    m_start = new StartWindow(config.userDataRoot, m_prompts, *m_store, *m_autostart, this);
+    connect(m_start, &StartWindow::loginRequested, this, &MainWindow::LoginSequence);
+    connect(m_start, &StartWindow::quitRequested, this, &MainWindow::quitRequested);
+    m_start->scheduleCommandLineLogin(config.commandLineProfile);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("mainTabs"));
+    const QStringList captions = { QStringLiteral("Профиль"), QStringLiteral("Приемы пищи"), QStringLiteral("Продукты"),
+        QStringLiteral("Сжигатель"), QStringLiteral("Тренировки"), QStringLiteral("Статистика"), QStringLiteral("Замеры"),
+        QStringLiteral("Фотоотчеты"), QStringLiteral("Показания"), QStringLiteral("Форум") };
+    for (const QString& caption : captions)
+        m_tabs->addTab(new QWidget(m_tabs), caption);
+    m_tabs->setCurrentIndex(0);
+    setCentralWidget(m_tabs);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
+    menu->setObjectName(QStringLiteral("mainMenu"));
+
+    // Never shown in the menu; its shortcut still saves the day.
+    auto* save = new QAction(QStringLiteral("Сохранить"), this);
+    save->setObjectName(QStringLiteral("saveAction"));
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(save, &QAction::triggered, m_session, &Session::save);
+    addAction(save);
+
+    QAction* choose = menu->addAction(QStringLiteral("Выбрать профиль"), this, &MainWindow::switchProfile);
+    choose->setObjectName(QStringLiteral("switchProfileAction"));
+    QAction* remove = menu->addAction(QStringLiteral("Удалить профиль"), this, &MainWindow::deleteProfile);
+    remove->setObjectName(QStringLiteral("deleteProfileAction"));
+    menu->addSeparator();
+    QAction* close = menu->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("closeAction"));
+    close->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstShow)
+        return;
+    m_firstShow = false;
+    // Opened once the main window is up, also on a display without a window
+    // manager, where no window is ever activated.
+    QTimer::singleShot(0, this, &MainWindow::showStartWindowFirstTime);
+}
+
+void MainWindow::showStartWindowFirstTime()
+{
+    if (m_session->hasProfile())
+        return;
+    m_start->setWindowModality(Qt::ApplicationModal);
+    m_start->show();
+}
+
+void MainWindow::LoginSequence()
+{
+    if (m_start->profileText().isEmpty())
+        return;
+    QString name = m_start->profileText().trimmed();
+    m_start->setProfileText(name);
+    const QString problem = Folders::ProfileNameProblem(name);
+    if (!problem.isEmpty()) {
+        m_prompts.message(problem);
+        return;
+    }
+    const QString listed = m_start->listedProfile(name);
+    if (listed.isEmpty()) {
+        if (!m_prompts.askOkCancel(QStringLiteral("Профиля \"%1\" не существует, создать?").arg(name)))
+            return;
+        if (m_session->createProfileFolder(name)) {
+            m_start->insertProfileAtTop(name);
+            m_session->derived.storedWaterLimit = WaterLimitAuto;
+        } else {
+            m_prompts.message(QStringLiteral("Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+        }
+    } else {
+        // Profile folders differ by letter case here, so the listed spelling is the folder.
+        name = listed;
+    }
+    m_start->setNoProfile(false);
+    m_start->dismiss();
+    m_store->setValue(QStringLiteral("profile"), name);
+
+    m_session->openProfile(name, m_start->chosenDay());
+
+    setWindowTitle(kCaption + QLatin1String(" - ") + m_start->profileText());
+    if (!m_session->settingsRead)
+        m_session->settings.extendedBordersOff = true;
+    m_start->setWindowModality(Qt::NonModal);
+    if (isHidden())
+        show();
+    restoreGeometry();
+}
+
+void MainWindow::restoreGeometry()
+{
+    if (m_geometryRestored)
+        return;
+    m_geometryRestored = true;
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(1024, 768);
+    const GeometryRestore plan = PlanGeometryRestore(*m_store, screenSize, frameGeometry(), size());
+    if (!plan.change)
+        return;
+    if (plan.maximise) {
+        showMaximized();
+        return;
+    }
+    const QSize frameExtra = frameGeometry().size() - size();
+    resize(plan.frame.size() - frameExtra);
+    move(plan.frame.topLeft());
+}
+
+void MainWindow::switchProfile()
+{
+    m_session->leaveProfile();
+    m_start->setNoProfile(true);
+    hide();
+    m_start->show();
+}
+
+void MainWindow::deleteProfile()
+{
+    m_session->save();
+    const QString name = m_session->profileName();
+    if (!m_prompts.askOkCancel(
+            QStringLiteral("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?").arg(name)))
+        return;
+    switchProfile();
+    m_start->setProfileText(QString());
+    m_start->removeProfile(name);
+    m_session->deleteProfile(name, m_start->profiles());
+    m_start->setProfileText(QString());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_session->saveOnLeave();
+    SaveGeometry(*m_store, isMaximized(), frameGeometry());
+    m_store->setValue(QStringLiteral("language"), m_session->languageIndex);
+    event->accept();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class Autostart;
+class Prompts;
+class QTabWidget;
+class Session;
+class StartWindow;
+class UserStore;
+
+// Where the program's folders and outside connections come from; tests give their own.
+struct ShellConfig {
+    QString programFolder;
+    QString userDataRoot;
+    QString storePath;
+    QString autostartFolder;
+    QString executable;
+    QString commandLineProfile;
+    Prompts* prompts = nullptr;
+};
+
+// The main window: ten tabs over the open profile, the menu, and the way in
+// and out of profiles through the start window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const ShellConfig& config, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() { return *m_session; }
+    StartWindow& startWindow() { return *m_start; }
+    QTabWidget& tabs() { return *m_tabs; }
+
+    // Opens the profile named in the start window on the day chosen there.
+    void LoginSequence();
+    void switchProfile();
+    void deleteProfile();
+
+signals:
+    // The user ended the program from the start window, without opening a profile.
+    void quitRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTabs();
+    void buildMenu();
+    void showStartWindowFirstTime();
+    void restoreGeometry();
+
+    std::unique_ptr<UserStore> m_store;
+    std::unique_ptr<Autostart> m_autostart;
+    Prompts& m_prompts;
+    Session* m_session = nullptr;
+    StartWindow* m_start = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    bool m_firstShow = true;
+    bool m_geometryRestored = false;
+};

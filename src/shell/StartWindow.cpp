@@ -1,0 +1,209 @@
+#include "shell/StartWindow.h"
+
+#include "core/Folders.h"
+#include "core/Prompts.h"
+#include "core/UserStore.h"
+#include "shell/Autostart.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSite = QStringLiteral("https://zumo-soft.example/");
+
+QToolButton* communityButton(const QString& hint, const QString& text, const QString& address, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(hint);
+    QObject::connect(button, &QToolButton::clicked, parent, [address] { QDesktopServices::openUrl(QUrl(address)); });
+    return button;
+}
+
+} // namespace
+
+StartWindow::StartWindow(
+    const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart, QWidget* parent)
+    : QDialog(parent)
+    , m_userDataRoot(userDataRoot)
+    , m_prompts(prompts)
+    , m_store(store)
+    , m_autostart(autostart)
+{
+    setObjectName(QStringLiteral("startWindow"));
+    setWindowTitle(QStringLiteral("Калькулятор калорий Zumo"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildLayout();
+
+    m_autostartCheck->setChecked(m_autostart.isOn());
+    connect(m_autostartCheck, &QCheckBox::toggled, this, [this](bool on) { m_autostart.setOn(on); });
+    if (m_store.contains(QStringLiteral("profile")))
+        setProfileText(m_store.value(QStringLiteral("profile")).toString());
+}
+
+void StartWindow::buildLayout()
+{
+    auto* logo = new QLabel(QStringLiteral("Zumo"), this);
+    logo->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: #2e8b3a;"));
+    m_greeting = new QLabel(QStringLiteral("Добро пожаловать в программу Зумо!"), this);
+    m_greeting->setObjectName(QStringLiteral("greetingLabel"));
+    m_greeting->setStyleSheet(QStringLiteral("font-weight: bold; color: green;"));
+    m_greeting->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(logo);
+    top->addWidget(m_greeting, 1);
+
+    m_profileList = new QComboBox(this);
+    m_profileList->setObjectName(QStringLiteral("profileList"));
+    m_profileList->setEditable(true);
+    m_profileList->setInsertPolicy(QComboBox::NoInsert);
+    m_profileList->setEditText(QStringLiteral("новый"));
+    KeyFilterBinder::attach(m_profileList, KeyFilterKind::ProfileName);
+
+    m_loginButton = new QPushButton(QStringLiteral("Вход"), this);
+    m_loginButton->setObjectName(QStringLiteral("loginButton"));
+    m_loginButton->setAutoDefault(false);
+    connect(m_profileList, &QComboBox::editTextChanged, this,
+        [this](const QString& text) { m_loginButton->setEnabled(!text.isEmpty()); });
+    connect(m_loginButton, &QPushButton::clicked, this, &StartWindow::loginRequested);
+    connect(m_profileList->lineEdit(), &QLineEdit::returnPressed, m_loginButton, &QPushButton::click);
+
+    m_autostartCheck = new QCheckBox(QStringLiteral("Стартовать вместе с Windows"), this);
+    m_autostartCheck->setObjectName(QStringLiteral("autostartCheck"));
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("calendar"));
+    m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setSelectedDate(QDate::currentDate());
+
+    auto* year = new QLabel(QStringLiteral("Зумо 2014"), this);
+    auto* site = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(kSite), this);
+    site->setObjectName(QStringLiteral("siteLink"));
+    site->setOpenExternalLinks(true);
+    auto* links = new QHBoxLayout;
+    links->addWidget(year);
+    links->addWidget(site, 1);
+    links->addWidget(communityButton(QStringLiteral("Группа в Вконтакте"), QStringLiteral("Вк"), kSite + QLatin1String("vk"), this));
+    links->addWidget(communityButton(QStringLiteral("Группа в Одноклассниках"), QStringLiteral("Ок"), kSite + QLatin1String("ok"), this));
+    links->addWidget(communityButton(QStringLiteral("Форум программы"), QStringLiteral("Ф"), kSite + QLatin1String("forum"), this));
+
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(m_profileList, 1);
+    choose->addWidget(m_loginButton);
+    auto* group = new QGroupBox(QStringLiteral(" Выбор профиля "), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(choose);
+    groupLayout->addWidget(m_autostartCheck);
+    groupLayout->addWidget(m_calendar);
+    groupLayout->addLayout(links);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(group);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString StartWindow::profileText() const
+{
+    return m_profileList->currentText();
+}
+
+void StartWindow::setProfileText(const QString& text)
+{
+    m_profileList->setEditText(text);
+}
+
+QString StartWindow::listedProfile(const QString& name) const
+{
+    for (int i = 0; i < m_profileList->count(); ++i) {
+        if (m_profileList->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+            return m_profileList->itemText(i);
+    }
+    return QString();
+}
+
+void StartWindow::insertProfileAtTop(const QString& name)
+{
+    const QString text = profileText();
+    m_profileList->insertItem(0, name);
+    setProfileText(text);
+}
+
+void StartWindow::removeProfile(const QString& name)
+{
+    const int index = m_profileList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_profileList->removeItem(index);
+}
+
+QStringList StartWindow::profiles() const
+{
+    QStringList names;
+    for (int i = 0; i < m_profileList->count(); ++i)
+        names.append(m_profileList->itemText(i));
+    return names;
+}
+
+QDate StartWindow::chosenDay() const
+{
+    return m_calendar->selectedDate();
+}
+
+void StartWindow::scheduleCommandLineLogin(const QString& profile)
+{
+    QTimer::singleShot(1000, this, [this, profile] {
+        if (profile.isEmpty())
+            return;
+        setProfileText(profile);
+        m_loginButton->click();
+    });
+}
+
+void StartWindow::dismiss()
+{
+    QDialog::hide();
+}
+
+void StartWindow::showEvent(QShowEvent* event)
+{
+    const QString text = profileText();
+    for (const QString& name : Folders::ListProfileFolders(m_userDataRoot)) {
+        if (listedProfile(name).isEmpty())
+            m_profileList->addItem(name);
+    }
+    setProfileText(text);
+    QDialog::showEvent(event);
+}
+
+void StartWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_noProfile) {
+        event->accept();
+        return;
+    }
+    if (!m_prompts.askOkCancel(QStringLiteral("Не выбран не один профиль, закрыть программу?"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit quitRequested();
+}
+
+void StartWindow::reject()
+{
+    close();
+}

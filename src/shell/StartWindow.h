@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+class Autostart;
+class Prompts;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class UserStore;
+
+// The window where the user chooses or creates the profile to open and the day to show.
+class StartWindow : public QDialog {
+    Q_OBJECT
+public:
+    StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart,
+        QWidget* parent = nullptr);
+
+    QString profileText() const;
+    void setProfileText(const QString& text);
+    // The listed name that equals name without regard to case, or an empty text.
+    QString listedProfile(const QString& name) const;
+    void insertProfileAtTop(const QString& name);
+    void removeProfile(const QString& name);
+    QStringList profiles() const;
+    QDate chosenDay() const;
+
+    // While set, closing the window asks whether to end the program.
+    void setNoProfile(bool noProfile) { m_noProfile = noProfile; }
+    bool noProfile() const { return m_noProfile; }
+    // About one second from now, logs into the named profile as if typed; once.
+    void scheduleCommandLineLogin(const QString& profile);
+    // Hides the window without the question on closing.
+    void dismiss();
+
+signals:
+    void loginRequested();
+    // The user chose to end the program without opening a profile.
+    void quitRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void buildLayout();
+
+    QString m_userDataRoot;
+    Prompts& m_prompts;
+    UserStore& m_store;
+    Autostart& m_autostart;
+    bool m_noProfile = true;
+
+    QLabel* m_greeting = nullptr;
+    QComboBox* m_profileList = nullptr;
+    QPushButton* m_loginButton = nullptr;
+    QCheckBox* m_autostartCheck = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+};

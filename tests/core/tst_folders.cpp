@@ -1,0 +1,150 @@
+#include "core/FolderTree.h"
+#include "core/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFolders : public QObject {
+    Q_OBJECT
+private slots:
+    void userDataRoot_data();
+    void userDataRoot();
+    void readOnlyProgramFolderCountsAsInstalled();
+    void profileNames_data();
+    void profileNames();
+    void profileFoldersSkipDataAndRecipes();
+    void dayFileName();
+    void deleteFolderTreeRemovesEverything();
+    void deleteFolderTreeNeverFollowsLinks();
+    void deleteFolderTreeOnMissingFolderFails();
+};
+
+void TestFolders::userDataRoot_data()
+{
+    QTest::addColumn<QString>("programSub");
+    QTest::addColumn<bool>("nkBeside");
+    QTest::addColumn<QString>("expectedUnder"); // "program" or "app"
+    QTest::newRow("portable copy") << "zumo" << false << "program";
+    QTest::newRow("under program files") << "Program Files (x86)/zumo" << false << "app";
+    QTest::newRow("nk beside the program wins") << "program files/zumo" << true << "program";
+}
+
+void TestFolders::userDataRoot()
+{
+    QFETCH(QString, programSub);
+    QFETCH(bool, nkBeside);
+    QFETCH(QString, expectedUnder);
+    QTemporaryDir tmp;
+    const QString program = tmp.filePath(programSub) + u'/';
+    const QString app = tmp.filePath("appdata") + u'/';
+    QVERIFY(QDir().mkpath(program));
+    if (nkBeside)
+        QVERIFY(QDir().mkpath(program + "nk"));
+    const QString root = Folders::ChooseUserDataRoot(program, app);
+    QCOMPARE(root, expectedUnder == "program" ? program + "nk/" : app + "Zumo-Soft/nk/");
+    QVERIFY(QFileInfo(root).isDir());
+}
+
+void TestFolders::readOnlyProgramFolderCountsAsInstalled()
+{
+    QTemporaryDir tmp;
+    const QString program = tmp.filePath("usr-share-zumo") + u'/';
+    QVERIFY(QDir().mkpath(program));
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(program).isWritable())
+        QSKIP("running as a user who can write anywhere");
+    QCOMPARE(Folders::ChooseUserDataRoot(program, tmp.filePath("app")), tmp.filePath("app") + "/Zumo-Soft/nk/");
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestFolders::profileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("cyrillic") << "Анна" << true;
+    QTest::newRow("blanks and digits") << "Иван 2" << true;
+    QTest::newRow("dot inside") << "a.b" << true;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("current") << "." << false;
+    QTest::newRow("parent with blanks") << " .. " << false;
+    QTest::newRow("data") << "data" << false;
+    QTest::newRow("Recipes") << "Recipes" << false;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("separator") << "a;b" << false;
+    QTest::newRow("line break") << "a\nb" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "   " << false;
+}
+
+void TestFolders::profileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    const QString problem = Folders::ProfileNameProblem(name);
+    QCOMPARE(problem.isEmpty(), accepted);
+    if (!accepted)
+        QVERIFY(problem.contains(QStringLiteral("не может")));
+}
+
+void TestFolders::profileFoldersSkipDataAndRecipes()
+{
+    QTemporaryDir tmp;
+    for (const char* sub : { "Анна", "data", "recipes", "Иван" })
+        QVERIFY(QDir(tmp.path()).mkpath(sub));
+    QFile file(tmp.filePath("userbase.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList names = Folders::ListProfileFolders(tmp.path());
+    names.sort();
+    QCOMPARE(names, QStringList({ "Анна", "Иван" }));
+}
+
+void TestFolders::dayFileName()
+{
+    QCOMPARE(Folders::DayFileName(QDate(2014, 3, 5)), QStringLiteral("05.03.2014.txt"));
+}
+
+void TestFolders::deleteFolderTreeRemovesEverything()
+{
+    QTemporaryDir tmp;
+    const QString profile = tmp.filePath("Анна");
+    QVERIFY(QDir().mkpath(profile + "/photo/old"));
+    for (const QString& f : { profile + "/05.03.2014.txt", profile + "/photo/a.jpg", profile + "/photo/old/b.jpg" }) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QFile::setPermissions(profile + "/05.03.2014.txt", QFileDevice::ReadOwner);
+    QFile::setPermissions(profile + "/photo/old", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QVERIFY(DeleteFolderTree(profile, true, false, true));
+    QVERIFY(!QFileInfo::exists(profile));
+}
+
+void TestFolders::deleteFolderTreeNeverFollowsLinks()
+{
+    QTemporaryDir tmp;
+    const QString outside = tmp.filePath("outside");
+    QVERIFY(QDir().mkpath(outside));
+    QFile keep(outside + "/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    const QString profile = tmp.filePath("profile");
+    QVERIFY(QDir().mkpath(profile));
+    QVERIFY(QFile::link(outside, profile + "/link"));
+    QVERIFY(DeleteFolderTree(profile, true, false, true));
+    QVERIFY(!QFileInfo::exists(profile));
+    QVERIFY(QFileInfo::exists(outside + "/keep.txt"));
+}
+
+void TestFolders::deleteFolderTreeOnMissingFolderFails()
+{
+    QTemporaryDir tmp;
+    QVERIFY(!DeleteFolderTree(tmp.filePath("none"), true, false, true));
+}
+
+QTEST_APPLESS_MAIN(TestFolders)
+#include "tst_folders.moc"

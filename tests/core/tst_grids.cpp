@@ -1,0 +1,161 @@
+#include "core/GridOps.h"
+#include "core/TextGrid.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A two-column grid with the given key cells in column 0 and "v<key>" in column 1.
+TextGrid* gridOf(const QStringList& keys, QObject* parent)
+{
+    auto* grid = new TextGrid({ QStringLiteral("Key"), QStringLiteral("Value") }, parent);
+    QVector<QStringList> rows;
+    for (const QString& k : keys)
+        rows.append({ k, k.isEmpty() ? QString() : QStringLiteral("v") + k });
+    grid->setDataRows(rows);
+    return grid;
+}
+
+QStringList keysOf(const TextGrid& grid)
+{
+    QStringList keys;
+    for (int r = 1; r < grid.rows(); ++r)
+        keys.append(grid.cell(r, 0));
+    return keys;
+}
+
+} // namespace
+
+class TestGrids : public QObject {
+    Q_OBJECT
+private slots:
+    void newGridHasOneEmptyRow();
+    void deleteRow_data();
+    void deleteRow();
+    void clearKeepsHeader();
+    void sort_data();
+    void sort();
+    void sortKeepsWholeRowsTogether();
+    void loaderRuleFillsFirstRowThenAppends();
+    void userEditCannotBreakStoredLine();
+    void viewSeesDataRowsOnly();
+};
+
+void TestGrids::newGridHasOneEmptyRow()
+{
+    TextGrid grid({ QStringLiteral("A"), QStringLiteral("B") });
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.cell(0, 1), QStringLiteral("B"));
+    QCOMPARE(grid.cell(1, 0), QString());
+    QCOMPARE(grid.usedRows(), 0);
+}
+
+void TestGrids::deleteRow_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("only data row leaves one empty row") << QStringList { "a" } << 1 << QStringList { "" };
+    QTest::newRow("middle row moves the rest up") << QStringList { "a", "b", "c", "d" } << 2 << QStringList { "a", "c", "d" };
+    QTest::newRow("last row") << QStringList { "a", "b", "c" } << 3 << QStringList { "a", "b" };
+    QTest::newRow("first row") << QStringList { "a", "b" } << 1 << QStringList { "b" };
+    QTest::newRow("beyond the last row removes the last") << QStringList { "a", "b" } << 7 << QStringList { "a" };
+    QTest::newRow("header is never removed") << QStringList { "a", "b" } << 0 << QStringList { "a", "b" };
+}
+
+void TestGrids::deleteRow()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, row);
+    QFETCH(QStringList, after);
+    QScopedPointer<TextGrid> grid(gridOf(keys, nullptr));
+    GridDeleteRow(row, *grid);
+    QCOMPARE(keysOf(*grid), after);
+    QCOMPARE(grid->cell(0, 0), QStringLiteral("Key"));
+}
+
+void TestGrids::clearKeepsHeader()
+{
+    QScopedPointer<TextGrid> grid(gridOf({ "a", "b", "c" }, nullptr));
+    ClearGrid(*grid);
+    QCOMPARE(grid->rows(), 2);
+    QCOMPARE(grid->cell(0, 1), QStringLiteral("Value"));
+    QCOMPARE(grid->rowCells(1), QStringList({ QString(), QString() }));
+}
+
+void TestGrids::sort_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("times descending") << QStringList { "09:05", "23:10", "12:00" } << int(SortMode::Text) << true
+                                      << QStringList { "23:10", "12:00", "09:05" };
+    QTest::newRow("times ascending") << QStringList { "23:10", "09:05" } << int(SortMode::Text) << false
+                                     << QStringList { "09:05", "23:10" };
+    QTest::newRow("ascending ignores case") << QStringList { "b", "A", "a", "B" } << int(SortMode::Text) << false
+                                            << QStringList { "A", "a", "b", "B" };
+    QTest::newRow("cyrillic ascending") << QStringList { "Яблоко", "арбуз", "Ёж", "Банан" } << int(SortMode::Text)
+                                        << false << QStringList { "арбуз", "Банан", "Ёж", "Яблоко" };
+    QTest::newRow("decimal descending by value") << QStringList { "9,5", "12,5", "100", "" } << int(SortMode::Decimal)
+                                                 << true << QStringList { "100", "12,5", "9,5", "" };
+    QTest::newRow("decimal: text that is no number sorts below zero") << QStringList { "abc", "5", "0" }
+                                                                      << int(SortMode::Decimal) << true
+                                                                      << QStringList { "5", "0", "abc" };
+    QTest::newRow("text descending is by code unit") << QStringList { "b", "B", "a" } << int(SortMode::Text) << true
+                                                     << QStringList { "b", "a", "B" };
+}
+
+void TestGrids::sort()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, mode);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, sorted);
+    QScopedPointer<TextGrid> grid(gridOf(keys, nullptr));
+    SortGridRows(*grid, 0, SortMode(mode), descending);
+    QCOMPARE(keysOf(*grid), sorted);
+}
+
+void TestGrids::sortKeepsWholeRowsTogether()
+{
+    TextGrid grid({ QStringLiteral("Time"), QStringLiteral("Name") });
+    grid.setDataRows({ { "08:00", "Каша" }, { "20:00", "Кефир" }, { "13:00", "Суп" } });
+    SortGridRows(grid, 0, SortMode::Text, true);
+    QCOMPARE(grid.rowCells(1), QStringList({ "20:00", "Кефир" }));
+    QCOMPARE(grid.rowCells(2), QStringList({ "13:00", "Суп" }));
+    QCOMPARE(grid.rowCells(3), QStringList({ "08:00", "Каша" }));
+}
+
+void TestGrids::loaderRuleFillsFirstRowThenAppends()
+{
+    TextGrid grid({ QStringLiteral("Time"), QStringLiteral("Name") });
+    grid.appendLoadedRow({ "10:00", "a" });
+    QCOMPARE(grid.rows(), 2);
+    grid.appendLoadedRow({ "11:00", "b" });
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.cell(2, 1), QStringLiteral("b"));
+}
+
+void TestGrids::userEditCannotBreakStoredLine()
+{
+    TextGrid grid({ QStringLiteral("Name"), QStringLiteral("Value") });
+    grid.setEditable(true);
+    QSignalSpy edited(&grid, &TextGrid::cellEdited);
+    QVERIFY(grid.setData(grid.index(0, 0), QStringLiteral("Сыр; твердый\nновый")));
+    QCOMPARE(grid.cell(1, 0), QStringLiteral("Сыр, твердый новый"));
+    QCOMPARE(edited.count(), 1);
+}
+
+void TestGrids::viewSeesDataRowsOnly()
+{
+    QScopedPointer<TextGrid> grid(gridOf({ "a", "b" }, nullptr));
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->data(grid->index(1, 1)).toString(), QStringLiteral("vb"));
+    QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Key"));
+    QVERIFY(!grid->setData(grid->index(0, 0), QStringLiteral("x")));
+}
+
+QTEST_APPLESS_MAIN(TestGrids)
+#include "tst_grids.moc"

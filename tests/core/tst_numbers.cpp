@@ -1,0 +1,124 @@
+#include "core/Numbers.h"
+
+#include <QTest>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void formatNum_data();
+    void formatNum();
+    void parseDecimal_data();
+    void parseDecimal();
+    void parseInteger_data();
+    void parseInteger();
+    void roundHalfEven_data();
+    void roundHalfEven();
+};
+
+void TestNumbers::formatNum_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut, not rounded") << 2 << 12.3456 << "12,34";
+    QTest::newRow("inner zero kept") << 2 << 1.2049 << "1,20";
+    QTest::newRow("zero fraction dropped") << 2 << 7.004 << "7";
+    QTest::newRow("short fraction unchanged") << 2 << 7.5 << "7,5";
+    QTest::newRow("whole number") << 2 << 3.0 << "3";
+    QTest::newRow("negative never shortened") << 2 << -1.2345 << "-1,2345";
+    QTest::newRow("one decimal") << 1 << 22.97 << "22,9";
+    QTest::newRow("below one") << 2 << 0.999 << "0,99";
+    QTest::newRow("fraction of zeros") << 2 << 100.001 << "100";
+    QTest::newRow("zero") << 2 << 0.0 << "0";
+    QTest::newRow("tiny positive") << 2 << 0.00001 << "0";
+    QTest::newRow("sum with binary noise") << 2 << (0.1 + 0.2) << "0,3";
+    QTest::newRow("kcal of 10/5/20 g") << 2 << 169.5 << "169,5";
+}
+
+void TestNumbers::formatNum()
+{
+    QFETCH(int, n);
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(FormatNum(n, x), text);
+}
+
+void TestNumbers::parseDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("comma decimal") << "12,5" << true << 12.5;
+    QTest::newRow("blanks around") << "  7,25 " << true << 7.25;
+    QTest::newRow("signs") << "-3" << true << -3.0;
+    QTest::newRow("plus") << "+3,5" << true << 3.5;
+    QTest::newRow("exponent") << "1,5E2" << true << 150.0;
+    QTest::newRow("small exponent") << "2e-1" << true << 0.2;
+    QTest::newRow("leading comma") << ",5" << true << 0.5;
+    QTest::newRow("dot is not a separator") << "12.5" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("thousands separator") << "1 000" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+}
+
+void TestNumbers::parseDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const DecimalResult result = ParseDecimal(text);
+    QCOMPARE(result.ok, ok);
+    if (ok) {
+        QCOMPARE(result.value, value);
+        QVERIFY(result.error.isEmpty());
+    } else {
+        QCOMPARE(result.error, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+}
+
+void TestNumbers::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "1500" << true << 1500;
+    QTest::newRow("blanks before") << "  42" << true << 42;
+    QTest::newRow("negative") << "-1" << true << -1;
+    QTest::newRow("blank after") << "42 " << false << 0;
+    QTest::newRow("decimal") << "4,5" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+}
+
+void TestNumbers::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    const IntegerResult result = ParseInteger(text);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.value, value);
+    if (!ok)
+        QCOMPARE(result.error, QStringLiteral("''%1'' is not a valid integer value").arg(text));
+}
+
+void TestNumbers::roundHalfEven_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<long long>("rounded");
+    QTest::newRow("half down to even") << 2.5 << 2LL;
+    QTest::newRow("half up to even") << 3.5 << 4LL;
+    QTest::newRow("below half") << 2.4 << 2LL;
+    QTest::newRow("above half") << 2.6 << 3LL;
+    QTest::newRow("negative half") << -2.5 << -2LL;
+}
+
+void TestNumbers::roundHalfEven()
+{
+    QFETCH(double, x);
+    QFETCH(long long, rounded);
+    QCOMPARE(RoundHalfEven(x), rounded);
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
