@@ -1,0 +1,80 @@
+#include "shell/DeleteIconColumn.h"
+
+#include "core/TextGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace {
+
+class DeleteIconDelegate : public QStyledItemDelegate {
+public:
+    DeleteIconDelegate(TextGrid& grid, int keyColumn, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_grid(grid)
+        , m_keyColumn(keyColumn)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        plain.text.clear();
+        QStyledItemDelegate::paint(painter, plain, QModelIndex());
+        if (m_grid.cell(index.row() + 1, m_keyColumn).isEmpty())
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const int side = qMin(option.rect.width(), option.rect.height()) - 8;
+        QRect box(0, 0, side, side);
+        box.moveCenter(option.rect.center());
+        painter->setPen(QPen(QColor(0xc6, 0x28, 0x28), 2.2));
+        painter->drawLine(box.topLeft(), box.bottomRight());
+        painter->drawLine(box.topRight(), box.bottomLeft());
+        painter->restore();
+    }
+
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+
+private:
+    TextGrid& m_grid;
+    int m_keyColumn;
+};
+
+} // namespace
+
+DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn)
+    : QObject(view)
+    , m_view(view)
+    , m_grid(grid)
+    , m_column(column)
+    , m_keyColumn(keyColumn)
+{
+    view->setItemDelegateForColumn(column, new DeleteIconDelegate(grid, keyColumn, view));
+    view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    view->setColumnWidth(column, 24);
+    view->viewport()->installEventFilter(this);
+}
+
+bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_view->viewport() || event->type() != QEvent::MouseButtonPress)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex index = m_view->indexAt(mouse->position().toPoint());
+    if (!index.isValid())
+        return false;
+    const int row = index.row() + 1;
+    if (mouse->button() == Qt::RightButton) {
+        m_view->selectRow(index.row());
+        return false;
+    }
+    if (mouse->button() == Qt::LeftButton && index.column() == m_column && !m_grid.cell(row, m_keyColumn).isEmpty()) {
+        emit deleteClicked(row);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+class TextGrid;
+
+// The headerless column of a user's table that shows a delete icon on every
+// row with a key. A left click on the icon reports the row; a right click
+// anywhere selects its row, so that a popup acts on it.
+class DeleteIconColumn : public QObject {
+    Q_OBJECT
+public:
+    DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn = 0);
+
+    int column() const { return m_column; }
+
+signals:
+    // row is the grid row (1 is the first data row).
+    void deleteClicked(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* m_view;
+    TextGrid& m_grid;
+    int m_column;
+    int m_keyColumn;
+};
