@@ -117,9 +117,9 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
     try {
         s.name = line(0);
         if (!line(1).isEmpty()) {
-            if (line(1) == QLatin1String("Женщина"))
+            if (line(1) == QStringLiteral("Женщина"))
                 s.sex = 1;
-            else if (line(1) == QLatin1String("Мужчина"))
+            else if (line(1) == QStringLiteral("Мужчина"))
                 s.sex = 0;
             else if (const IntegerResult sex = ParseInteger(line(1)); sex.ok && sex.value >= -1 && sex.value <= 1)
                 s.sex = sex.value;

@@ -126,6 +126,7 @@ void MainWindow::LoginSequence()
     } else {
         // Profile folders differ by letter case here, so the listed spelling is the folder.
         name = listed;
+        m_start->setProfileText(name);
     }
     m_start->setNoProfile(false);
     m_start->dismiss();

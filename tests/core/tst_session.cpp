@@ -1,0 +1,208 @@
+#include "core/DayGrids.h"
+#include "core/Session.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kDay(2026, 12, 12);
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void emptyDaySavesFourFiles();
+    void dayRoundTripThroughDisk();
+    void dayWithoutFileKeepsRemindersAndWeight();
+    void unreadableDayFileIsNeverOverwritten();
+    void profileFolderThatCannotBeMadeStopsTheSave();
+    void badSettingsNumberIsShownAndTheDayStillOpens();
+    void leavingEmptiesTheProfileButKeepsOptions();
+    void deleteRemovesOnlyThatProfile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<UserStore> m_store;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<Session> m_session;
+    QString m_root;
+};
+
+void TestSession::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    m_root = m_tmp->filePath("nk") + u'/';
+    QDir().mkpath(m_root);
+    m_store = std::make_unique<UserStore>(m_tmp->filePath("store.ini"));
+    m_prompts = ScriptedPrompts();
+    m_session = std::make_unique<Session>(m_tmp->path() + u'/', m_root, *m_store, m_prompts);
+}
+
+void TestSession::cleanup()
+{
+    m_session.reset();
+    QVERIFY2(m_prompts.unexpected.isEmpty(), qPrintable(m_prompts.unexpected.join(" | ")));
+}
+
+void TestSession::emptyDaySavesFourFiles()
+{
+    QVERIFY(m_session->createProfileFolder("Анна"));
+    m_session->openProfile("Анна", kDay);
+    QVERIFY(m_session->savedata(m_session->currentDayFile()));
+    const QString dir = m_root + "Анна/";
+    QCOMPARE(m_session->currentDayFile(), dir + "12.12.2026.txt");
+    QCOMPARE(bytesOf(dir + "12.12.2026.txt"), QByteArray("\r\n1%%\r\n0\r\n\r\n0\r\n0\r\n0\r\n2%%\r\n3%%\r\n0\r\n0\r\n4%%\r\n5%%\r\n"));
+    QCOMPARE(TextFile::readLines(dir + "settings.ini").lines.size(), 48);
+    QVERIFY(bytesOf(dir + "settings.ini").endsWith("\r\n"));
+    QCOMPARE(bytesOf(dir + "memo.ini"), QByteArray());
+    QCOMPARE(bytesOf(dir + "photo/list.txt"), QByteArray());
+    QVERIFY(QFileInfo(m_root + "data").isDir());
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestSession::dayRoundTripThroughDisk()
+{
+    m_session->createProfileFolder("Анна");
+    m_session->openProfile("Анна", kDay);
+    m_session->settings.weight = "64,2";
+    m_session->DayComment = "Праздник";
+    m_session->WaterToday = 750;
+    QStringList entry(DiaryColumn::Count);
+    entry[DiaryColumn::Time] = "19:30";
+    entry[DiaryColumn::Name] = "Торт";
+    entry[DiaryColumn::Kcal] = "410";
+    m_session->DiaryGrid.setDataRows({ entry });
+    m_session->RemindersGrid.setDataRows({ { "21:00", "Таблетка", "", "1", "1" } });
+    m_session->PhotoGrid.setDataRows({ { "", "1.jpg", "до" } });
+    m_session->save();
+
+    QSignalSpy loaded(m_session.get(), &Session::dayLoaded);
+    m_session->openDay(kDay.addDays(-1));
+    QCOMPARE(m_session->DiaryGrid.usedRows(), 0);
+    m_session->openDay(kDay);
+    QCOMPARE(loaded.count(), 2);
+    QCOMPARE(m_session->DayComment, QStringLiteral("Праздник"));
+    QCOMPARE(m_session->WaterToday, 750);
+    QCOMPARE(m_session->DiaryGrid.rowCells(1), entry);
+    QCOMPARE(m_session->RemindersGrid.cell(1, ReminderColumn::Text), QStringLiteral("Таблетка"));
+    QCOMPARE(TextFile::readLines(m_root + "Анна/photo/list.txt").lines, QStringList { "1.jpg;до;" });
+}
+
+void TestSession::dayWithoutFileKeepsRemindersAndWeight()
+{
+    m_session->createProfileFolder("Анна");
+    TextFile::writeLines(m_root + "Анна/memo.ini", { "08:00;Витамины;;1;2;" });
+    m_session->openProfile("Анна", kDay);
+    m_session->settings.weight = "70";
+    m_session->TodayWeight = "70";
+    m_session->BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
+    m_session->openDay(kDay.addDays(3));
+    QCOMPARE(m_session->BurnerGrid.usedRows(), 0);
+    QCOMPARE(m_session->RemindersGrid.usedRows(), 1);
+    QCOMPARE(m_session->settings.weight, QStringLiteral("70"));
+    QCOMPARE(m_session->TodayWeight, QStringLiteral("70"));
+    QVERIFY(!QFileInfo::exists(m_session->currentDayFile()));
+}
+
+void TestSession::unreadableDayFileIsNeverOverwritten()
+{
+    m_session->createProfileFolder("Анна");
+    const QString day = m_root + "Анна/" + "12.12.2026.txt";
+    // A folder where the day file should be cannot be read as a file.
+    QVERIFY(QDir().mkpath(day));
+    m_session->openProfile("Анна", kDay);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().startsWith(QStringLiteral("Не удалось прочитать файл дня")));
+    m_prompts.shown.clear();
+    m_session->save();
+    QVERIFY(QFileInfo(day).isDir());
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(TextFile::readLines(m_root + "Анна/settings.ini").lines.size(), 48);
+}
+
+void TestSession::profileFolderThatCannotBeMadeStopsTheSave()
+{
+    // A file where the profile root should be: no folder can be made below it.
+    const QString blocked = m_tmp->filePath("blocked");
+    TextFile::writeLines(blocked, { "x" });
+    Session session(m_tmp->path() + u'/', blocked + u'/', *m_store, m_prompts);
+    session.openProfile("Анна", kDay);
+    QSignalSpy failed(&session, &Session::saveFailed);
+    QVERIFY(!session.savedata(session.currentDayFile()));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(m_prompts.shown.last(),
+        QStringLiteral("Не могу создать папку для профиля \"%1Анна\"\nвозможно не обладаю достаточными правами.")
+            .arg(blocked + u'/'));
+}
+
+void TestSession::badSettingsNumberIsShownAndTheDayStillOpens()
+{
+    m_session->createProfileFolder("Анна");
+    QStringList lines = ProfileSettingsFile::toLines(ProfileSettings());
+    lines[0] = "Анна";
+    lines[5] = "x";
+    TextFile::writeLines(m_root + "Анна/settings.ini", lines);
+    TextFile::writeLines(m_root + "Анна/12.12.2026.txt", { "Комментарий", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" });
+    m_session->openProfile("Анна", kDay);
+    QCOMPARE(m_prompts.shown, QStringList { "''x'' is not a valid integer value" });
+    QCOMPARE(m_session->settings.name, QStringLiteral("Анна"));
+    QCOMPARE(m_session->DayComment, QStringLiteral("Комментарий"));
+}
+
+void TestSession::leavingEmptiesTheProfileButKeepsOptions()
+{
+    m_session->createProfileFolder("Анна");
+    m_session->openProfile("Анна", kDay);
+    m_session->settings.name = "Анна";
+    m_session->settings.weight = "60";
+    m_session->settings.sex = 1;
+    m_session->settings.mealsEarliestFirst = true;
+    m_session->WaterToday = 500;
+    m_session->BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
+    m_session->leaveProfile();
+    QVERIFY(!m_session->hasProfile());
+    QCOMPARE(m_session->settings.name, QString());
+    QCOMPARE(m_session->settings.weight, QString());
+    QCOMPARE(m_session->settings.sex, 1);
+    QVERIFY(m_session->settings.mealsEarliestFirst);
+    QCOMPARE(m_session->WaterToday, 0);
+    QCOMPARE(m_session->BurnerGrid.usedRows(), 0);
+    // The day was saved before it was emptied.
+    QVERIFY(TextFile::readLines(m_root + "Анна/12.12.2026.txt").lines.contains("Бег;10;100;"));
+}
+
+void TestSession::deleteRemovesOnlyThatProfile()
+{
+    for (const char* name : { "Анна", "Иван" })
+        QVERIFY(m_session->createProfileFolder(name));
+    TextFile::writeLines(m_root + "userbase.csv", { "Мой суп;1;2;3;4;;" });
+    m_session->deleteProfile("Анна", { "Иван" });
+    QVERIFY(!QFileInfo::exists(m_root + "Анна"));
+    QVERIFY(QFileInfo(m_root + "Иван").isDir());
+    QVERIFY(QFileInfo::exists(m_root + "userbase.csv"));
+    QCOMPARE(TextFile::readLines(m_root + "data/profile.ini").lines, QStringList { "Иван" });
+
+    m_session->deleteProfile("..", { "Иван" });
+    m_session->deleteProfile("", { "Иван" });
+    QVERIFY(QFileInfo::exists(m_root + "userbase.csv"));
+    QVERIFY(QFileInfo(m_root + "Иван").isDir());
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,267 @@
+#include "core/DayGrids.h"
+#include "core/Folders.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "support/ShellFixture.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+
+QStringList tabCaptions(QTabWidget& tabs)
+{
+    QStringList captions;
+    for (int i = 0; i < tabs.count(); ++i)
+        captions.append(tabs.tabText(i));
+    return captions;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestProfiles : public QObject {
+    Q_OBJECT
+private slots:
+    void newProfileOpensAndCloseWritesItsFiles();
+    void typedForbiddenCharactersNeverArrive();
+    void cancelledCreationKeepsTheStartWindow();
+    void closingStartWindowAsksAndWritesNothing();
+    void listedNameIgnoresCaseAndBlanks();
+    void pastedNameThatLeavesTheDataRootIsRefused_data();
+    void pastedNameThatLeavesTheDataRootIsRefused();
+    void startWindowListsProfileFolders();
+    void commandLineProfileOpensAfterASecond();
+    void switchSavesAndReturnsToStartWindow();
+    void deleteRemovesTheProfileAfterTheQuestion();
+    void deleteCancelledKeepsEverything();
+    void closeWhileMaximisedWritesOnlyFullscreen();
+    void savedTabIsShownAgain();
+};
+
+void TestProfiles::newProfileOpensAndCloseWritesItsFiles()
+{
+    ShellFixture f;
+    f.start();
+    QCOMPARE(f.profileList()->currentText(), QStringLiteral("новый"));
+    f.typeProfile("Анна");
+    f.prompts.queueAnswer(true);
+    f.loginButton()->click();
+
+    QCOMPARE(f.prompts.shown, QStringList { "Профиля \"Анна\" не существует, создать?" });
+    QVERIFY(!f.startWindow().isVisible());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор калорий Зумо - Анна"));
+    QCOMPARE(tabCaptions(f.window->tabs()),
+        QStringList({ "Профиль", "Приемы пищи", "Продукты", "Сжигатель", "Тренировки", "Статистика", "Замеры",
+            "Фотоотчеты", "Показания", "Форум" }));
+    QCOMPARE(f.profileList()->itemText(0), QStringLiteral("Анна"));
+
+    const QDate day = f.startWindow().findChild<QCalendarWidget*>("calendar")->selectedDate();
+    f.window->close();
+    const QString dir = f.profileDir("Анна");
+    const QByteArray dayFile = bytesOf(dir + Folders::DayFileName(day));
+    QCOMPARE(dayFile.count("\r\n"), 13);
+    QCOMPARE(TextFile::readLines(dir + Folders::DayFileName(day)).lines,
+        QStringList({ "", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" }));
+    const QByteArray settings = bytesOf(dir + "settings.ini");
+    QCOMPARE(settings.count("\r\n"), 48);
+    QCOMPARE(settings.count('\n'), 48);
+    // Windows-1251: the measurement names are one byte a letter.
+    QVERIFY(settings.contains("\xD2\xE0\xEB\xE8\xFF;"));
+    QCOMPARE(bytesOf(dir + "memo.ini"), QByteArray());
+    QCOMPARE(bytesOf(dir + "photo/list.txt"), QByteArray());
+    UserStore store(f.config.storePath);
+    QCOMPARE(store.value("profile").toString(), QStringLiteral("Анна"));
+    QCOMPARE(store.intValue("fullscreen", -1), 0);
+    QVERIFY(store.contains("language"));
+}
+
+void TestProfiles::typedForbiddenCharactersNeverArrive()
+{
+    ShellFixture f;
+    f.start();
+    f.typeProfile("А/н:н*а?");
+    QCOMPARE(f.profileList()->currentText(), QStringLiteral("Анна"));
+    f.profileList()->lineEdit()->clear();
+    QVERIFY(!f.loginButton()->isEnabled());
+}
+
+void TestProfiles::cancelledCreationKeepsTheStartWindow()
+{
+    ShellFixture f;
+    f.start();
+    f.typeProfile("Пётр");
+    f.prompts.queueAnswer(false);
+    f.loginButton()->click();
+    QVERIFY(f.startWindow().isVisible());
+    QVERIFY(!QFileInfo::exists(f.profileDir("Пётр")));
+    QVERIFY(!f.window->session().hasProfile());
+    // Still no profile: closing asks before the program ends.
+    QSignalSpy quit(f.window.get(), &MainWindow::quitRequested);
+    f.prompts.queueAnswer(false);
+    f.startWindow().close();
+    QVERIFY(f.startWindow().isVisible());
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(f.prompts.shown.last(), QStringLiteral("Не выбран не один профиль, закрыть программу?"));
+}
+
+void TestProfiles::closingStartWindowAsksAndWritesNothing()
+{
+    ShellFixture f;
+    f.start();
+    QSignalSpy quit(f.window.get(), &MainWindow::quitRequested);
+    f.prompts.queueAnswer(true);
+    QTest::keyClick(&f.startWindow(), Qt::Key_Escape);
+    QCOMPARE(f.prompts.shown, QStringList { "Не выбран не один профиль, закрыть программу?" });
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "data" });
+    QVERIFY(!QFileInfo::exists(f.config.storePath));
+}
+
+void TestProfiles::listedNameIgnoresCaseAndBlanks()
+{
+    ShellFixture f;
+    f.makeProfile("Анна");
+    f.start();
+    f.typeProfile("  анна ");
+    f.loginButton()->click();
+    QVERIFY(f.prompts.shown.isEmpty());
+    QCOMPARE(f.window->session().profileName(), QStringLiteral("Анна"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор калорий Зумо - Анна"));
+    QVERIFY(!QFileInfo::exists(f.profileDir("анна")));
+}
+
+void TestProfiles::pastedNameThatLeavesTheDataRootIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "..";
+    QTest::newRow("path") << "../../etc";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("shared data folder") << "data";
+    QTest::newRow("recipes folder") << "Recipes";
+}
+
+void TestProfiles::pastedNameThatLeavesTheDataRootIsRefused()
+{
+    QFETCH(QString, name);
+    ShellFixture f;
+    f.start();
+    f.startWindow().setProfileText(name);
+    f.loginButton()->click();
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QVERIFY(f.prompts.shown.first().startsWith(QStringLiteral("Имя профиля")));
+    QVERIFY(f.startWindow().isVisible());
+    QVERIFY(!f.window->session().hasProfile());
+    QCOMPARE(QDir(f.tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "program" });
+}
+
+void TestProfiles::startWindowListsProfileFolders()
+{
+    ShellFixture f;
+    f.makeProfile("Иван");
+    f.makeProfile("recipes");
+    f.start();
+    QCOMPARE(f.startWindow().profiles(), QStringList { "Иван" });
+}
+
+void TestProfiles::commandLineProfileOpensAfterASecond()
+{
+    ShellFixture f;
+    f.makeProfile("Иван");
+    f.config.commandLineProfile = "Иван";
+    f.start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->session().profileName(), QStringLiteral("Иван"), 3000);
+    QVERIFY(!f.startWindow().isVisible());
+    QVERIFY(f.prompts.shown.isEmpty());
+}
+
+void TestProfiles::switchSavesAndReturnsToStartWindow()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    Session& session = f.window->session();
+    const QString annaDay = session.currentDayFile();
+    session.BurnerGrid.setDataRows({ { "Ходьба", "30", "120", "", "" } });
+    f.window->findChild<QAction*>("switchProfileAction")->trigger();
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.startWindow().isVisible());
+    QVERIFY(TextFile::readLines(annaDay).lines.contains("Ходьба;30;120;"));
+    QCOMPARE(session.BurnerGrid.usedRows(), 0);
+
+    f.typeProfile("Иван");
+    f.prompts.queueAnswer(true);
+    f.loginButton()->click();
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(session.profileName(), QStringLiteral("Иван"));
+    QCOMPARE(session.BurnerGrid.usedRows(), 0);
+}
+
+void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()
+{
+    ShellFixture f;
+    f.makeProfile("Иван");
+    f.loginAs("Анна");
+    f.prompts.queueAnswer(true);
+    f.window->findChild<QAction*>("deleteProfileAction")->trigger();
+    QCOMPARE(f.prompts.shown.last(),
+        QStringLiteral("Вы точно хотите удалить профиль \"Анна\" и все данные без возможности восстановиления?"));
+    QVERIFY(!QFileInfo::exists(f.profileDir("Анна")));
+    QVERIFY(QFileInfo(f.profileDir("Иван")).isDir());
+    QVERIFY(f.startWindow().isVisible());
+    QCOMPARE(f.startWindow().profiles(), QStringList { "Иван" });
+    QCOMPARE(f.profileList()->currentText(), QString());
+    QCOMPARE(TextFile::readLines(f.config.userDataRoot + "data/profile.ini").lines, QStringList { "Иван" });
+}
+
+void TestProfiles::deleteCancelledKeepsEverything()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    f.prompts.queueAnswer(false);
+    f.window->findChild<QAction*>("deleteProfileAction")->trigger();
+    QVERIFY(QFileInfo::exists(f.window->session().currentDayFile()));
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->session().profileName(), QStringLiteral("Анна"));
+}
+
+void TestProfiles::closeWhileMaximisedWritesOnlyFullscreen()
+{
+    ShellFixture f;
+    {
+        UserStore store(f.config.storePath);
+        store.setValue("aleft", 33);
+        store.setValue("width", 777);
+    }
+    f.loginAs("Анна");
+    f.window->showMaximized();
+    QTRY_VERIFY(f.window->isMaximized());
+    f.window->close();
+    UserStore store(f.config.storePath);
+    QCOMPARE(store.intValue("fullscreen", -1), 1);
+    QCOMPARE(store.intValue("aleft", -1), 33);
+    QCOMPARE(store.intValue("width", -1), 777);
+}
+
+void TestProfiles::savedTabIsShownAgain()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    f.window->tabs().setCurrentIndex(6);
+    f.window->close();
+
+    ShellFixture again;
+    again.config = f.config;
+    again.loginAs("Анна");
+    QCOMPARE(again.window->tabs().currentIndex(), 6);
+}
+
+QTEST_MAIN(TestProfiles)
+#include "tst_profiles.moc"

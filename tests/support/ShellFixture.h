@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Session.h"
+#include "shell/MainWindow.h"
+#include "shell/StartWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/Typing.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A main window over its own temporary program folder, data root and
+// per-user store, with scripted prompts.
+struct ShellFixture {
+    QTemporaryDir tmp;
+    ScriptedPrompts prompts;
+    ShellConfig config;
+    std::unique_ptr<MainWindow> window;
+
+    ShellFixture()
+    {
+        config.programFolder = tmp.filePath("program") + u'/';
+        config.userDataRoot = tmp.filePath("program/nk") + u'/';
+        config.storePath = tmp.filePath("store.ini");
+        config.autostartFolder = tmp.filePath("autostart");
+        config.executable = tmp.filePath("program/vitu");
+        config.prompts = &prompts;
+        QDir().mkpath(config.userDataRoot + "data");
+    }
+
+    QString profileDir(const QString& name) const { return config.userDataRoot + name + u'/'; }
+
+    void makeProfile(const QString& name) const { QDir().mkpath(config.userDataRoot + name); }
+
+    MainWindow& open()
+    {
+        window = std::make_unique<MainWindow>(config);
+        return *window;
+    }
+
+    // Shows the main window as the program does at start; the start window follows on its own.
+    void start()
+    {
+        open().show();
+        QTRY_VERIFY(window->startWindow().isVisible());
+    }
+
+    StartWindow& startWindow() { return window->startWindow(); }
+    QComboBox* profileList() { return startWindow().findChild<QComboBox*>("profileList"); }
+    QPushButton* loginButton() { return startWindow().findChild<QPushButton*>("loginButton"); }
+
+    void typeProfile(const QString& text)
+    {
+        profileList()->lineEdit()->clear();
+        typeText(profileList()->lineEdit(), text);
+    }
+
+    // Starts the program and logs into name, answering the question of a new profile with OK.
+    void loginAs(const QString& name)
+    {
+        start();
+        typeProfile(name);
+        if (!QFileInfo::exists(config.userDataRoot + name))
+            prompts.queueAnswer(true);
+        loginButton()->click();
+    }
+};
