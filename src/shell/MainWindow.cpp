@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
@@ -32,7 +33,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_session = new Session(config.programFolder, config.userDataRoot, *m_store, m_prompts, this);
     buildTabs();
     buildMenu();
-    resize(900, 640);
+    resize(1040, 700);
 
     connect(m_session, &Session::saveFailed, this, &QWidget::close, Qt::QueuedConnection);
     connect(m_session, &Session::settingsApplied, this,
@@ -40,6 +41,8 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_session->settings.activeTab = index; });
 
     m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
+    // What a finished self-update left behind.
+    QFile::remove(config.programFolder + QLatin1String("vitu.old"));
     m_start = new StartWindow(config.userDataRoot, m_prompts, *m_store, *m_autostart, this);
     connect(m_start, &StartWindow::loginRequested, this, &MainWindow::LoginSequence);
     connect(m_start, &StartWindow::quitRequested, this, &MainWindow::quitRequested);
@@ -100,6 +103,12 @@ void MainWindow::showStartWindowFirstTime()
         return;
     m_start->setWindowModality(Qt::ApplicationModal);
     m_start->show();
+    if (const QScreen* desktop = m_start->screen()) {
+        QRect place = m_start->frameGeometry();
+        place.moveCenter(desktop->availableGeometry().center());
+        m_start->move(place.topLeft());
+    }
+    m_start->activateWindow();
 }
 
 void MainWindow::LoginSequence()
@@ -141,6 +150,9 @@ void MainWindow::LoginSequence()
     if (isHidden())
         show();
     restoreGeometry();
+    // Without a window manager nothing else gives the window the keyboard.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::restoreGeometry()
@@ -167,6 +179,7 @@ void MainWindow::switchProfile()
     m_start->setNoProfile(true);
     hide();
     m_start->show();
+    m_start->activateWindow();
 }
 
 void MainWindow::deleteProfile()
