@@ -35,6 +35,12 @@ bool BreaksStoredLine(const QString& text)
     return false;
 }
 
+QString StoredLineRefusal()
+{
+    return QStringLiteral("Название не может содержать точку с запятой \";\" или перенос строки: "
+                          "ими разделяются записи в файлах программы.");
+}
+
 QString StoredField(const QString& text)
 {
     if (!BreaksStoredLine(text))

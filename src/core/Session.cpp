@@ -45,6 +45,7 @@ void Session::openProfile(const QString& name, const QDate& day)
     readProfileSettings();
     openDay(day);
     emit productBaseLoadRequested();
+    loadmeri();
     emit statisticsRefreshRequested();
     loadPhotoList();
     emit profileOpened();
@@ -127,6 +128,14 @@ void Session::loaddata(const QString& path)
     emit readingsRecomputeRequested();
     emit remindersRecomputeRequested();
     emit dayLoaded();
+}
+
+void Session::loadmeri()
+{
+    PortionLines.clear();
+    if (QFileInfo::exists(portionsFile()))
+        PortionLines = TextFile::readLines(portionsFile()).lines;
+    emit portionsLoaded();
 }
 
 void Session::loadPhotoList()

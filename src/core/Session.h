@@ -51,6 +51,11 @@ public:
     bool settingsRead = false;
     int languageIndex = 0;
 
+    // The lines of meri.csv: household portions shared by all profiles.
+    QStringList PortionLines;
+    void loadmeri();
+    QString portionsFile() const { return m_userDataRoot + QLatin1String("meri.csv"); }
+
     // Creates the folder of a new profile; false when that is impossible.
     bool createProfileFolder(const QString& name);
     // Opens the named profile on the given day: its settings, the day and the bases.
@@ -86,6 +91,8 @@ signals:
     void basesLoadRequested();
     void productBaseLoadRequested();
     void statisticsRefreshRequested();
+    // The portion lists of the diary and the mixer refill from PortionLines.
+    void portionsLoaded();
     void settingsApplied();
     void themeRequested(const QString& name);
     void sexChanged();

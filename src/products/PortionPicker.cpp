@@ -1,0 +1,99 @@
+#include "products/PortionPicker.h"
+
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "products/Portions.h"
+#include "products/PortionsDialog.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_owner(owner)
+{
+    const QString hint = QStringLiteral("Порции, к примеру тарелка или стакан (заранее взвесить и добавить)");
+    m_portions = new QComboBox(this);
+    m_portions->setObjectName(QStringLiteral("portionList"));
+    m_portions->setToolTip(hint);
+    m_portions->setMinimumContentsLength(12);
+    m_portions->installEventFilter(this);
+
+    m_count = new QComboBox(this);
+    m_count->setObjectName(QStringLiteral("portionCount"));
+    m_count->setEditable(true);
+    m_count->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i <= 10; ++i)
+        m_count->addItem(QString::number(i));
+    m_count->setEditText(owner == Owner::Diary ? QStringLiteral("1") : QStringLiteral("0"));
+    if (owner == Owner::Diary) {
+        m_count->setToolTip(QStringLiteral("Сколько порций (к примеру 2 стакана)"));
+        KeyFilterBinder::attach(m_count, KeyFilterKind::Decimal);
+    }
+
+    m_newPortion = new QToolButton(this);
+    m_newPortion->setObjectName(QStringLiteral("newPortionButton"));
+    m_newPortion->setText(QStringLiteral("+"));
+    m_newPortion->setToolTip(QStringLiteral("Добавить новую порцию"));
+    connect(m_newPortion, &QToolButton::clicked, this, [this] {
+        PortionsDialog dialog(m_session, window());
+        dialog.exec();
+    });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_portions, 1);
+    layout->addWidget(m_count);
+    layout->addWidget(m_newPortion);
+
+    refill();
+    connect(&m_session, &Session::portionsLoaded, this, &PortionPicker::refill);
+    connect(m_portions, &QComboBox::activated, this, &PortionPicker::convert);
+    connect(m_count, &QComboBox::activated, this, &PortionPicker::convert);
+    connect(m_count->lineEdit(), &QLineEdit::textEdited, this, &PortionPicker::convert);
+}
+
+void PortionPicker::refill()
+{
+    m_portions->clear();
+    m_portions->addItems(Portions::names(m_session.PortionLines));
+    m_portions->setCurrentIndex(-1);
+}
+
+void PortionPicker::convert()
+{
+    QString portion = m_portions->currentText();
+    QString count = m_count->currentText();
+    if (m_owner == Owner::Diary) {
+        portion = portion.trimmed();
+        count = count.trimmed();
+    }
+    const Portions::Grams result = Portions::PortionToGrams(m_session.PortionLines, portion, count);
+    if (!result.chosen)
+        return;
+    if (result.count != m_count->currentText())
+        m_count->setEditText(result.count);
+    if (m_owner == Owner::Diary)
+        m_count->setEnabled(true);
+    if (!result.error.isEmpty()) {
+        m_session.prompts().message(result.error);
+        return;
+    }
+    emit gramsChosen(result.grams);
+}
+
+bool PortionPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    // In the diary, backspace clears the chosen portion; nothing can be typed.
+    if (watched == m_portions && event->type() == QEvent::KeyPress && m_owner == Owner::Diary
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+        m_portions->setCurrentIndex(-1);
+        return true;
+    }
+    return false;
+}

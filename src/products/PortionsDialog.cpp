@@ -1,0 +1,100 @@
+#include "products/PortionsDialog.h"
+
+#include "core/Fields.h"
+#include "core/GridOps.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "core/TextFile.h"
+#include "products/Portions.h"
+#include "shell/DeleteIconColumn.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_grid(Portions::headers())
+{
+    setObjectName(QStringLiteral("portionsDialog"));
+    setWindowTitle(QStringLiteral("Порции"));
+    setModal(true);
+    m_grid.setEditable(true);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("portionsTable"));
+    m_table->setModel(&m_grid);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* icons = new DeleteIconColumn(m_table, m_grid, 2);
+    connect(icons, &DeleteIconColumn::deleteClicked, this, &PortionsDialog::askToDelete);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("portionName"));
+    KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
+    m_weight = new QLineEdit(this);
+    m_weight->setObjectName(QStringLiteral("portionWeight"));
+    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_add->setObjectName(QStringLiteral("addPortionButton"));
+    m_add->setEnabled(false);
+    m_add->setAutoDefault(false);
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
+    connect(m_add, &QPushButton::clicked, this, &PortionsDialog::addPortion);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Название порции"), m_name);
+    fields->addRow(QStringLiteral("Вес (грамм)"), m_weight);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(fields);
+    layout->addWidget(m_add, 0, Qt::AlignRight);
+    resize(360, 420);
+}
+
+void PortionsDialog::showEvent(QShowEvent* event)
+{
+    Portions::fillGrid(m_session.PortionLines, m_grid);
+    QDialog::showEvent(event);
+}
+
+void PortionsDialog::addPortion()
+{
+    const QString name = m_name->text().trimmed();
+    if (BreaksStoredLine(name)) {
+        m_session.prompts().message(StoredLineRefusal());
+        return;
+    }
+    const QString weight = m_weight->text();
+    if (weight.isEmpty() || weight == QLatin1String("0")) {
+        m_session.prompts().message(QStringLiteral("Сперва нужно заполнить вес."));
+        m_weight->setFocus();
+        return;
+    }
+    if (!m_grid.cell(1, 0).isEmpty())
+        m_grid.setRows(m_grid.rows() + 1);
+    m_grid.setRowCells(m_grid.lastRow(), { name, weight, QString() });
+    m_name->clear();
+    m_weight->clear();
+    m_add->setEnabled(false);
+}
+
+void PortionsDialog::askToDelete(int row)
+{
+    const QString text = QStringLiteral("Удалить меру \"%1\"?").arg(m_grid.cell(row, 0));
+    if (m_session.prompts().askOkCancel(text))
+        GridDeleteRow(row, m_grid);
+}
+
+void PortionsDialog::done(int result)
+{
+    QString error;
+    if (!TextFile::writeLines(m_session.portionsFile(), Portions::linesFromGrid(m_grid), &error))
+        m_session.prompts().message(QStringLiteral("Не удалось сохранить порции: %1").arg(error));
+    m_session.loadmeri();
+    QDialog::done(result);
+}
