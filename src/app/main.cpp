@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Калькулятор калорий Zumo"));
 
     DialogPrompts prompts;
-    SingleInstance instance(QStringLiteral("zumo-kk-") + qEnvironmentVariable("USER", QStringLiteral("user")));
+    SingleInstance instance(
+        QStringLiteral("zumo-kk-") + qEnvironmentVariable("USER", QStringLiteral("user")));
     if (!instance.acquire()) {
         prompts.message(QStringLiteral("ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)"));
         instance.sendShowMainWindow();

@@ -3,7 +3,8 @@
 #include <QDateTime>
 
 // "Now" and "today" for the whole program; tests set a fixed time.
-class Clock {
+class Clock
+{
 public:
     QDateTime now() const { return m_fixed.isValid() ? m_fixed : QDateTime::currentDateTime(); }
     QDate today() const { return now().date(); }

@@ -125,13 +125,13 @@ QStringList build(const QString& comment, const QString& weight, int water, cons
         if (cellForFile(diary.cell(r, DiaryColumn::Time)).isEmpty())
             continue;
         const auto c = [&diary, r](int column) { return diary.cell(r, column); };
-        lines.append(joinWithTrailing({ c(DiaryColumn::Name), c(DiaryColumn::Grams), c(DiaryColumn::Proteins),
-            c(DiaryColumn::Fats), c(DiaryColumn::Carbs), c(DiaryColumn::Kcal), c(DiaryColumn::GL),
-            c(DiaryColumn::BreadUnits), c(DiaryColumn::GI), c(DiaryColumn::Time), c(DiaryColumn::Comment),
-            c(DiaryColumn::GL) }));
+        lines.append(joinWithTrailing(
+            { c(DiaryColumn::Name), c(DiaryColumn::Grams), c(DiaryColumn::Proteins), c(DiaryColumn::Fats),
+                c(DiaryColumn::Carbs), c(DiaryColumn::Kcal), c(DiaryColumn::GL), c(DiaryColumn::BreadUnits),
+                c(DiaryColumn::GI), c(DiaryColumn::Time), c(DiaryColumn::Comment), c(DiaryColumn::GL) }));
     }
-    lines << kTotals << FormatNum(2, columnSum(diary, DiaryColumn::Kcal, DiaryColumn::Time)) << StoredField(weight)
-          << FormatNum(2, columnSum(diary, DiaryColumn::Proteins, DiaryColumn::Time))
+    lines << kTotals << FormatNum(2, columnSum(diary, DiaryColumn::Kcal, DiaryColumn::Time))
+          << StoredField(weight) << FormatNum(2, columnSum(diary, DiaryColumn::Proteins, DiaryColumn::Time))
           << FormatNum(2, columnSum(diary, DiaryColumn::Fats, DiaryColumn::Time))
           << FormatNum(2, columnSum(diary, DiaryColumn::Carbs, DiaryColumn::Time));
 
@@ -188,7 +188,8 @@ QStringList photoLines(const TextGrid& photos)
 void parsePhotos(const QStringList& lines, TextGrid& photos)
 {
     for (const QString& line : lines)
-        photos.appendLoadedRow({ QString(), FieldSplit(line, 0), FieldSplit(line, 1) }, PhotoColumn::FileName);
+        photos.appendLoadedRow(
+            { QString(), FieldSplit(line, 0), FieldSplit(line, 1) }, PhotoColumn::FileName);
 }
 
 } // namespace DayFile

@@ -9,13 +9,15 @@ class TextGrid;
 // totals, the burner rows, the "3%%" burned total and water, the readings.
 namespace DayFile {
 
-struct Grids {
+struct Grids
+{
     TextGrid& diary;
     TextGrid& burner;
     TextGrid& readings;
 };
 
-struct Loaded {
+struct Loaded
+{
     QString comment;
     bool hasWeight = false;
     QString weight;

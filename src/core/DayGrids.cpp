@@ -4,9 +4,10 @@ namespace DayGrids {
 
 QStringList diaryHeaders()
 {
-    return { QStringLiteral("Время"), QStringLiteral("Название"), QStringLiteral("Грамм"), QStringLiteral("Белки"),
-        QStringLiteral("Жиры"), QStringLiteral("Углеводы"), QStringLiteral("Ккал"), QStringLiteral("ГИ"),
-        QStringLiteral("ХЕ"), QStringLiteral("ГН"), QString(), QStringLiteral("Комментарий") };
+    return { QStringLiteral("Время"), QStringLiteral("Название"), QStringLiteral("Грамм"),
+        QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы"), QStringLiteral("Ккал"),
+        QStringLiteral("ГИ"), QStringLiteral("ХЕ"), QStringLiteral("ГН"), QString(),
+        QStringLiteral("Комментарий") };
 }
 
 QStringList burnerHeaders()
@@ -23,7 +24,8 @@ QStringList readingHeaders()
 
 QStringList reminderHeaders()
 {
-    return { QStringLiteral("Время"), QStringLiteral("Медицина"), QStringLiteral("Комментарий"), QString(), QString() };
+    return { QStringLiteral("Время"), QStringLiteral("Медицина"), QStringLiteral("Комментарий"), QString(),
+        QString() };
 }
 
 QStringList photoHeaders()

@@ -66,8 +66,9 @@ QString ProfileNameProblem(const QString& name)
         bad = bad || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
     if (!bad)
         return QString();
-    return QStringLiteral("Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
-                          "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
+    return QStringLiteral(
+        "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
+        "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
         .arg(trimmed);
 }
 
@@ -75,7 +76,8 @@ QStringList ListProfileFolders(const QString& root)
 {
     QStringList names;
     const QDir dir(root);
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    const QStringList entries
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QString& entry : entries) {
         if (!isReservedFolder(entry) && ProfileNameProblem(entry).isEmpty())
             names.append(entry);

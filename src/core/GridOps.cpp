@@ -44,7 +44,8 @@ QString SortKey(const QString& cell, SortMode mode)
 
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
 {
-    struct Entry {
+    struct Entry
+    {
         QString text;
         QStringList cells;
     };
@@ -61,8 +62,8 @@ void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
         entries.append({ text, cells });
     }
     if (descending) {
-        std::stable_sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.text > b.text; });
+        std::stable_sort(
+            entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.text > b.text; });
     } else {
         const TextCompare compare;
         std::stable_sort(entries.begin(), entries.end(),

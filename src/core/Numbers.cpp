@@ -5,7 +5,8 @@
 
 DecimalResult ParseDecimal(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ *([+-]?(\\d+,?\\d*|,\\d+)([eE][+-]?\\d+)?) *$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^ *([+-]?(\\d+,?\\d*|,\\d+)([eE][+-]?\\d+)?) *$"));
     DecimalResult result;
     const QRegularExpressionMatch match = pattern.match(text);
     if (match.hasMatch()) {

@@ -5,13 +5,15 @@
 // Numbers are written and read with "," as decimal separator and never with a
 // thousands separator, whatever the system's regional settings say.
 
-struct DecimalResult {
+struct DecimalResult
+{
     bool ok = false;
     double value = 0;
     QString error; // the parser's message when !ok
 };
 
-struct IntegerResult {
+struct IntegerResult
+{
     bool ok = false;
     int value = 0;
     QString error;

@@ -5,10 +5,11 @@
 
 QStringList ProfileSettings::defaultMeasurementNames()
 {
-    return { QStringLiteral("Талия"), QStringLiteral("Грудь"), QStringLiteral("Предплечье"), QStringLiteral("Живот"),
-        QStringLiteral("Шея"), QStringLiteral("Л. бицепс"), QStringLiteral("П. бицепс"), QStringLiteral("Л. бедро"),
-        QStringLiteral("П. бедро"), QStringLiteral("Голень"), QStringLiteral("Ягодицы"), QStringLiteral("Плечи"),
-        QString(), QString(), QString(), QString() };
+    return { QStringLiteral("Талия"), QStringLiteral("Грудь"), QStringLiteral("Предплечье"),
+        QStringLiteral("Живот"), QStringLiteral("Шея"), QStringLiteral("Л. бицепс"),
+        QStringLiteral("П. бицепс"), QStringLiteral("Л. бедро"), QStringLiteral("П. бедро"),
+        QStringLiteral("Голень"), QStringLiteral("Ягодицы"), QStringLiteral("Плечи"), QString(), QString(),
+        QString(), QString() };
 }
 
 namespace ProfileSettingsFile {
@@ -37,7 +38,8 @@ QString joinWidths(const QVector<int>& widths)
 }
 
 // A line that must be a whole number and is not stops the reading.
-struct StopReading {
+struct StopReading
+{
     QString error;
 };
 
@@ -77,18 +79,18 @@ QStringList toLines(const ProfileSettings& s)
     lines << StoredField(s.name) << QString::number(s.sex) << StoredField(s.height) << StoredField(s.weight)
           << StoredField(s.calorieLimit) << QString::number(s.activeTab) << StoredField(s.theme)
           << StoredField(s.age) << flag(s.minimiseToTray) << QStringLiteral("0") << flag(s.subtractBurned)
-          << flag(s.productHistory) << StoredField(s.email) << flag(s.burnerHistory) << StoredField(s.waterLimit)
-          << QString::number(s.goal) << QString::number(s.activity) << flag(s.ownNormInUse)
-          << FormatNum(2, s.ownProteins) << FormatNum(2, s.ownFats) << FormatNum(2, s.ownCarbs)
-          << QStringLiteral("0") << StoredField(s.ownNormField1) << StoredField(s.ownNormField2)
-          << StoredField(s.ownNormField3) << flag(s.breadUnitsOff) << flag(s.giOff) << StoredField(s.goalWeight)
-          << flag(s.mealsEarliestFirst) << flag(s.commentColumnOff) << flag(s.themeOff)
-          << joinFields(s.measurementNames) << flag(s.extendedBordersOff) << joinWidths(s.statsColumnWidths)
-          << joinWidths(s.mealsColumnWidths) << StoredField(s.statsPeriod) << flag(s.showEachEntryTime)
-          << flag(s.showSubtotals) << StoredField(s.waist) << StoredField(s.neck) << StoredField(s.hips)
-          << StoredField(s.syncAccount) << flag(s.autoUpdate) << flag(s.showEachReadingTime)
-          << StoredField(s.breadUnitGrams) << flag(s.noSharedBase) << StoredField(s.mealGap)
-          << flag(s.roundEnergy);
+          << flag(s.productHistory) << StoredField(s.email) << flag(s.burnerHistory)
+          << StoredField(s.waterLimit) << QString::number(s.goal) << QString::number(s.activity)
+          << flag(s.ownNormInUse) << FormatNum(2, s.ownProteins) << FormatNum(2, s.ownFats)
+          << FormatNum(2, s.ownCarbs) << QStringLiteral("0") << StoredField(s.ownNormField1)
+          << StoredField(s.ownNormField2) << StoredField(s.ownNormField3) << flag(s.breadUnitsOff)
+          << flag(s.giOff) << StoredField(s.goalWeight) << flag(s.mealsEarliestFirst)
+          << flag(s.commentColumnOff) << flag(s.themeOff) << joinFields(s.measurementNames)
+          << flag(s.extendedBordersOff) << joinWidths(s.statsColumnWidths) << joinWidths(s.mealsColumnWidths)
+          << StoredField(s.statsPeriod) << flag(s.showEachEntryTime) << flag(s.showSubtotals)
+          << StoredField(s.waist) << StoredField(s.neck) << StoredField(s.hips) << StoredField(s.syncAccount)
+          << flag(s.autoUpdate) << flag(s.showEachReadingTime) << StoredField(s.breadUnitGrams)
+          << flag(s.noSharedBase) << StoredField(s.mealGap) << flag(s.roundEnergy);
     return lines;
 }
 
@@ -121,7 +123,8 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
                 s.sex = 1;
             else if (line(1) == QStringLiteral("Мужчина"))
                 s.sex = 0;
-            else if (const IntegerResult sex = ParseInteger(line(1)); sex.ok && sex.value >= -1 && sex.value <= 1)
+            else if (const IntegerResult sex = ParseInteger(line(1));
+                     sex.ok && sex.value >= -1 && sex.value <= 1)
                 s.sex = sex.value;
             run(actions.sexChanged);
         }
@@ -142,7 +145,8 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
         ifNotEmpty(14, s.waterLimit);
         const DecimalResult water = ParseDecimal(line(14));
         derived.storedWaterLimit = water.ok ? int(RoundHalfEven(water.value)) : WaterLimitAuto;
-        if (line(15) == QLatin1String("0") || line(15) == QLatin1String("1") || line(15) == QLatin1String("2"))
+        if (line(15) == QLatin1String("0") || line(15) == QLatin1String("1")
+            || line(15) == QLatin1String("2"))
             s.goal = line(15).toInt();
         if (!line(16).isEmpty())
             s.activity = wholeNumber(line(16));

@@ -9,7 +9,8 @@
 constexpr int WaterLimitAuto = 1499;
 
 // Everything a profile's settings.ini keeps, with the values a new profile starts from.
-struct ProfileSettings {
+struct ProfileSettings
+{
     // Profile tab
     QString name;
     int sex = -1; // 0 man, 1 woman, -1 none chosen
@@ -68,13 +69,15 @@ struct ProfileSettings {
 };
 
 // Values derived from the file that the rest of the program uses directly.
-struct ProfileSettingsDerived {
+struct ProfileSettingsDerived
+{
     int calorieLimitInUse = 0;
     int storedWaterLimit = WaterLimitAuto;
 };
 
 // Actions that run at the moment their line is applied.
-struct ProfileSettingsActions {
+struct ProfileSettingsActions
+{
     std::function<void()> sexChanged;
     std::function<void()> calorieLimitChanged;
     std::function<void()> ownNormReset;
@@ -86,7 +89,8 @@ constexpr int LineCount = 48;
 
 QStringList toLines(const ProfileSettings& settings);
 
-struct ApplyResult {
+struct ApplyResult
+{
     bool applied = false; // false: the file had 5 lines or fewer and nothing was taken
     QString error; // the number parser's message of the line that stopped the reading
 };

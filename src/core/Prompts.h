@@ -4,7 +4,8 @@
 
 // Every message box, question and file dialog goes through this interface, so
 // that a test can answer them and read what the user would have been shown.
-class Prompts {
+class Prompts
+{
 public:
     virtual ~Prompts() = default;
     virtual void message(const QString& text) = 0;

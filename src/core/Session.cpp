@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-Session::Session(const QString& programFolder, const QString& userDataRoot, UserStore& store, Prompts& prompts,
-    QObject* parent)
+Session::Session(const QString& programFolder, const QString& userDataRoot, UserStore& store,
+    Prompts& prompts, QObject* parent)
     : QObject(parent)
     , DiaryGrid(DayGrids::diaryHeaders())
     , BurnerGrid(DayGrids::burnerHeaders())
@@ -66,7 +66,8 @@ void Session::readProfileSettings()
     actions.sexChanged = [this] { emit sexChanged(); };
     actions.calorieLimitChanged = [this] { emit calorieLimitChanged(); };
     actions.ownNormReset = [this] { emit ownNormReset(); };
-    const ProfileSettingsFile::ApplyResult result = ProfileSettingsFile::apply(file.lines, settings, derived, actions);
+    const ProfileSettingsFile::ApplyResult result
+        = ProfileSettingsFile::apply(file.lines, settings, derived, actions);
     if (!result.error.isEmpty())
         m_prompts.message(result.error);
     if (!result.applied)
@@ -115,7 +116,8 @@ void Session::loaddata(const QString& path)
         } else {
             // Writing an empty day over a file we could not read would lose it.
             m_unreadableDayFile = path;
-            m_prompts.message(QStringLiteral("Не удалось прочитать файл дня \"%1\": %2").arg(path, file.error));
+            m_prompts.message(
+                QStringLiteral("Не удалось прочитать файл дня \"%1\": %2").arg(path, file.error));
         }
     }
 
@@ -151,7 +153,8 @@ bool Session::savedata(const QString& path)
     QDir().mkpath(m_userDataRoot);
     const QString dir = profileDir();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
-        m_prompts.message(QStringLiteral("Не могу создать папку для профиля \"%1\"\nвозможно не обладаю достаточными правами.")
+        m_prompts.message(QStringLiteral(
+            "Не могу создать папку для профиля \"%1\"\nвозможно не обладаю достаточными правами.")
                               .arg(m_userDataRoot + m_profileName));
         emit saveFailed();
         return false;
@@ -163,7 +166,8 @@ bool Session::savedata(const QString& path)
             failed.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
     };
     if (path != m_unreadableDayFile)
-        write(path, DayFile::build(DayComment, settings.weight, WaterToday, { DiaryGrid, BurnerGrid, ReadingsGrid }));
+        write(path,
+            DayFile::build(DayComment, settings.weight, WaterToday, { DiaryGrid, BurnerGrid, ReadingsGrid }));
     QDir().mkpath(dir + QLatin1String("/photo"));
     write(dir + QLatin1String("/photo/list.txt"), DayFile::photoLines(PhotoGrid));
     write(dir + QLatin1String("/settings.ini"), ProfileSettingsFile::toLines(settings));
@@ -189,9 +193,9 @@ void Session::saveOnLeave()
 void Session::leaveProfile()
 {
     saveOnLeave();
-    for (QString* field : { &settings.name, &settings.height, &settings.weight, &settings.calorieLimit, &settings.age,
-             &settings.waterLimit, &settings.goalWeight, &settings.waist, &settings.neck, &settings.hips,
-             &settings.email })
+    for (QString* field : { &settings.name, &settings.height, &settings.weight, &settings.calorieLimit,
+             &settings.age, &settings.waterLimit, &settings.goalWeight, &settings.waist, &settings.neck,
+             &settings.hips, &settings.email })
         field->clear();
     clearDay();
     PhotoGrid.setDataRows({});

@@ -14,7 +14,8 @@ class UserStore;
 // What the program knows while it runs: the folders, the open profile, the
 // open day in its grids and the profile's settings. The main window creates
 // one and hands it to every tab; tabs talk to each other through its signals.
-class Session : public QObject {
+class Session : public QObject
+{
     Q_OBJECT
 public:
     Session(const QString& programFolder, const QString& userDataRoot, UserStore& store, Prompts& prompts,

@@ -20,7 +20,8 @@ bool TextCompare::equalIgnoringCase(const QString& a, const QString& b) const
 
 void TextCompare::sort(QStringList& texts) const
 {
-    struct Keyed {
+    struct Keyed
+    {
         QCollatorSortKey key;
         QString text;
     };
@@ -28,7 +29,8 @@ void TextCompare::sort(QStringList& texts) const
     keyed.reserve(texts.size());
     for (const QString& t : texts)
         keyed.push_back({ m_collator.sortKey(t), t });
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
     for (qsizetype i = 0; i < texts.size(); ++i)
         texts[i] = keyed[size_t(i)].text;
 }

@@ -5,7 +5,8 @@
 
 // Alphabetical order without regard to letter case, by the program's fixed
 // Russian collation (never the system's regional settings).
-class TextCompare {
+class TextCompare
+{
 public:
     TextCompare();
     bool less(const QString& a, const QString& b) const;

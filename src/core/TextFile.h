@@ -11,13 +11,15 @@
 // Windows-1251 byte. Every write replaces the file atomically.
 namespace TextFile {
 
-struct ReadResult {
+struct ReadResult
+{
     bool ok = false;
     QString text;
     QString error;
 };
 
-struct LinesResult {
+struct LinesResult
+{
     bool ok = false;
     QStringList lines;
     QString error;

@@ -8,7 +8,8 @@
 // always at least one data row below it; a table without data is one row of
 // empty cells. Views show the data rows (model row r is grid row r + 1) and
 // take the header row as their horizontal header.
-class TextGrid : public QAbstractTableModel {
+class TextGrid : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit TextGrid(const QStringList& headers, QObject* parent = nullptr);

@@ -2,8 +2,8 @@
 
 QString UserStore::defaultPath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zumo-soft"),
-        QStringLiteral("zumo kk"))
+    return QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zumo-soft"), QStringLiteral("zumo kk"))
         .fileName();
 }
 

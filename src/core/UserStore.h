@@ -8,7 +8,8 @@
 // The per-user store of values that belong to no profile (last profile,
 // window geometry, language, update dates). Key names are compared without
 // regard to case.
-class UserStore {
+class UserStore
+{
 public:
     // The store of the user account, beside the other settings of the desktop.
     static QString defaultPath();

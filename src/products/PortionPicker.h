@@ -9,7 +9,8 @@ class Session;
 // The portion list, its count box and the button that opens the portions
 // dialog, as the diary's entry line and the mixer show them. Choosing a
 // portion or a count reports the quantity in grams.
-class PortionPicker : public QWidget {
+class PortionPicker : public QWidget
+{
     Q_OBJECT
 public:
     enum class Owner { Diary, Mixer };

@@ -13,7 +13,8 @@ QStringList headers();
 // The names of the portion lines, in file order.
 QStringList names(const QStringList& portionLines);
 
-struct Grams {
+struct Grams
+{
     bool chosen = false; // false: no portion is chosen and nothing changes
     QString count; // the count to show: "1" when it was empty or "0"
     QString grams; // the quantity, cut to two decimals

@@ -43,7 +43,8 @@ PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
     m_add->setObjectName(QStringLiteral("addPortionButton"));
     m_add->setEnabled(false);
     m_add->setAutoDefault(false);
-    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
+    connect(m_name, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
     connect(m_add, &QPushButton::clicked, this, &PortionsDialog::addPortion);
 
     auto* fields = new QFormLayout;

@@ -11,7 +11,8 @@ class Session;
 
 // "Порции": the user's household portions. Closing the dialog, by any means,
 // writes meri.csv and loads the portions again.
-class PortionsDialog : public QDialog {
+class PortionsDialog : public QDialog
+{
     Q_OBJECT
 public:
     explicit PortionsDialog(Session& session, QWidget* parent = nullptr);

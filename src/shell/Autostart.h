@@ -3,7 +3,8 @@
 #include <QString>
 
 // The desktop's autostart entry ZumoVitu.desktop that starts the program at log-in.
-class Autostart {
+class Autostart
+{
 public:
     static QString defaultFolder();
     Autostart(const QString& folder, const QString& executable);

@@ -10,7 +10,8 @@
 
 namespace {
 
-class DeleteIconDelegate : public QStyledItemDelegate {
+class DeleteIconDelegate : public QStyledItemDelegate
+{
 public:
     DeleteIconDelegate(TextGrid& grid, int keyColumn, QObject* parent)
         : QStyledItemDelegate(parent)
@@ -37,7 +38,10 @@ public:
         painter->restore();
     }
 
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return nullptr;
+    }
 
 private:
     TextGrid& m_grid;
@@ -72,7 +76,8 @@ bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
         m_view->selectRow(index.row());
         return false;
     }
-    if (mouse->button() == Qt::LeftButton && index.column() == m_column && !m_grid.cell(row, m_keyColumn).isEmpty()) {
+    if (mouse->button() == Qt::LeftButton && index.column() == m_column
+        && !m_grid.cell(row, m_keyColumn).isEmpty()) {
         emit deleteClicked(row);
         return true;
     }

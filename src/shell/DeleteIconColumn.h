@@ -8,7 +8,8 @@ class TextGrid;
 // The headerless column of a user's table that shows a delete icon on every
 // row with a key. A left click on the icon reports the row; a right click
 // anywhere selects its row, so that a popup acts on it.
-class DeleteIconColumn : public QObject {
+class DeleteIconColumn : public QObject
+{
     Q_OBJECT
 public:
     DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn = 0);

@@ -43,10 +43,12 @@ bool DialogPrompts::askYesNo(const QString& text)
 
 QString DialogPrompts::openFileName(const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), kTitle, QString(), dialogFilter(filter));
+    return QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), kTitle, QString(), dialogFilter(filter));
 }
 
 QString DialogPrompts::saveFileName(const QString& defaultName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), kTitle, defaultName, dialogFilter(filter));
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), kTitle, defaultName, dialogFilter(filter));
 }

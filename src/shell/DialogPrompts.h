@@ -3,7 +3,8 @@
 #include "core/Prompts.h"
 
 // The prompts as the user sees them: message boxes and file dialogs over the active window.
-class DialogPrompts : public Prompts {
+class DialogPrompts : public Prompts
+{
 public:
     void message(const QString& text) override;
     bool askOkCancel(const QString& text) override;

@@ -27,7 +27,8 @@ bool KeyFilterBinder::eventFilter(QObject* watched, QEvent* event)
     if (key->key() == Qt::Key_Backspace)
         return !FilterTypedChar(m_kind, QChar(8));
     // Keys without a character (arrows, Delete, Enter, shortcuts) go their normal way.
-    if (text.size() != 1 || !text.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (text.size() != 1 || !text.at(0).isPrint()
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const std::optional<QChar> passed = FilterTypedChar(m_kind, text.at(0));
     if (!passed)

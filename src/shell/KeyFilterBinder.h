@@ -7,7 +7,8 @@
 class QWidget;
 
 // Applies a key filter to a line edit or an editable combo box as the user types.
-class KeyFilterBinder : public QObject {
+class KeyFilterBinder : public QObject
+{
     Q_OBJECT
 public:
     static void attach(QWidget* field, KeyFilterKind kind);

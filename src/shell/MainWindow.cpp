@@ -38,7 +38,8 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     connect(m_session, &Session::saveFailed, this, &QWidget::close, Qt::QueuedConnection);
     connect(m_session, &Session::settingsApplied, this,
         [this] { m_tabs->setCurrentIndex(qBound(0, m_session->settings.activeTab, m_tabs->count() - 1)); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_session->settings.activeTab = index; });
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+        [this](int index) { m_session->settings.activeTab = index; });
 
     m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     // What a finished self-update left behind.
@@ -55,9 +56,10 @@ void MainWindow::buildTabs()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("mainTabs"));
-    const QStringList captions = { QStringLiteral("Профиль"), QStringLiteral("Приемы пищи"), QStringLiteral("Продукты"),
-        QStringLiteral("Сжигатель"), QStringLiteral("Тренировки"), QStringLiteral("Статистика"), QStringLiteral("Замеры"),
-        QStringLiteral("Фотоотчеты"), QStringLiteral("Показания"), QStringLiteral("Форум") };
+    const QStringList captions = { QStringLiteral("Профиль"), QStringLiteral("Приемы пищи"),
+        QStringLiteral("Продукты"), QStringLiteral("Сжигатель"), QStringLiteral("Тренировки"),
+        QStringLiteral("Статистика"), QStringLiteral("Замеры"), QStringLiteral("Фотоотчеты"),
+        QStringLiteral("Показания"), QStringLiteral("Форум") };
     for (const QString& caption : captions)
         m_tabs->addTab(new QWidget(m_tabs), caption);
     m_tabs->setCurrentIndex(0);
@@ -130,7 +132,8 @@ void MainWindow::LoginSequence()
             m_start->insertProfileAtTop(name);
             m_session->derived.storedWaterLimit = WaterLimitAuto;
         } else {
-            m_prompts.message(QStringLiteral("Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+            m_prompts.message(QStringLiteral(
+                "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
         }
     } else {
         // Profile folders differ by letter case here, so the listed spelling is the folder.
@@ -186,8 +189,9 @@ void MainWindow::deleteProfile()
 {
     m_session->save();
     const QString name = m_session->profileName();
-    if (!m_prompts.askOkCancel(
-            QStringLiteral("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?").arg(name)))
+    if (!m_prompts.askOkCancel(QStringLiteral(
+            "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
+                                   .arg(name)))
         return;
     switchProfile();
     m_start->setProfileText(QString());

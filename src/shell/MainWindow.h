@@ -11,7 +11,8 @@ class StartWindow;
 class UserStore;
 
 // Where the program's folders and outside connections come from; tests give their own.
-struct ShellConfig {
+struct ShellConfig
+{
     QString programFolder;
     QString userDataRoot;
     QString storePath;
@@ -23,7 +24,8 @@ struct ShellConfig {
 
 // The main window: ten tabs over the open profile, the menu, and the way in
 // and out of profiles through the start window.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit MainWindow(const ShellConfig& config, QWidget* parent = nullptr);

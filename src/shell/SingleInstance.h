@@ -8,7 +8,8 @@
 // Keeps a second copy of the program from running for the same user. The
 // running copy listens on a local socket; a message there asks it to show its
 // main window.
-class SingleInstance : public QObject {
+class SingleInstance : public QObject
+{
     Q_OBJECT
 public:
     // name identifies the instance; tests use their own.

@@ -25,12 +25,14 @@ namespace {
 
 const QString kSite = QStringLiteral("https://zumo-soft.example/");
 
-QToolButton* communityButton(const QString& hint, const QString& text, const QString& address, QWidget* parent)
+QToolButton* communityButton(
+    const QString& hint, const QString& text, const QString& address, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setToolTip(hint);
-    QObject::connect(button, &QToolButton::clicked, parent, [address] { QDesktopServices::openUrl(QUrl(address)); });
+    QObject::connect(
+        button, &QToolButton::clicked, parent, [address] { QDesktopServices::openUrl(QUrl(address)); });
     return button;
 }
 
@@ -46,7 +48,8 @@ StartWindow::StartWindow(
 {
     setObjectName(QStringLiteral("startWindow"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Zumo"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildLayout();
 
     m_autostartCheck->setChecked(m_autostart.isOn());
@@ -97,9 +100,12 @@ void StartWindow::buildLayout()
     auto* links = new QHBoxLayout;
     links->addWidget(year);
     links->addWidget(site, 1);
-    links->addWidget(communityButton(QStringLiteral("Группа в Вконтакте"), QStringLiteral("Вк"), kSite + QLatin1String("vk"), this));
-    links->addWidget(communityButton(QStringLiteral("Группа в Одноклассниках"), QStringLiteral("Ок"), kSite + QLatin1String("ok"), this));
-    links->addWidget(communityButton(QStringLiteral("Форум программы"), QStringLiteral("Ф"), kSite + QLatin1String("forum"), this));
+    links->addWidget(communityButton(
+        QStringLiteral("Группа в Вконтакте"), QStringLiteral("Вк"), kSite + QLatin1String("vk"), this));
+    links->addWidget(communityButton(
+        QStringLiteral("Группа в Одноклассниках"), QStringLiteral("Ок"), kSite + QLatin1String("ok"), this));
+    links->addWidget(communityButton(
+        QStringLiteral("Форум программы"), QStringLiteral("Ф"), kSite + QLatin1String("forum"), this));
 
     auto* choose = new QHBoxLayout;
     choose->addWidget(m_profileList, 1);

@@ -13,7 +13,8 @@ class QPushButton;
 class UserStore;
 
 // The window where the user chooses or creates the profile to open and the day to show.
-class StartWindow : public QDialog {
+class StartWindow : public QDialog
+{
     Q_OBJECT
 public:
     StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart,

@@ -7,7 +7,8 @@ class UserStore;
 
 // Where the main window goes when the program starts again, from the values
 // written when it was last closed.
-struct GeometryRestore {
+struct GeometryRestore
+{
     bool change = false; // nothing stored: the window keeps its layout
     bool maximise = false;
     QRect frame; // outer frame, when not maximised

@@ -7,7 +7,8 @@
 
 namespace {
 
-struct Day {
+struct Day
+{
     TextGrid diary { DayGrids::diaryHeaders() };
     TextGrid burner { DayGrids::burnerHeaders() };
     TextGrid readings { DayGrids::readingHeaders() };
@@ -39,7 +40,8 @@ QStringList fixture(const char* name)
 
 } // namespace
 
-class TestDayFile : public QObject {
+class TestDayFile : public QObject
+{
     Q_OBJECT
 private slots:
     void emptyDayIsThirteenLines();
@@ -57,8 +59,8 @@ void TestDayFile::emptyDayIsThirteenLines()
 {
     Day day;
     const QStringList lines = DayFile::build(QString(), QStringLiteral("70"), 0, day.grids());
-    QCOMPARE(lines,
-        QStringList({ "", "1%%", "0", "70", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" }));
+    QCOMPARE(
+        lines, QStringList({ "", "1%%", "0", "70", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" }));
 }
 
 void TestDayFile::roundTripKeepsEverything()
@@ -66,9 +68,11 @@ void TestDayFile::roundTripKeepsEverything()
     Day saved;
     saved.diary.setDataRows({ entry("13:05", "Гречка", "150", "165", "50", "5", "с маслом"),
         entry("08:00", "Кефир", "200", "80") });
-    saved.burner.setDataRows({ { "Ходьба", "30", "120,5", "в парке", "" }, { "Плавание", "45", "300", "", "" } });
+    saved.burner.setDataRows(
+        { { "Ходьба", "30", "120,5", "в парке", "" }, { "Плавание", "45", "300", "", "" } });
     saved.readings.setDataRows({ { "07:30", "Давление", "120/80", "утро", "1" } });
-    const QStringList lines = DayFile::build(QStringLiteral("Хороший день"), QStringLiteral("71,5"), 1250, saved.grids());
+    const QStringList lines
+        = DayFile::build(QStringLiteral("Хороший день"), QStringLiteral("71,5"), 1250, saved.grids());
 
     Day loaded;
     const DayFile::Loaded result = DayFile::parse(lines, loaded.grids());
@@ -142,10 +146,12 @@ void TestDayFile::damagedFiles_data()
     QTest::addColumn<bool>("hasWeight");
     QTest::addColumn<bool>("error");
     QTest::newRow("entries only, no markers") << "day-entries-only.txt" << 2 << 0 << 0 << 0 << false << false;
-    QTest::newRow("water block of one line") << "day-water-block-short.txt" << 1 << 1 << 0 << 0 << true << false;
-    QTest::newRow("water that is no number keeps the readings") << "day-bad-water.txt" << 1 << 0 << 1 << 0 << true << true;
-    QTest::newRow("readings without end marker are kept") << "day-readings-without-end.txt" << 0 << 0 << 2 << 250 << true
-                                                          << false;
+    QTest::newRow("water block of one line")
+        << "day-water-block-short.txt" << 1 << 1 << 0 << 0 << true << false;
+    QTest::newRow("water that is no number keeps the readings")
+        << "day-bad-water.txt" << 1 << 0 << 1 << 0 << true << true;
+    QTest::newRow("readings without end marker are kept")
+        << "day-readings-without-end.txt" << 0 << 0 << 2 << 250 << true << false;
 }
 
 void TestDayFile::damagedFiles()

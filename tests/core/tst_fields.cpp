@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-class TestFields : public QObject {
+class TestFields : public QObject
+{
     Q_OBJECT
 private slots:
     void fieldSplit_data();
@@ -44,11 +45,16 @@ void TestFields::fieldSplitBy_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("field");
-    QTest::newRow("blank separator splits words") << "сыр твердый" << " " << 1 << "твердый";
-    QTest::newRow("empty separator means ;") << "a;b" << "" << 1 << "b";
-    QTest::newRow("long separator never matches") << "a;;b" << ";;" << 0 << "a;;b";
-    QTest::newRow("long separator, field 1 empty") << "a;;b" << ";;" << 1 << "";
-    QTest::newRow("blank rule applies") << "a| |b" << "|" << 1 << "";
+    QTest::newRow("blank separator splits words") << "сыр твердый"
+                                                  << " " << 1 << "твердый";
+    QTest::newRow("empty separator means ;") << "a;b"
+                                             << "" << 1 << "b";
+    QTest::newRow("long separator never matches") << "a;;b"
+                                                  << ";;" << 0 << "a;;b";
+    QTest::newRow("long separator, field 1 empty") << "a;;b"
+                                                   << ";;" << 1 << "";
+    QTest::newRow("blank rule applies") << "a| |b"
+                                        << "|" << 1 << "";
 }
 
 void TestFields::fieldSplitBy()
@@ -65,10 +71,14 @@ void TestFields::storedField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("breaks");
-    QTest::newRow("plain text unchanged") << "Гречка, крупа" << "Гречка, крупа" << false;
-    QTest::newRow("separator replaced") << "a;b" << "a,b" << true;
-    QTest::newRow("CR LF becomes one blank") << "a\r\nb" << "a b" << true;
-    QTest::newRow("lone LF and CR") << "a\nb\rc" << "a b c" << true;
+    QTest::newRow("plain text unchanged") << "Гречка, крупа"
+                                          << "Гречка, крупа" << false;
+    QTest::newRow("separator replaced") << "a;b"
+                                        << "a,b" << true;
+    QTest::newRow("CR LF becomes one blank") << "a\r\nb"
+                                             << "a b" << true;
+    QTest::newRow("lone LF and CR") << "a\nb\rc"
+                                    << "a b c" << true;
 }
 
 void TestFields::storedField()

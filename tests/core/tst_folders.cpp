@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestFolders : public QObject {
+class TestFolders : public QObject
+{
     Q_OBJECT
 private slots:
     void userDataRoot_data();
@@ -55,7 +56,8 @@ void TestFolders::readOnlyProgramFolderCountsAsInstalled()
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(program).isWritable())
         QSKIP("running as a user who can write anywhere");
-    QCOMPARE(Folders::ChooseUserDataRoot(program, tmp.filePath("app")), tmp.filePath("app") + "/Zumo-Soft/nk/");
+    QCOMPARE(
+        Folders::ChooseUserDataRoot(program, tmp.filePath("app")), tmp.filePath("app") + "/Zumo-Soft/nk/");
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -113,7 +115,8 @@ void TestFolders::deleteFolderTreeRemovesEverything()
     QTemporaryDir tmp;
     const QString profile = tmp.filePath("Анна");
     QVERIFY(QDir().mkpath(profile + "/photo/old"));
-    for (const QString& f : { profile + "/05.03.2014.txt", profile + "/photo/a.jpg", profile + "/photo/old/b.jpg" }) {
+    for (const QString& f :
+        { profile + "/05.03.2014.txt", profile + "/photo/a.jpg", profile + "/photo/old/b.jpg" }) {
         QFile file(f);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");

@@ -27,7 +27,8 @@ QStringList keysOf(const TextGrid& grid)
 
 } // namespace
 
-class TestGrids : public QObject {
+class TestGrids : public QObject
+{
     Q_OBJECT
 private slots:
     void newGridHasOneEmptyRow();
@@ -57,10 +58,12 @@ void TestGrids::deleteRow_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("only data row leaves one empty row") << QStringList { "a" } << 1 << QStringList { "" };
-    QTest::newRow("middle row moves the rest up") << QStringList { "a", "b", "c", "d" } << 2 << QStringList { "a", "c", "d" };
+    QTest::newRow("middle row moves the rest up")
+        << QStringList { "a", "b", "c", "d" } << 2 << QStringList { "a", "c", "d" };
     QTest::newRow("last row") << QStringList { "a", "b", "c" } << 3 << QStringList { "a", "b" };
     QTest::newRow("first row") << QStringList { "a", "b" } << 1 << QStringList { "b" };
-    QTest::newRow("beyond the last row removes the last") << QStringList { "a", "b" } << 7 << QStringList { "a" };
+    QTest::newRow("beyond the last row removes the last")
+        << QStringList { "a", "b" } << 7 << QStringList { "a" };
     QTest::newRow("header is never removed") << QStringList { "a", "b" } << 0 << QStringList { "a", "b" };
 }
 
@@ -90,21 +93,21 @@ void TestGrids::sort_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("times descending") << QStringList { "09:05", "23:10", "12:00" } << int(SortMode::Text) << true
-                                      << QStringList { "23:10", "12:00", "09:05" };
+    QTest::newRow("times descending") << QStringList { "09:05", "23:10", "12:00" } << int(SortMode::Text)
+                                      << true << QStringList { "23:10", "12:00", "09:05" };
     QTest::newRow("times ascending") << QStringList { "23:10", "09:05" } << int(SortMode::Text) << false
                                      << QStringList { "09:05", "23:10" };
-    QTest::newRow("ascending ignores case") << QStringList { "b", "A", "a", "B" } << int(SortMode::Text) << false
-                                            << QStringList { "A", "a", "b", "B" };
-    QTest::newRow("cyrillic ascending") << QStringList { "Яблоко", "арбуз", "Ёж", "Банан" } << int(SortMode::Text)
-                                        << false << QStringList { "арбуз", "Банан", "Ёж", "Яблоко" };
-    QTest::newRow("decimal descending by value") << QStringList { "9,5", "12,5", "100", "" } << int(SortMode::Decimal)
-                                                 << true << QStringList { "100", "12,5", "9,5", "" };
-    QTest::newRow("decimal: text that is no number sorts below zero") << QStringList { "abc", "5", "0" }
-                                                                      << int(SortMode::Decimal) << true
-                                                                      << QStringList { "5", "0", "abc" };
-    QTest::newRow("text descending is by code unit") << QStringList { "b", "B", "a" } << int(SortMode::Text) << true
-                                                     << QStringList { "b", "a", "B" };
+    QTest::newRow("ascending ignores case") << QStringList { "b", "A", "a", "B" } << int(SortMode::Text)
+                                            << false << QStringList { "A", "a", "b", "B" };
+    QTest::newRow("cyrillic ascending")
+        << QStringList { "Яблоко", "арбуз", "Ёж", "Банан" } << int(SortMode::Text) << false
+        << QStringList { "арбуз", "Банан", "Ёж", "Яблоко" };
+    QTest::newRow("decimal descending by value") << QStringList { "9,5", "12,5", "100",
+        "" } << int(SortMode::Decimal) << true << QStringList { "100", "12,5", "9,5", "" };
+    QTest::newRow("decimal: text that is no number sorts below zero") << QStringList { "abc", "5",
+        "0" } << int(SortMode::Decimal) << true << QStringList { "5", "0", "abc" };
+    QTest::newRow("text descending is by code unit")
+        << QStringList { "b", "B", "a" } << int(SortMode::Text) << true << QStringList { "b", "a", "B" };
 }
 
 void TestGrids::sort()

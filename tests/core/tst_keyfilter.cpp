@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-class TestKeyFilter : public QObject {
+class TestKeyFilter : public QObject
+{
     Q_OBJECT
 private slots:
     void filter_data();
@@ -20,7 +21,8 @@ void TestKeyFilter::filter_data()
     QTest::newRow("decimal: backspace") << int(KeyFilterKind::Decimal) << backspace << QString(backspace);
     QTest::newRow("decimal: letter swallowed") << int(KeyFilterKind::Decimal) << QChar('a') << "";
     QTest::newRow("decimal: minus swallowed") << int(KeyFilterKind::Decimal) << QChar('-') << "";
-    QTest::newRow("decimal no change: dot swallowed") << int(KeyFilterKind::DecimalNoChange) << QChar('.') << "";
+    QTest::newRow("decimal no change: dot swallowed")
+        << int(KeyFilterKind::DecimalNoChange) << QChar('.') << "";
     QTest::newRow("decimal no change: comma") << int(KeyFilterKind::DecimalNoChange) << QChar(',') << ",";
     QTest::newRow("signed whole: minus") << int(KeyFilterKind::SignedWhole) << QChar('-') << "-";
     QTest::newRow("signed whole: comma swallowed") << int(KeyFilterKind::SignedWhole) << QChar(',') << "";

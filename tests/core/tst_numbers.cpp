@@ -2,7 +2,8 @@
 
 #include <QTest>
 
-class TestNumbers : public QObject {
+class TestNumbers : public QObject
+{
     Q_OBJECT
 private slots:
     void formatNum_data();

@@ -18,9 +18,18 @@ ProfileSettingsFile::ApplyResult applyTo(ProfileSettings& settings, const QStrin
 {
     ProfileSettingsDerived derived;
     ProfileSettingsActions hooks;
-    hooks.sexChanged = [actions] { if (actions) actions->append("sex"); };
-    hooks.calorieLimitChanged = [actions] { if (actions) actions->append("limit"); };
-    hooks.ownNormReset = [actions] { if (actions) actions->append("ownNormReset"); };
+    hooks.sexChanged = [actions] {
+        if (actions)
+            actions->append("sex");
+    };
+    hooks.calorieLimitChanged = [actions] {
+        if (actions)
+            actions->append("limit");
+    };
+    hooks.ownNormReset = [actions] {
+        if (actions)
+            actions->append("ownNormReset");
+    };
     const auto result = ProfileSettingsFile::apply(lines, settings, derived, hooks);
     if (derivedOut)
         *derivedOut = derived;
@@ -29,7 +38,8 @@ ProfileSettingsFile::ApplyResult applyTo(ProfileSettings& settings, const QStrin
 
 } // namespace
 
-class TestProfileSettings : public QObject {
+class TestProfileSettings : public QObject
+{
     Q_OBJECT
 private slots:
     void newProfileWrites48Lines();
@@ -58,7 +68,8 @@ void TestProfileSettings::newProfileWrites48Lines()
     QCOMPARE(lines.at(24), QStringLiteral("4"));
     QCOMPARE(lines.at(25), QStringLiteral("1"));
     QCOMPARE(lines.at(31),
-        QStringLiteral("Талия;Грудь;Предплечье;Живот;Шея;Л. бицепс;П. бицепс;Л. бедро;П. бедро;Голень;Ягодицы;Плечи;;;;;"));
+        QStringLiteral("Талия;Грудь;Предплечье;Живот;Шея;Л. бицепс;П. бицепс;Л. бедро;П. "
+                       "бедро;Голень;Ягодицы;Плечи;;;;;"));
     QCOMPARE(lines.at(35), QStringLiteral("30"));
     QCOMPARE(lines.at(37), QStringLiteral("1"));
     QCOMPARE(lines.at(40), QStringLiteral("0"));

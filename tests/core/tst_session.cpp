@@ -22,7 +22,8 @@ QByteArray bytesOf(const QString& path)
 
 } // namespace
 
-class TestSession : public QObject {
+class TestSession : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -67,7 +68,8 @@ void TestSession::emptyDaySavesFourFiles()
     QVERIFY(m_session->savedata(m_session->currentDayFile()));
     const QString dir = m_root + "Анна/";
     QCOMPARE(m_session->currentDayFile(), dir + "12.12.2026.txt");
-    QCOMPARE(bytesOf(dir + "12.12.2026.txt"), QByteArray("\r\n1%%\r\n0\r\n\r\n0\r\n0\r\n0\r\n2%%\r\n3%%\r\n0\r\n0\r\n4%%\r\n5%%\r\n"));
+    QCOMPARE(bytesOf(dir + "12.12.2026.txt"),
+        QByteArray("\r\n1%%\r\n0\r\n\r\n0\r\n0\r\n0\r\n2%%\r\n3%%\r\n0\r\n0\r\n4%%\r\n5%%\r\n"));
     QCOMPARE(TextFile::readLines(dir + "settings.ini").lines.size(), 48);
     QVERIFY(bytesOf(dir + "settings.ini").endsWith("\r\n"));
     QCOMPARE(bytesOf(dir + "memo.ini"), QByteArray());
@@ -147,7 +149,8 @@ void TestSession::profileFolderThatCannotBeMadeStopsTheSave()
     QVERIFY(!session.savedata(session.currentDayFile()));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(m_prompts.shown.last(),
-        QStringLiteral("Не могу создать папку для профиля \"%1Анна\"\nвозможно не обладаю достаточными правами.")
+        QStringLiteral(
+            "Не могу создать папку для профиля \"%1Анна\"\nвозможно не обладаю достаточными правами.")
             .arg(blocked + u'/'));
 }
 
@@ -158,7 +161,8 @@ void TestSession::badSettingsNumberIsShownAndTheDayStillOpens()
     lines[0] = "Анна";
     lines[5] = "x";
     TextFile::writeLines(m_root + "Анна/settings.ini", lines);
-    TextFile::writeLines(m_root + "Анна/12.12.2026.txt", { "Комментарий", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" });
+    TextFile::writeLines(m_root + "Анна/12.12.2026.txt",
+        { "Комментарий", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" });
     m_session->openProfile("Анна", kDay);
     QCOMPARE(m_prompts.shown, QStringList { "''x'' is not a valid integer value" });
     QCOMPARE(m_session->settings.name, QStringLiteral("Анна"));

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestTextFile : public QObject {
+class TestTextFile : public QObject
+{
     Q_OBJECT
 private slots:
     void decode_data();
@@ -101,7 +102,8 @@ void TestTextFile::failedWriteKeepsOldFile()
     const QString path = m_dir.filePath("kept.txt");
     QVERIFY(TextFile::writeLines(path, { QStringLiteral("old") }));
     QString error;
-    QVERIFY(!TextFile::writeLines(m_dir.filePath("missing/folder/kept.txt"), { QStringLiteral("new") }, &error));
+    QVERIFY(
+        !TextFile::writeLines(m_dir.filePath("missing/folder/kept.txt"), { QStringLiteral("new") }, &error));
     QVERIFY(!error.isEmpty());
     // A folder in place of the file cannot be replaced; the old content stays readable elsewhere.
     QVERIFY(QDir(m_dir.path()).mkpath("blocked.txt"));
@@ -111,11 +113,12 @@ void TestTextFile::failedWriteKeepsOldFile()
 
 void TestTextFile::readsFixtureWithMixedLineEnds()
 {
-    const TextFile::LinesResult read = TextFile::readLines(QStringLiteral(ZUMO_FIXTURES "/mixed-line-ends.txt"));
+    const TextFile::LinesResult read
+        = TextFile::readLines(QStringLiteral(ZUMO_FIXTURES "/mixed-line-ends.txt"));
     QVERIFY(read.ok);
     QCOMPARE(read.lines,
-        QStringList({ QStringLiteral("Комментарий"), QStringLiteral("Хлеб;"), QStringLiteral("1%%"), QString(),
-            QStringLiteral("5%%") }));
+        QStringList({ QStringLiteral("Комментарий"), QStringLiteral("Хлеб;"), QStringLiteral("1%%"),
+            QString(), QStringLiteral("5%%") }));
 }
 
 void TestTextFile::missingFileIsAnError()

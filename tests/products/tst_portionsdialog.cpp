@@ -15,7 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPortionsDialog : public QObject {
+class TestPortionsDialog : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -116,11 +117,13 @@ void TestPortionsDialog::deleteAsksAndClosingSaves()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView* view = table(dialog);
     m_prompts.queueAnswer(false);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
     QCOMPARE(m_prompts.shown.last(), QStringLiteral("Удалить меру \"Тарелка\"?"));
     QCOMPARE(view->model()->rowCount(), 2);
     m_prompts.queueAnswer(true);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
     QCOMPARE(view->model()->rowCount(), 1);
     view->model()->setData(view->model()->index(0, 1), "180");
 
@@ -141,7 +144,8 @@ void TestPortionsDialog::deletingEverythingLeavesEmptyListsAndFile()
     QTableView* view = table(dialog);
     for (int i = 0; i < 2; ++i) {
         m_prompts.queueAnswer(true);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
+        QTest::mouseClick(
+            view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
     }
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());

@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestAutostart : public QObject {
+class TestAutostart : public QObject
+{
     Q_OBJECT
 private slots:
     void onOffAndStaleEntry();

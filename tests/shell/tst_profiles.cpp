@@ -27,7 +27,8 @@ QByteArray bytesOf(const QString& path)
 
 } // namespace
 
-class TestProfiles : public QObject {
+class TestProfiles : public QObject
+{
     Q_OBJECT
 private slots:
     void newProfileOpensAndCloseWritesItsFiles();
@@ -122,7 +123,8 @@ void TestProfiles::closingStartWindowAsksAndWritesNothing()
     QTest::keyClick(&f.startWindow(), Qt::Key_Escape);
     QCOMPARE(f.prompts.shown, QStringList { "Не выбран не один профиль, закрыть программу?" });
     QCOMPARE(quit.count(), 1);
-    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "data" });
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "data" });
     QVERIFY(!QFileInfo::exists(f.config.storePath));
 }
 
@@ -160,7 +162,8 @@ void TestProfiles::pastedNameThatLeavesTheDataRootIsRefused()
     QVERIFY(f.prompts.shown.first().startsWith(QStringLiteral("Имя профиля")));
     QVERIFY(f.startWindow().isVisible());
     QVERIFY(!f.window->session().hasProfile());
-    QCOMPARE(QDir(f.tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "program" });
+    QCOMPARE(
+        QDir(f.tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "program" });
 }
 
 void TestProfiles::startWindowListsProfileFolders()
@@ -212,7 +215,8 @@ void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()
     f.prompts.queueAnswer(true);
     f.window->findChild<QAction*>("deleteProfileAction")->trigger();
     QCOMPARE(f.prompts.shown.last(),
-        QStringLiteral("Вы точно хотите удалить профиль \"Анна\" и все данные без возможности восстановиления?"));
+        QStringLiteral(
+            "Вы точно хотите удалить профиль \"Анна\" и все данные без возможности восстановиления?"));
     QVERIFY(!QFileInfo::exists(f.profileDir("Анна")));
     QVERIFY(QFileInfo(f.profileDir("Иван")).isDir());
     QVERIFY(f.startWindow().isVisible());

@@ -12,7 +12,8 @@
 #include <QTest>
 #include <QUuid>
 
-class TestShellPieces : public QObject {
+class TestShellPieces : public QObject
+{
     Q_OBJECT
 private slots:
     void typedKeysAreFiltered_data();
@@ -26,11 +27,16 @@ void TestShellPieces::typedKeysAreFiltered_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("decimal: dot becomes comma") << int(KeyFilterKind::Decimal) << "12.5" << "12,5";
-    QTest::newRow("decimal: letters swallowed") << int(KeyFilterKind::Decimal) << "1a2б" << "12";
-    QTest::newRow("whole number") << int(KeyFilterKind::Whole) << "6,0" << "60";
-    QTest::newRow("signed whole") << int(KeyFilterKind::SignedWhole) << "-250.5" << "-2505";
-    QTest::newRow("stored text keeps out the separator") << int(KeyFilterKind::StoredText) << "чай; сахар" << "чай сахар";
+    QTest::newRow("decimal: dot becomes comma") << int(KeyFilterKind::Decimal) << "12.5"
+                                                << "12,5";
+    QTest::newRow("decimal: letters swallowed") << int(KeyFilterKind::Decimal) << "1a2б"
+                                                << "12";
+    QTest::newRow("whole number") << int(KeyFilterKind::Whole) << "6,0"
+                                  << "60";
+    QTest::newRow("signed whole") << int(KeyFilterKind::SignedWhole) << "-250.5"
+                                  << "-2505";
+    QTest::newRow("stored text keeps out the separator") << int(KeyFilterKind::StoredText) << "чай; сахар"
+                                                         << "чай сахар";
 }
 
 void TestShellPieces::typedKeysAreFiltered()
@@ -74,7 +80,8 @@ void TestShellPieces::deleteIconReportsNamedRowsOnly()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    const auto centre = [&view](int row, int column) { return view.visualRect(view.model()->index(row, column)).center(); };
+    const auto centre
+        = [&view](int row, int column) { return view.visualRect(view.model()->index(row, column)).center(); };
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(0, 2));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), 1);

@@ -8,7 +8,8 @@
 // Answers every prompt from a queue and records what the user would have seen.
 // A question without a queued answer is answered with Cancel / No and noted
 // in unexpected, so a test can fail on it.
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public Prompts
+{
 public:
     void queueAnswer(bool answer) { m_answers.enqueue(answer); }
     void queueFileName(const QString& name) { m_fileNames.enqueue(name); }

@@ -16,7 +16,8 @@
 
 // A main window over its own temporary program folder, data root and
 // per-user store, with scripted prompts.
-struct ShellFixture {
+struct ShellFixture
+{
     QTemporaryDir tmp;
     ScriptedPrompts prompts;
     ShellConfig config;
