@@ -31,7 +31,9 @@ QString ChooseUserDataRoot(const QString& programFolder, const QString& appDataF
         return program + QLatin1String("nk/");
     QString root;
     const bool underProgramFiles = program.toLower().indexOf(QLatin1String("program files"), 1) > 0;
-    if (underProgramFiles || !QFileInfo(program).isWritable())
+    // An installed copy keeps its data in the user's folder even when the user may write to the program folder.
+    const bool installedCopy = program.endsWith(QLatin1String("/share/zumo/"));
+    if (underProgramFiles || installedCopy || !QFileInfo(program).isWritable())
         root = app + QLatin1String("Zumo-Soft/nk/");
     else
         root = program + QLatin1String("nk/");

@@ -30,6 +30,7 @@ void TestFolders::userDataRoot_data()
     QTest::newRow("portable copy") << "zumo" << false << "program";
     QTest::newRow("under program files") << "Program Files (x86)/zumo" << false << "app";
     QTest::newRow("nk beside the program wins") << "program files/zumo" << true << "program";
+    QTest::newRow("installed copy") << "usr/share/zumo" << false << "app";
 }
 
 void TestFolders::userDataRoot()
