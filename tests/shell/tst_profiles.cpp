@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -39,7 +40,10 @@ private slots:
     void pastedNameThatLeavesTheDataRootIsRefused_data();
     void pastedNameThatLeavesTheDataRootIsRefused();
     void startWindowListsProfileFolders();
+    void commandLineProfileOpensAfterASecond_data();
     void commandLineProfileOpensAfterASecond();
+    void hiddenSaveActionSavesTheDay();
+    void closingWithoutAProfileWritesNoDay();
     void switchSavesAndReturnsToStartWindow();
     void deleteRemovesTheProfileAfterTheQuestion();
     void deleteCancelledKeepsEverything();
@@ -175,15 +179,48 @@ void TestProfiles::startWindowListsProfileFolders()
     QCOMPARE(f.startWindow().profiles(), QStringList { "Иван" });
 }
 
+void TestProfiles::commandLineProfileOpensAfterASecond_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing profile") << true;
+    QTest::newRow("new profile after the question") << false;
+}
+
 void TestProfiles::commandLineProfileOpensAfterASecond()
 {
+    QFETCH(bool, exists);
     ShellFixture f;
-    f.makeProfile("Иван");
+    if (exists)
+        f.makeProfile("Иван");
+    else
+        f.prompts.queueAnswer(true);
     f.config.commandLineProfile = "Иван";
     f.start();
     QTRY_COMPARE_WITH_TIMEOUT(f.window->session().profileName(), QStringLiteral("Иван"), 3000);
     QVERIFY(!f.startWindow().isVisible());
-    QVERIFY(f.prompts.shown.isEmpty());
+    QCOMPARE(f.prompts.shown.size(), exists ? 0 : 1);
+    QVERIFY(QFileInfo(f.profileDir("Иван")).isDir());
+}
+
+void TestProfiles::hiddenSaveActionSavesTheDay()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    auto* save = f.window->findChild<QAction*>("saveAction");
+    QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    const QList<QAction*> menuItems = f.window->findChild<QMenu*>("mainMenu")->actions();
+    QVERIFY(!menuItems.contains(save));
+    f.window->session().DayComment = "Отпуск";
+    save->trigger();
+    QCOMPARE(TextFile::readLines(f.window->session().currentDayFile()).lines.value(0), QStringLiteral("Отпуск"));
+}
+
+void TestProfiles::closingWithoutAProfileWritesNoDay()
+{
+    ShellFixture f;
+    f.start();
+    f.window->close();
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "data" });
 }
 
 void TestProfiles::switchSavesAndReturnsToStartWindow()
