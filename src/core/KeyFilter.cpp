@@ -40,6 +40,10 @@ std::optional<QChar> FilterTypedChar(KeyFilterKind kind, QChar typed)
         if (typed == u';')
             return std::nullopt;
         return typed;
+    case KeyFilterKind::ProductName:
+        if (QStringLiteral("*/:<>?\\`|;").contains(typed))
+            return std::nullopt;
+        return typed;
     }
     return std::nullopt;
 }

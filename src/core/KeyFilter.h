@@ -14,6 +14,7 @@ enum class KeyFilterKind {
     NoTyping, // nothing
     ProfileName, // everything but the characters a folder name cannot hold
     StoredText, // everything but ";", which would split a stored line
+    ProductName, // everything but ";" and the characters a recipe file name cannot hold
 };
 
 // The character to insert for a typed character, or nothing when the key is swallowed.

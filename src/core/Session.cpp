@@ -19,10 +19,12 @@ Session::Session(const QString& programFolder, const QString& userDataRoot, User
     , ReadingsGrid(DayGrids::readingHeaders())
     , RemindersGrid(DayGrids::reminderHeaders())
     , PhotoGrid(DayGrids::photoHeaders())
+    , Products(programFolder, userDataRoot)
     , m_programFolder(programFolder)
     , m_userDataRoot(userDataRoot)
     , m_store(store)
     , m_prompts(prompts)
+    , m_vendor(store)
 {
 }
 
@@ -44,6 +46,7 @@ void Session::openProfile(const QString& name, const QDate& day)
     derived.calorieLimitInUse = 0;
     readProfileSettings();
     openDay(day);
+    loadProductBase();
     emit productBaseLoadRequested();
     loadmeri();
     emit statisticsRefreshRequested();
@@ -205,6 +208,7 @@ void Session::leaveProfile()
     m_currentDay = QDate();
     emit profileCleared();
     emit basesLoadRequested();
+    loadProductBase();
     emit productBaseLoadRequested();
     emit normsRecomputeRequested();
     emit burnerRecomputeRequested();
@@ -220,4 +224,36 @@ void Session::deleteProfile(const QString& name, const QStringList& remainingPro
     const QString folder = m_userDataRoot + name;
     DeleteFolderTree(folder, true, false, true);
     QDir().rmdir(folder);
+}
+
+void Session::loadProductBase()
+{
+    const QString error = Products.loadbase();
+    if (!error.isEmpty())
+        m_prompts.message(error);
+}
+
+bool Session::saveProductBase()
+{
+    QString error;
+    if (!Products.writeUserBase(&error)) {
+        Products.UserBaseDirty = true;
+        m_prompts.message(error);
+        return false;
+    }
+    Products.UserBaseDirty = false;
+    m_prompts.message(QStringLiteral("База сохранена."));
+    return true;
+}
+
+bool Session::askToSaveProductBase()
+{
+    if (!Products.UserBaseDirty)
+        return true;
+    if (m_prompts.askOkCancel(
+            QStringLiteral("Вы не сохранили внесенные изменения в базу продуктов, сохранить?")))
+        return saveProductBase();
+    Products.UserBaseDirty = false;
+    loadProductBase();
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
+#include "online/VendorService.h"
+#include "products/ProductBase.h"
 
 #include <QDate>
 #include <QObject>
@@ -34,6 +36,7 @@ public:
     UserStore& store() { return m_store; }
     Prompts& prompts() { return m_prompts; }
     Clock& clock() { return m_clock; }
+    VendorService& vendor() { return m_vendor; }
 
     TextGrid DiaryGrid;
     TextGrid BurnerGrid;
@@ -51,6 +54,16 @@ public:
     // extended borders stay switched off.
     bool settingsRead = false;
     int languageIndex = 0;
+
+    ProductBase Products;
+    // Reloads both product tables; a file that exists but cannot be read is reported.
+    void loadProductBase();
+    // Writes the user's products to userbase.csv and says so. False when that failed;
+    // the edits then stay marked as unsaved.
+    bool saveProductBase();
+    // Asked before unsaved edits of the user's products could be lost: OK saves
+    // them, Cancel reloads the tables. False when the save failed.
+    bool askToSaveProductBase();
 
     // The lines of meri.csv: household portions shared by all profiles.
     QStringList PortionLines;
@@ -116,4 +129,5 @@ private:
     UserStore& m_store;
     Prompts& m_prompts;
     Clock m_clock;
+    VendorService m_vendor;
 };

@@ -1,2 +1,3 @@
-set(AREA_CORE_SOURCES)
+set(AREA_CORE_SOURCES
+  VendorService.cpp VendorService.h)
 set(AREA_GUI_SOURCES)

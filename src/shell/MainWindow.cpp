@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "core/UserStore.h"
+#include "products/ProductsTab.h"
 #include "shell/Autostart.h"
 #include "shell/StartWindow.h"
 #include "shell/WindowGeometry.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
         [this] { m_tabs->setCurrentIndex(qBound(0, m_session->settings.activeTab, m_tabs->count() - 1)); });
     connect(m_tabs, &QTabWidget::currentChanged, this,
         [this](int index) { m_session->settings.activeTab = index; });
+    connect(m_tabs, &QTabWidget::currentChanged, m_session, &Session::askToSaveProductBase);
 
     m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     // What a finished self-update left behind.
@@ -62,6 +64,9 @@ void MainWindow::buildTabs()
         QStringLiteral("Показания"), QStringLiteral("Форум") };
     for (const QString& caption : captions)
         m_tabs->addTab(new QWidget(m_tabs), caption);
+    m_productsTab = new ProductsTab(*m_session, m_tabs);
+    delete m_tabs->widget(2);
+    m_tabs->insertTab(2, m_productsTab, captions.at(2));
     m_tabs->setCurrentIndex(0);
     setCentralWidget(m_tabs);
 }
@@ -82,6 +87,19 @@ void MainWindow::buildMenu()
     choose->setObjectName(QStringLiteral("switchProfileAction"));
     QAction* remove = menu->addAction(QStringLiteral("Удалить профиль"), this, &MainWindow::deleteProfile);
     remove->setObjectName(QStringLiteral("deleteProfileAction"));
+    menu->addSeparator();
+    QAction* restoreBase = menu->addAction(
+        QStringLiteral("Восстановить базу продуктов"), m_productsTab, &ProductsTab::restoreBase);
+    restoreBase->setObjectName(QStringLiteral("restoreProductBaseAction"));
+    menu->addSeparator();
+    QAction* exportBase
+        = menu->addAction(QStringLiteral("Экспортировать базу"), m_productsTab, &ProductsTab::exportBase);
+    exportBase->setObjectName(QStringLiteral("exportProductBaseAction"));
+    exportBase->setVisible(false);
+    QAction* importBase
+        = menu->addAction(QStringLiteral("Импортировать базу"), m_productsTab, &ProductsTab::importBase);
+    importBase->setObjectName(QStringLiteral("importProductBaseAction"));
+    importBase->setVisible(false);
     menu->addSeparator();
     QAction* close = menu->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("closeAction"));
@@ -178,6 +196,8 @@ void MainWindow::restoreGeometry()
 
 void MainWindow::switchProfile()
 {
+    if (!m_session->askToSaveProductBase())
+        return;
     m_session->leaveProfile();
     m_start->setNoProfile(true);
     hide();
@@ -193,6 +213,9 @@ void MainWindow::deleteProfile()
             "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
                                    .arg(name)))
         return;
+    // Without it the switch below would stop while the profile goes on being deleted.
+    if (!m_session->askToSaveProductBase())
+        return;
     switchProfile();
     m_start->setProfileText(QString());
     m_start->removeProfile(name);
@@ -202,6 +225,11 @@ void MainWindow::deleteProfile()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The user's products stay open when they could not be saved.
+    if (!m_session->askToSaveProductBase()) {
+        event->ignore();
+        return;
+    }
     m_session->saveOnLeave();
     SaveGeometry(*m_store, isMaximized(), frameGeometry());
     m_store->setValue(QStringLiteral("language"), m_session->languageIndex);

@@ -4,6 +4,7 @@
 #include <memory>
 
 class Autostart;
+class ProductsTab;
 class Prompts;
 class QTabWidget;
 class Session;
@@ -60,6 +61,7 @@ private:
     Session* m_session = nullptr;
     StartWindow* m_start = nullptr;
     QTabWidget* m_tabs = nullptr;
+    ProductsTab* m_productsTab = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
 };

@@ -1,0 +1,139 @@
+// Loads, sorts, shows and searches a product base of the largest size the
+// program meets: 10,000 shipped products and 2,000 of the user's own.
+//
+//   ./bench/bench_productbase
+
+#include "core/GridOps.h"
+#include "core/Session.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "products/ProductsTab.h"
+#include "products/Unscramble.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QStringList products(int count, QRandomGenerator& random)
+{
+    const QStringList kinds
+        = { "Молоко", "Сыр", "Творог", "Хлеб", "Каша", "Суп", "Салат", "Колбаса", "Сок", "Печенье", "Йогурт",
+              "Котлета", "Пирог", "Рыба", "Курица", "Говядина", "Яблоко", "Конфеты", "Макароны", "Рис" };
+    const QStringList kinds2 = { "домашний", "ёлочный", "легкий", "с изюмом", "запеченный", "отварной",
+        "жареный", "свежий", "из печи", "классический", "фермерский", "детский" };
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1 %2 %3")
+                                 .arg(kinds.at(random.bounded(int(kinds.size()))),
+                                     kinds2.at(random.bounded(int(kinds2.size()))))
+                                 .arg(i);
+        lines.append(QStringLiteral("%1;%2,%3;%4;%5,%6;%7;%8")
+                         .arg(name)
+                         .arg(random.bounded(40))
+                         .arg(random.bounded(10))
+                         .arg(random.bounded(60))
+                         .arg(random.bounded(90))
+                         .arg(random.bounded(10))
+                         .arg(random.bounded(900))
+                         .arg(random.bounded(3) ? QString::number(random.bounded(100)) : QString()));
+    }
+    return lines;
+}
+
+// Milliseconds of the slowest and the middle of several runs.
+QString timed(int runs, const std::function<void()>& work)
+{
+    QVector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return QStringLiteral("median %1 ms, slowest %2 ms")
+        .arg(times.at(times.size() / 2), 0, 'f', 2)
+        .arg(times.last(), 0, 'f', 2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir tmp;
+    const QString program = tmp.filePath("program") + u'/';
+    const QString root = tmp.filePath("program/nk") + u'/';
+    QDir().mkpath(program + "data");
+    QDir().mkpath(root + "data");
+    QRandomGenerator random(2614);
+    TextFile::writeBytes(program + "data/base.csv", Scramble(products(10000, random)).bytes);
+    TextFile::writeLines(root + "userbase.csv", products(2000, random));
+
+    UserStore store(tmp.filePath("store.ini"));
+    ScriptedPrompts prompts;
+    Session session(program, root, store, prompts);
+    ProductsTab tab(session);
+    tab.resize(1000, 700);
+    tab.show();
+    QApplication::processEvents();
+
+    out << "10,000 shipped and 2,000 user products\n";
+    out << "  loadbase and repaint:      " << timed(5, [&] {
+        session.loadProductBase();
+        tab.repaint();
+    }) << '\n';
+
+    auto* search = tab.findChild<QLineEdit*>("productSearch");
+    auto* substring = tab.findChild<QCheckBox*>("substringCheck");
+    const auto typeQuery = [&](const QString& query) {
+        return timed(1, [&] {
+            for (qsizetype n = 1; n <= query.size(); ++n) {
+                search->setText(query.left(n));
+                tab.repaint();
+            }
+        });
+    };
+    out << "  search, 6 keystrokes:      " << typeQuery(QStringLiteral("котлет")) << " in all\n";
+    substring->setChecked(true);
+    search->clear();
+    out << "  substring, no match, 6 keys: " << typeQuery(QStringLiteral("щщщщщщ")) << " in all\n";
+    out << "  one keystroke, worst case: " << timed(20, [&] {
+        search->setText(
+            search->text() == QStringLiteral("ёлоч") ? QStringLiteral("ёло") : QStringLiteral("ёлоч"));
+        tab.repaint();
+    }) << '\n';
+
+    auto* name = tab.findChild<QLineEdit*>("newName");
+    out << "  new-product name, keystroke: " << timed(20, [&] {
+        name->setText(
+            name->text() == QStringLiteral("рыба") ? QStringLiteral("рыб") : QStringLiteral("рыба"));
+        tab.repaint();
+    }) << '\n';
+
+    out << "  header click, kcal column: " << timed(5, [&] {
+        SortGridRows(session.Products.ShippedTable, 4, SortMode::Decimal, true);
+        tab.repaint();
+    }) << '\n';
+    out << "  header click, name column: " << timed(5, [&] {
+        SortGridRows(session.Products.ShippedTable, 0, SortMode::Text, true);
+        tab.repaint();
+    }) << '\n';
+    out << "  save of the user base:     " << timed(5, [&] { session.saveProductBase(); }) << '\n';
+    return 0;
+}

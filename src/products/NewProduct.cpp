@@ -1,0 +1,77 @@
+#include "products/NewProduct.h"
+
+#include "core/Fields.h"
+#include "core/Numbers.h"
+#include "online/VendorService.h"
+
+NewProduct::Kcal NewProduct::computeKcal(const EnergyFactors& factors) const
+{
+    Kcal result;
+    const QPair<const QString*, double> terms[] = { { &proteins, factors.protein }, { &fats, factors.fat },
+        { &carbohydrates, factors.carbohydrate } };
+    double kcal = 0;
+    for (const auto& [text, factor] : terms) {
+        if (text->isEmpty())
+            continue;
+        const DecimalResult number = ParseDecimal(*text);
+        if (!number.ok) {
+            result.error = number.error;
+            return result;
+        }
+        kcal += number.value * factor;
+    }
+    result.ok = true;
+    result.text = FormatNum(2, kcal);
+    return result;
+}
+
+NewProduct::Checked NewProduct::check() const
+{
+    Checked result;
+    const QString storedName = name.trimmed();
+    if (storedName.isEmpty()) {
+        result.error = QStringLiteral("Введите название продукта.");
+        return result;
+    }
+    if (BreaksStoredLine(storedName)) {
+        result.error = StoredLineRefusal();
+        return result;
+    }
+    if (BreaksStoredLine(gi)) {
+        result.error
+            = QStringLiteral("Поле \"ГИ\" не может содержать точку с запятой \";\" или перенос строки: "
+                             "ими разделяются записи в файлах программы.");
+        return result;
+    }
+    result.fields.append(storedName);
+    // Proteins, fats and carbohydrates, then kcal.
+    const QString* numbers[] = { &proteins, &fats, &carbohydrates, &kcal };
+    bool allZero = true;
+    for (int i = 0; i < 4; ++i) {
+        QString number = *numbers[i];
+        number.replace(u'.', u',');
+        if (number.isEmpty())
+            number = QStringLiteral("0");
+        const DecimalResult parsed = ParseDecimal(number);
+        if (!parsed.ok) {
+            result.error = parsed.error;
+            result.fields.clear();
+            return result;
+        }
+        if (i < 3)
+            allZero = allZero && parsed.value == 0;
+        result.fields.append(number);
+    }
+    result.fields.append(gi);
+    result.noNutrients = allZero;
+    return result;
+}
+
+QList<QPair<QString, QString>> NewProduct::contribution(const QStringList& fields, const QString& userName)
+{
+    return { { QStringLiteral("name"), fields.value(0) }, { QStringLiteral("bel"), fields.value(1) },
+        { QStringLiteral("jir"), fields.value(2) }, { QStringLiteral("ugl"), fields.value(3) },
+        { QStringLiteral("kk"), fields.value(4) }, { QStringLiteral("gi"), fields.value(5) },
+        { QStringLiteral("im"),
+            userName + QLatin1String(" | ") + QLatin1String(VendorService::ProgramVersion) } };
+}

@@ -1,0 +1,288 @@
+#include "products/ProductBase.h"
+
+#include "core/Fields.h"
+#include "core/TextCompare.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "products/Unscramble.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace {
+
+// A product base of this size holds hundreds of thousands of products; a
+// bigger file is something else chosen by mistake.
+constexpr qint64 kImportLimit = 16 * 1024 * 1024;
+
+// A file exported by another program is often UTF-8 without a byte-order
+// mark; Windows-1251 text with Russian letters is practically never valid UTF-8.
+QString decodeImported(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF")) {
+        bool ascii = true;
+        for (const char c : bytes)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (!ascii && !utf8.hasError())
+            return text;
+    }
+    return TextFile::decode(bytes);
+}
+
+// Control characters other than tab and line ends mean a binary file.
+bool looksBinary(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ProductBase::ProductBase(const QString& programFolder, const QString& userDataRoot)
+    : UserTable(headers() << QString())
+    , ShippedTable(headers())
+    , m_programFolder(programFolder)
+    , m_userDataRoot(userDataRoot)
+{
+    QObject::connect(&UserTable, &TextGrid::cellEdited, [this] { UserBaseDirty = true; });
+}
+
+QStringList ProductBase::headers()
+{
+    return { QStringLiteral("Название"), QStringLiteral("Белки"), QStringLiteral("Жиры"),
+        QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ") };
+}
+
+QStringList ProductBase::ProductFields(const QString& line)
+{
+    QStringList fields;
+    fields.reserve(FieldCount);
+    for (int i = 0; i < FieldCount; ++i)
+        fields.append(FieldSplit(line, i));
+    return fields;
+}
+
+QString ProductBase::ProductLine(const QStringList& fields)
+{
+    QStringList six = fields.mid(0, FieldCount);
+    while (six.size() < FieldCount)
+        six.append(QString());
+    return six.join(u';');
+}
+
+QStringList ProductBase::SortedDistinct(QStringList lines)
+{
+    TextCompare().sort(lines);
+    QStringList distinct;
+    distinct.reserve(lines.size());
+    QSet<QString> seen;
+    for (const QString& line : lines) {
+        const QString key = line.toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        distinct.append(line);
+    }
+    return distinct;
+}
+
+QString ProductBase::shippedPath() const
+{
+    return m_programFolder + QLatin1String("data/base.csv");
+}
+
+QString ProductBase::userBasePath() const
+{
+    return m_userDataRoot + QLatin1String("userbase.csv");
+}
+
+QString ProductBase::backupPath() const
+{
+    return m_userDataRoot + QLatin1String("data/base.bak");
+}
+
+QString ProductBase::recipeFile(const QString& name) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)))
+        return QString();
+    return m_userDataRoot + QLatin1String("recipes/") + name + QLatin1String(".txt");
+}
+
+QString ProductBase::loadbase()
+{
+    QStringList errors;
+    QStringList shipped;
+    ProductNameList.clear();
+
+    if (QFileInfo::exists(shippedPath())) {
+        QByteArray bytes;
+        const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes);
+        if (read.ok)
+            shipped = Unscramble(bytes);
+        else
+            errors.append(QStringLiteral("Не удалось прочитать базу продуктов \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(shippedPath()), read.error));
+    }
+
+    // Without a readable file nothing of an earlier load may come back.
+    UserBaseLines.clear();
+    m_userBaseUnreadable = false;
+    if (QFileInfo::exists(userBasePath())) {
+        const TextFile::LinesResult read = TextFile::readLines(userBasePath());
+        if (read.ok) {
+            UserBaseLines = read.lines;
+        } else {
+            m_userBaseUnreadable = true;
+            errors.append(QStringLiteral("Не удалось прочитать ваши продукты \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(userBasePath()), read.error));
+        }
+    }
+
+    TextCompare().sort(shipped);
+    fillUserTable();
+    for (int row = 1; row <= int(UserBaseLines.size()); ++row)
+        ProductNameList.append({ UserTable.cell(row, 0), true });
+
+    QVector<QStringList> rows;
+    rows.reserve(shipped.size());
+    ProductNameList.reserve(ProductNameList.size() + shipped.size());
+    for (const QString& line : shipped) {
+        rows.append(ProductFields(line));
+        ProductNameList.append({ rows.last().first(), false });
+    }
+    ShippedTable.setDataRows(rows);
+    return errors.join(u'\n');
+}
+
+void ProductBase::fillUserTable()
+{
+    QVector<QStringList> rows;
+    rows.reserve(UserBaseLines.size());
+    for (const QString& line : UserBaseLines)
+        rows.append(ProductFields(line));
+    UserTable.setDataRows(rows);
+}
+
+void ProductBase::addUserProduct(const QStringList& fields)
+{
+    if (!UserTable.cell(UserTable.lastRow(), 0).isEmpty())
+        UserTable.setRows(UserTable.rows() + 1);
+    UserTable.setRowCells(UserTable.lastRow(), fields.mid(0, FieldCount));
+    UserBaseDirty = true;
+}
+
+QString ProductBase::unreadableUserBase() const
+{
+    if (!m_userBaseUnreadable)
+        return QString();
+    return QStringLiteral("Файл \"%1\" не удалось прочитать, поэтому он не будет перезаписан: "
+                          "иначе пропадут сохраненные в нем продукты.")
+        .arg(QDir::toNativeSeparators(userBasePath()));
+}
+
+bool ProductBase::writeUserBaseFile(const QStringList& lines, QString* error)
+{
+    QDir().mkpath(m_userDataRoot);
+    QString writeError;
+    if (TextFile::writeLines(userBasePath(), lines, &writeError))
+        return true;
+    *error = QStringLiteral("Не удалось сохранить базу продуктов \"%1\": %2")
+                 .arg(QDir::toNativeSeparators(userBasePath()), writeError);
+    return false;
+}
+
+bool ProductBase::writeUserBase(QString* error)
+{
+    *error = unreadableUserBase();
+    if (!error->isEmpty())
+        return false;
+    QStringList lines;
+    for (int row = 1; row < UserTable.rows(); ++row) {
+        const QStringList cells = UserTable.rowCells(row);
+        if (!cells.first().isEmpty())
+            lines.append(ProductLine(cells));
+    }
+    UserBaseLines = lines;
+    return writeUserBaseFile(SortedDistinct(lines), error);
+}
+
+ProductBase::ImportResult ProductBase::importFile(const QString& path)
+{
+    ImportResult result;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).size() > kImportLimit) {
+        result.error
+            = QStringLiteral("Файл \"%1\" слишком большой для базы продуктов. База не изменена.").arg(shown);
+        return result;
+    }
+    QByteArray bytes;
+    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes);
+    if (!read.ok) {
+        result.error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(shown, read.error);
+        return result;
+    }
+    const QString text = decodeImported(bytes);
+    if (looksBinary(text)) {
+        result.error = QStringLiteral("Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
+                                      "База не изменена.")
+                           .arg(shown);
+        return result;
+    }
+    result.error = unreadableUserBase();
+    if (!result.error.isEmpty())
+        return result;
+
+    // Every line is taken in the stored form of six fields; lines without a
+    // name would only become empty rows.
+    const auto products = [](const QStringList& lines) {
+        QStringList named;
+        for (const QString& line : lines) {
+            const QStringList fields = ProductFields(line);
+            if (!fields.first().trimmed().isEmpty())
+                named.append(ProductLine(fields));
+        }
+        return named;
+    };
+    const QStringList before = products(UserBaseLines);
+    const QStringList merged = SortedDistinct(products(TextFile::splitLines(text)) + before);
+    result.added = int(merged.size() - SortedDistinct(before).size());
+
+    UserBaseLines = merged;
+    fillUserTable();
+    result.ok = true;
+    // When the file cannot be written, the merged products stay on screen and
+    // are offered for saving again.
+    UserBaseDirty = !writeUserBaseFile(merged, &result.error);
+    return result;
+}
+
+ProductBase::RestoreOutcome ProductBase::restoreShippedBase(UserStore& store, QString* error)
+{
+    store.remove(QStringLiteral("base_upd_date"));
+    if (!QFileInfo::exists(backupPath()))
+        return RestoreOutcome::NoBackup;
+    QDir().mkpath(m_programFolder + QLatin1String("data"));
+    QString copyError;
+    if (TextFile::copyFile(backupPath(), shippedPath(), &copyError))
+        return RestoreOutcome::Restored;
+    *error = QStringLiteral("Не удалось восстановить базу продуктов \"%1\": %2")
+                 .arg(QDir::toNativeSeparators(shippedPath()), copyError);
+    return RestoreOutcome::Failed;
+}
+
+bool ProductBase::exportUserBase(const QString& target, QString* error) const
+{
+    QString copyError;
+    if (TextFile::copyFile(userBasePath(), target, &copyError))
+        return true;
+    *error = QStringLiteral("Не удалось экспортировать базу продуктов в \"%1\": %2")
+                 .arg(QDir::toNativeSeparators(target), copyError);
+    return false;
+}

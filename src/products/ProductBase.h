@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/TextGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class UserStore;
+
+// One name of ProductNameList; user marks the names of the user table.
+struct ProductName
+{
+    QString name;
+    bool user = false;
+};
+
+// The two product tables: the shipped base from the program folder and the
+// user's own products from userbase.csv, which every profile shares. A row of
+// either table is one product: name, proteins, fats, carbohydrates, kcal per
+// 100 g and glycaemic index, each kept as the text that was read.
+class ProductBase
+{
+public:
+    ProductBase(const QString& programFolder, const QString& userDataRoot);
+
+    static constexpr int FieldCount = 6;
+    // Column of the user table that shows the delete icon.
+    static constexpr int DeleteColumn = 6;
+    static QStringList headers();
+    // The six fields of a stored line; missing ones are empty, extra ones are dropped.
+    static QStringList ProductFields(const QString& line);
+    static QString ProductLine(const QStringList& fields);
+    // lines sorted alphabetically without regard to case, each line only once
+    // however its letters are cased (the first spelling stays).
+    static QStringList SortedDistinct(QStringList lines);
+
+    QString shippedPath() const;
+    QString userBasePath() const;
+    QString backupPath() const;
+    // The recipe file of a product name, or an empty text when the name could
+    // not be a file inside the recipes folder.
+    QString recipeFile(const QString& name) const;
+
+    // Reads both files into the tables. Missing files leave their table at one
+    // empty row; the result is empty, or says which existing file could not be read.
+    QString loadbase();
+
+    // Puts a product into the last row of the user table (a new row when the
+    // last one holds a name) and marks the table as changed.
+    void addUserProduct(const QStringList& fields);
+    // Writes the named rows of the user table to userbase.csv, sorted and each
+    // line once; the table keeps its order. UserBaseDirty is left alone.
+    bool writeUserBase(QString* error);
+
+    struct ImportResult
+    {
+        bool ok = false; // the lines were taken into the user table
+        int added = 0;
+        QString error; // why nothing was taken, or why userbase.csv could not be written
+    };
+    // Merges the products of a file into the user table and writes userbase.csv at once.
+    ImportResult importFile(const QString& path);
+
+    enum class RestoreOutcome { Restored, NoBackup, Failed };
+    // Forgets the date of the installed shipped base and copies the backup copy
+    // over the shipped base; the caller reloads.
+    RestoreOutcome restoreShippedBase(UserStore& store, QString* error);
+
+    bool exportUserBase(const QString& target, QString* error) const;
+
+    TextGrid UserTable;
+    TextGrid ShippedTable;
+    QVector<ProductName> ProductNameList;
+    QStringList UserBaseLines;
+    // The user table has edits that userbase.csv does not have yet.
+    bool UserBaseDirty = false;
+
+private:
+    void fillUserTable();
+    // Empty, or why userbase.csv must not be written.
+    QString unreadableUserBase() const;
+    bool writeUserBaseFile(const QStringList& lines, QString* error);
+
+    QString m_programFolder;
+    QString m_userDataRoot;
+    // userbase.csv exists but could not be read: writing it would lose the user's products.
+    bool m_userBaseUnreadable = false;
+};

@@ -1,0 +1,429 @@
+#include "products/ProductsTab.h"
+
+#include "core/Fields.h"
+#include "core/GridOps.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "products/NewProduct.h"
+#include "products/ProductSearch.h"
+#include "shell/DeleteIconColumn.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoNutrientsQuestion
+    = QStringLiteral("Вы уверены что хотите добавить продукт с незаполнеными параметрами?");
+
+// Cell editing of the user table: a text that would split the stored line is
+// refused with a word to the user, and the cell keeps what it had.
+class StoredTextDelegate : public QStyledItemDelegate
+{
+public:
+    StoredTextDelegate(Prompts& prompts, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_prompts(prompts)
+    {
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit && BreaksStoredLine(edit->text())) {
+            // Told once the editor has closed, so that the message cannot commit it a second time.
+            Prompts& prompts = m_prompts;
+            QMetaObject::invokeMethod(
+                model,
+                [&prompts] {
+                    prompts.message(
+                        QStringLiteral("Ячейка не может содержать точку с запятой \";\" или перенос строки: "
+                                       "ими разделяются записи в файлах программы. "
+                                       "Ячейка осталась прежней."));
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Prompts& m_prompts;
+};
+
+QLineEdit* numberField(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(objectName);
+    field->setMaximumWidth(80);
+    KeyFilterBinder::attach(field, KeyFilterKind::Decimal);
+    return field;
+}
+
+void prepareTable(QTableView* view)
+{
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 10);
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < view->model()->columnCount(); ++column)
+        view->setColumnWidth(column, 72);
+}
+
+// Makes a grid row current (the shipped table selects all of it) and brings it to the top of the view.
+void showRow(QTableView* view, int row)
+{
+    const QModelIndex index = view->model()->index(row - 1, 0);
+    view->setCurrentIndex(index);
+    view->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+} // namespace
+
+ProductsTab::ProductsTab(Session& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("productsTab"));
+    buildLayout();
+}
+
+void ProductsTab::buildLayout()
+{
+    ProductBase& products = m_session.Products;
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("productSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Поиск по базе продуктов"));
+    m_substring = new QCheckBox(QStringLiteral("Искать по подстроке"), this);
+    m_substring->setObjectName(QStringLiteral("substringCheck"));
+    auto* next = new QPushButton(QStringLiteral("Искать далее (Enter)"), this);
+    next->setObjectName(QStringLiteral("searchNextButton"));
+    connect(m_search, &QLineEdit::textChanged, this, &ProductsTab::searchShipped);
+    connect(m_search, &QLineEdit::returnPressed, this, &ProductsTab::searchNext);
+    connect(next, &QPushButton::clicked, this, &ProductsTab::searchNext);
+
+    auto* update = new QPushButton(QStringLiteral("Обновить базу"), this);
+    update->setObjectName(QStringLiteral("updateBaseButton"));
+    update->setEnabled(false);
+    auto* restore = new QPushButton(QStringLiteral("Восстановить базу"), this);
+    restore->setObjectName(QStringLiteral("restoreBaseButton"));
+    connect(restore, &QPushButton::clicked, this, &ProductsTab::restoreBase);
+    auto* exportButton = new QToolButton(this);
+    exportButton->setObjectName(QStringLiteral("exportBaseButton"));
+    exportButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    exportButton->setToolTip(QStringLiteral("Экспортировать базу продуктов"));
+    connect(exportButton, &QToolButton::clicked, this, &ProductsTab::exportBase);
+    auto* importButton = new QToolButton(this);
+    importButton->setObjectName(QStringLiteral("importBaseButton"));
+    importButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    importButton->setToolTip(QStringLiteral("Импортировать базу продуктов"));
+    connect(importButton, &QToolButton::clicked, this, &ProductsTab::importBase);
+    auto* mixer = new QToolButton(this);
+    mixer->setObjectName(QStringLiteral("mixerButton"));
+    mixer->setText(QStringLiteral("Микшер\nпродуктов"));
+    mixer->setToolTip(QStringLiteral("Микшер продуктов (создай свое блюдо)"));
+    mixer->setEnabled(false);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_substring);
+    searchRow->addWidget(next);
+    searchRow->addSpacing(16);
+    searchRow->addWidget(update);
+    searchRow->addWidget(restore);
+    searchRow->addWidget(exportButton);
+    searchRow->addWidget(importButton);
+    searchRow->addWidget(mixer);
+
+    m_shippedView = new QTableView(this);
+    m_shippedView->setObjectName(QStringLiteral("shippedTable"));
+    m_shippedView->setModel(&products.ShippedTable);
+    m_shippedView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_shippedView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_shippedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_shippedView->horizontalHeader()->setSectionsClickable(true);
+    prepareTable(m_shippedView);
+    m_shippedView->hideColumn(5);
+    connect(m_shippedView->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProductsTab::sortShipped);
+    connect(m_shippedView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        m_name->setText(m_session.Products.ShippedTable.cell(index.row() + 1, 0));
+    });
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("newName"));
+    m_name->setPlaceholderText(QStringLiteral("Название"));
+    KeyFilterBinder::attach(m_name, KeyFilterKind::ProductName);
+    connect(m_name, &QLineEdit::textChanged, this, &ProductsTab::nameChanged);
+    m_proteins = numberField(QStringLiteral("newProteins"), QStringLiteral("0"), this);
+    m_fats = numberField(QStringLiteral("newFats"), QStringLiteral("0"), this);
+    m_carbohydrates = numberField(QStringLiteral("newCarbohydrates"), QStringLiteral("0"), this);
+    m_kcal = numberField(QStringLiteral("newKcal"), QStringLiteral("0"), this);
+    m_gi = numberField(QStringLiteral("newGi"), QString(), this);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates, m_gi })
+        connect(field, &QLineEdit::textChanged, this, &ProductsTab::recomputeKcal);
+    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_add->setObjectName(QStringLiteral("addProductButton"));
+    m_add->setEnabled(false);
+    connect(m_add, &QPushButton::clicked, this, &ProductsTab::addProduct);
+
+    auto* editor = new QGroupBox(QStringLiteral("Добавить новый продукт (заполните все поля)"), this);
+    editor->setObjectName(QStringLiteral("newProductBox"));
+    auto* editorGrid = new QGridLayout(editor);
+    editorGrid->addWidget(m_name, 1, 0);
+    const QStringList captions = { QStringLiteral("Белки"), QStringLiteral("Жиры"),
+        QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ") };
+    const QList<QLineEdit*> numbers = { m_proteins, m_fats, m_carbohydrates, m_kcal, m_gi };
+    for (int i = 0; i < numbers.size(); ++i) {
+        editorGrid->addWidget(new QLabel(captions.at(i), editor), 0, i + 1);
+        editorGrid->addWidget(numbers.at(i), 1, i + 1);
+    }
+    editorGrid->addWidget(m_add, 1, int(numbers.size()) + 1);
+    editorGrid->setColumnStretch(0, 1);
+
+    products.UserTable.setEditable(true);
+    m_userView = new QTableView(this);
+    m_userView->setObjectName(QStringLiteral("userTable"));
+    m_userView->setModel(&products.UserTable);
+    m_userView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_userView->horizontalHeader()->setSectionsClickable(false);
+    // A double click is kept for opening the product's recipe.
+    m_userView->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::SelectedClicked);
+    m_userView->setItemDelegate(new StoredTextDelegate(m_session.prompts(), m_userView));
+    prepareTable(m_userView);
+    auto* icons = new DeleteIconColumn(m_userView, products.UserTable, ProductBase::DeleteColumn);
+    connect(icons, &DeleteIconColumn::deleteClicked, this, [this](int row) { deleteUserRow(row, true); });
+
+    m_copyCell = new QAction(QStringLiteral("Копировать"), m_userView);
+    m_copyCell->setObjectName(QStringLiteral("copyCellAction"));
+    m_copyCell->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(m_copyCell, &QAction::triggered, this, &ProductsTab::copyUserCell);
+    m_deleteRow = new QAction(QStringLiteral("Удалить"), m_userView);
+    m_deleteRow->setObjectName(QStringLiteral("deleteRowAction"));
+    m_deleteRow->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
+    connect(m_deleteRow, &QAction::triggered, this, [this] {
+        if (m_userView->currentIndex().isValid())
+            deleteUserRow(m_userView->currentIndex().row() + 1, false);
+    });
+    m_editRecipe = new QAction(QStringLiteral("Редактировать"), m_userView);
+    m_editRecipe->setObjectName(QStringLiteral("editRecipeAction"));
+    m_editRecipe->setEnabled(false);
+    for (QAction* action : { m_copyCell, m_deleteRow, m_editRecipe }) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_userView->addAction(action);
+    }
+    m_userView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_userView, &QTableView::customContextMenuRequested, this, &ProductsTab::showUserMenu);
+
+    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
+    save->setObjectName(QStringLiteral("saveBaseButton"));
+    connect(save, &QPushButton::clicked, this, [this] { m_session.saveProductBase(); });
+    auto* cancel = new QPushButton(QStringLiteral("Отменить"), this);
+    cancel->setObjectName(QStringLiteral("discardBaseButton"));
+    connect(cancel, &QPushButton::clicked, this, &ProductsTab::discard);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addWidget(save);
+    saveRow->addWidget(cancel);
+    saveRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_shippedView, 3);
+    layout->addWidget(editor);
+    layout->addWidget(m_userView, 2);
+    layout->addLayout(saveRow);
+}
+
+void ProductsTab::searchShipped()
+{
+    const ProductSearch::Found found = ProductSearch::Search(
+        m_session.Products.ShippedTable, m_search->text(), m_substring->isChecked(), m_searchNext);
+    m_searchNext = found.counter;
+    if (found.row > 0)
+        showRow(m_shippedView, found.row);
+}
+
+void ProductsTab::searchNext()
+{
+    ++m_searchNext;
+    searchShipped();
+}
+
+void ProductsTab::sortShipped(int column)
+{
+    SortGridRows(
+        m_session.Products.ShippedTable, column, column == 0 ? SortMode::Text : SortMode::Decimal, true);
+}
+
+void ProductsTab::nameChanged(const QString& text)
+{
+    m_add->setEnabled(!text.isEmpty());
+    if (text.isEmpty())
+        return;
+    const int row = ProductSearch::LastMatch(m_session.Products.UserTable, text, m_substring->isChecked());
+    if (row > 0)
+        showRow(m_userView, row);
+}
+
+void ProductsTab::recomputeKcal()
+{
+    NewProduct typed;
+    typed.proteins = m_proteins->text();
+    typed.fats = m_fats->text();
+    typed.carbohydrates = m_carbohydrates->text();
+    const NewProduct::Kcal kcal
+        = typed.computeKcal(EnergyFactors::forRounding(m_session.settings.roundEnergy));
+    if (!kcal.ok) {
+        m_session.prompts().message(kcal.error);
+        return;
+    }
+    m_kcal->setText(kcal.text);
+}
+
+void ProductsTab::addProduct()
+{
+    const NewProduct typed { m_name->text(), m_proteins->text(), m_fats->text(), m_carbohydrates->text(),
+        m_kcal->text(), m_gi->text() };
+    const NewProduct::Checked product = typed.check();
+    if (!product.error.isEmpty()) {
+        m_session.prompts().message(product.error);
+        return;
+    }
+    if (product.noNutrients && !m_session.prompts().askYesNo(kNoNutrientsQuestion))
+        return;
+    ProductBase& products = m_session.Products;
+    products.addUserProduct(product.fields);
+    if (!product.noNutrients)
+        m_session.vendor().pageLoad(QStringLiteral("/base/add.php"),
+            NewProduct::contribution(product.fields, m_session.settings.name));
+    m_userView->scrollTo(products.UserTable.index(products.UserTable.lastRow() - 1, 0));
+    resetEditor();
+}
+
+void ProductsTab::resetEditor()
+{
+    m_name->clear();
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates })
+        field->setText(QStringLiteral("0"));
+    m_gi->clear();
+    m_kcal->setText(QStringLiteral("0"));
+    m_name->setFocus();
+}
+
+void ProductsTab::deleteUserRow(int row, bool withRecipe)
+{
+    ProductBase& products = m_session.Products;
+    const QString name = products.UserTable.cell(row, 0);
+    if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
+        return;
+    if (withRecipe) {
+        // A recipe that cannot be deleted does not stop the row's deletion.
+        const QString recipe = products.recipeFile(name);
+        if (!recipe.isEmpty() && QFileInfo(recipe).isFile())
+            QFile::remove(recipe);
+    }
+    GridDeleteRow(row, products.UserTable);
+    // The deletion reaches userbase.csv with the next save, like any other edit.
+    products.UserBaseDirty = true;
+}
+
+void ProductsTab::showUserMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.addActions({ m_copyCell, m_deleteRow, m_editRecipe });
+    menu.exec(m_userView->viewport()->mapToGlobal(position));
+}
+
+void ProductsTab::copyUserCell()
+{
+    const QModelIndex current = m_userView->currentIndex();
+    if (current.isValid())
+        QGuiApplication::clipboard()->setText(
+            m_session.Products.UserTable.cell(current.row() + 1, current.column()));
+}
+
+void ProductsTab::discard()
+{
+    m_session.Products.UserBaseDirty = false;
+    m_session.loadProductBase();
+}
+
+void ProductsTab::restoreBase()
+{
+    // Reloading the bases below would drop unsaved edits of the user table.
+    if (!m_session.askToSaveProductBase())
+        return;
+    QString error;
+    switch (m_session.Products.restoreShippedBase(m_session.store(), &error)) {
+    case ProductBase::RestoreOutcome::Restored:
+        m_session.loadProductBase();
+        m_session.prompts().message(QStringLiteral("База восстановлена из старой копии."));
+        break;
+    case ProductBase::RestoreOutcome::NoBackup:
+        m_session.prompts().message(QStringLiteral("Копия базы не найдена! Вы можете обновить программу, в "
+                                                   "ней наверняка будет рабочая база продуктов."));
+        break;
+    case ProductBase::RestoreOutcome::Failed:
+        m_session.prompts().message(error);
+        break;
+    }
+}
+
+void ProductsTab::exportBase()
+{
+    ProductBase& products = m_session.Products;
+    if (products.UserBaseDirty && !m_session.saveProductBase())
+        return;
+    if (!QFileInfo::exists(products.userBasePath()))
+        return;
+    const QString target = m_session.prompts().saveFileName(
+        QStringLiteral("userbase.csv"), QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt"));
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (!products.exportUserBase(target, &error)) {
+        m_session.prompts().message(error);
+        return;
+    }
+    if (m_session.prompts().askOkCancel(QStringLiteral("Экспорт завершен, открыть файл?")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+void ProductsTab::importBase()
+{
+    const QString path
+        = m_session.prompts().openFileName(QStringLiteral("Файлы базы программы (*.csv)|*.csv"));
+    if (path.isEmpty())
+        return;
+    ProductBase& products = m_session.Products;
+    // Unsaved edits go into the merge instead of being lost.
+    if (products.UserBaseDirty && !m_session.saveProductBase())
+        return;
+    const ProductBase::ImportResult result = products.importFile(path);
+    if (!result.error.isEmpty()) {
+        m_session.prompts().message(result.error);
+        return;
+    }
+    m_session.prompts().message(QStringLiteral("База пополнена на %1 записей.").arg(result.added));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class Session;
+
+// The "Продукты" tab: the shipped base to browse and search above, the
+// user's own products to add, edit, delete, save, export and import below.
+class ProductsTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProductsTab(Session& session, QWidget* parent = nullptr);
+
+    // Also in the main window's menu.
+    void restoreBase();
+    void exportBase();
+    void importBase();
+
+private:
+    void buildLayout();
+    void searchShipped();
+    void searchNext();
+    void sortShipped(int column);
+    void nameChanged(const QString& text);
+    void recomputeKcal();
+    void addProduct();
+    void resetEditor();
+    void deleteUserRow(int row, bool withRecipe);
+    void showUserMenu(const QPoint& position);
+    void copyUserCell();
+    void discard();
+
+    Session& m_session;
+    // Presses of "Искать далее" since the counter last ran past the last match.
+    int m_searchNext = 0;
+
+    QLineEdit* m_search = nullptr;
+    QCheckBox* m_substring = nullptr;
+    QTableView* m_shippedView = nullptr;
+    QTableView* m_userView = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_proteins = nullptr;
+    QLineEdit* m_fats = nullptr;
+    QLineEdit* m_carbohydrates = nullptr;
+    QLineEdit* m_kcal = nullptr;
+    QLineEdit* m_gi = nullptr;
+    QPushButton* m_add = nullptr;
+    QAction* m_copyCell = nullptr;
+    QAction* m_deleteRow = nullptr;
+    QAction* m_editRecipe = nullptr;
+};
