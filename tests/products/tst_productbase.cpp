@@ -383,6 +383,12 @@ void TestProductBase::restore()
     QCOMPARE(bytesOf(m_program + "data/base.csv"), backup);
     QCOMPARE(bytesOf(m_root + "data/base.bak"), backup);
     QVERIFY(!store.contains("base_upd_date"));
+
+    // A shipped base that cannot be replaced is reported, not claimed restored.
+    QFile::remove(m_program + "data/base.csv");
+    QDir().mkpath(m_program + "data/base.csv/x");
+    QCOMPARE(m_base->restoreShippedBase(store, &error), ProductBase::RestoreOutcome::Failed);
+    QVERIFY(error.startsWith("Не удалось восстановить базу продуктов"));
 }
 
 void TestProductBase::recipeFileStaysInsideTheRecipesFolder_data()

@@ -389,10 +389,14 @@ void TestProductsTab::cellEdit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("a number") << 1 << 4 << "380" << "380" << false;
-    QTest::newRow("a name") << 2 << 0 << "Сырники жареные" << "Сырники жареные" << false;
-    QTest::newRow("separator in a name") << 2 << 0 << "Сырники; жареные" << "Сырники" << true;
-    QTest::newRow("line break in the index") << 1 << 5 << "5\n0" << "" << true;
+    QTest::newRow("a number") << 1 << 4 << "380"
+                              << "380" << false;
+    QTest::newRow("a name") << 2 << 0 << "Сырники жареные"
+                            << "Сырники жареные" << false;
+    QTest::newRow("separator in a name") << 2 << 0 << "Сырники; жареные"
+                                         << "Сырники" << true;
+    QTest::newRow("line break in the index") << 1 << 5 << "5\n0"
+                                             << "" << true;
 }
 
 void TestProductsTab::cellEdit()
@@ -539,6 +543,13 @@ void TestProductsTab::exportSavesFirstAndCopiesTheFile()
             "Экспорт завершен, открыть файл?" }));
     QCOMPARE(bytesOf(target), bytesOf(m_root + "userbase.csv"));
     QVERIFY(bytesOf(target).startsWith("\xCA\xE2\xE0\xF1;0,2;0;5,2;"));
+
+    // A place that cannot be written is reported instead of the question.
+    m_prompts.shown.clear();
+    m_prompts.queueFileName(m_tmp->filePath("no such folder/userbase.csv"));
+    child<QToolButton>("exportBaseButton")->click();
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QVERIFY(m_prompts.shown.last().startsWith("Не удалось экспортировать базу продуктов"));
 }
 
 void TestProductsTab::exportWithoutUserBaseDoesNothing()
