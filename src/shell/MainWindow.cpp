@@ -36,7 +36,14 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     buildMenu();
     resize(1040, 700);
 
-    connect(m_session, &Session::saveFailed, this, &QWidget::close, Qt::QueuedConnection);
+    // Without a profile folder nothing can be kept: the program ends without trying again.
+    connect(
+        m_session, &Session::saveFailed, this,
+        [this] {
+            m_saveFailed = true;
+            close();
+        },
+        Qt::QueuedConnection);
     connect(m_session, &Session::settingsApplied, this,
         [this] { m_tabs->setCurrentIndex(qBound(0, m_session->settings.activeTab, m_tabs->count() - 1)); });
     connect(m_tabs, &QTabWidget::currentChanged, this,
@@ -225,12 +232,14 @@ void MainWindow::deleteProfile()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The user's products stay open when they could not be saved.
-    if (!m_session->askToSaveProductBase()) {
-        event->ignore();
-        return;
+    if (!m_saveFailed) {
+        // The user's products stay open when they could not be saved.
+        if (!m_session->askToSaveProductBase()) {
+            event->ignore();
+            return;
+        }
+        m_session->saveOnLeave();
     }
-    m_session->saveOnLeave();
     SaveGeometry(*m_store, isMaximized(), frameGeometry());
     m_store->setValue(QStringLiteral("language"), m_session->languageIndex);
     event->accept();

@@ -64,4 +64,5 @@ private:
     ProductsTab* m_productsTab = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
+    bool m_saveFailed = false;
 };

@@ -2,6 +2,7 @@
 #include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 namespace {
 
 const QDate kDay(2026, 12, 12);
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "core/Folders.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 
 #include <QAction>
@@ -18,12 +19,6 @@ QStringList tabCaptions(QTabWidget& tabs)
     for (int i = 0; i < tabs.count(); ++i)
         captions.append(tabs.tabText(i));
     return captions;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -44,6 +39,7 @@ private slots:
     void commandLineProfileOpensAfterASecond();
     void hiddenSaveActionSavesTheDay();
     void closingWithoutAProfileWritesNoDay();
+    void profileFolderThatCannotBeMadeEndsTheProgramOnce();
     void switchSavesAndReturnsToStartWindow();
     void deleteRemovesTheProfileAfterTheQuestion();
     void deleteCancelledKeepsEverything();
@@ -302,6 +298,26 @@ void TestProfiles::savedTabIsShownAgain()
     again.config = f.config;
     again.loginAs("Анна");
     QCOMPARE(again.window->tabs().currentIndex(), 6);
+}
+
+void TestProfiles::profileFolderThatCannotBeMadeEndsTheProgramOnce()
+{
+    ShellFixture f;
+    // A file where the data root should be: no profile folder can be made in it.
+    QDir(f.config.userDataRoot).removeRecursively();
+    TextFile::writeLines(f.tmp.filePath("program/nk"), { "x" });
+    f.start();
+    f.typeProfile("Анна");
+    f.prompts.queueAnswer(true);
+    f.loginButton()->click();
+    QCOMPARE(f.prompts.shown.value(1),
+        QStringLiteral("Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+    QVERIFY(f.window->isVisible());
+    f.window->findChild<QAction*>("saveAction")->trigger();
+    QTRY_VERIFY(!f.window->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(f.prompts.shown.size(), 3);
+    QVERIFY(f.prompts.shown.last().startsWith(QStringLiteral("Не могу создать папку для профиля \"")));
 }
 
 QTEST_MAIN(TestProfiles)
