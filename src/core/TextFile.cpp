@@ -17,6 +17,17 @@ QString decode(const QByteArray& bytes)
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return decoder.decode(bytes.mid(2));
     }
+    // A file written by another program is often UTF-8 without a byte-order mark;
+    // Windows-1251 text with Russian letters is practically never valid UTF-8.
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
     return Cp1251::decode(bytes);
 }
 

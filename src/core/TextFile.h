@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Every text file of the program is read and written here. Reading takes a
-// UTF-8 or UTF-16 byte-order mark into account and falls back to Windows-1251;
+// UTF-8 or UTF-16 byte-order mark into account, takes text that is valid UTF-8
+// as UTF-8 and falls back to Windows-1251;
 // CR LF, LF and CR all end lines. Writing uses Windows-1251 and CR LF (the last
 // line too), or UTF-8 with a byte-order mark when a character has no
 // Windows-1251 byte. Every write replaces the file atomically.

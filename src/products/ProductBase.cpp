@@ -9,29 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace {
 
 // A product base of this size holds hundreds of thousands of products; a
 // bigger file is something else chosen by mistake.
 constexpr qint64 kImportLimit = 16 * 1024 * 1024;
-
-// A file exported by another program is often UTF-8 without a byte-order
-// mark; Windows-1251 text with Russian letters is practically never valid UTF-8.
-QString decodeImported(const QByteArray& bytes)
-{
-    if (!bytes.startsWith("\xEF\xBB\xBF")) {
-        bool ascii = true;
-        for (const char c : bytes)
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString text = utf8.decode(bytes);
-        if (!ascii && !utf8.hasError())
-            return text;
-    }
-    return TextFile::decode(bytes);
-}
 
 // Control characters other than tab and line ends mean a binary file.
 bool looksBinary(const QString& text)
@@ -228,7 +211,7 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
         result.error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(shown, read.error);
         return result;
     }
-    const QString text = decodeImported(bytes);
+    const QString text = TextFile::decode(bytes);
     if (looksBinary(text)) {
         result.error = QStringLiteral("Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
                                       "База не изменена.")

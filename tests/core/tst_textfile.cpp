@@ -32,7 +32,8 @@ void TestTextFile::decode_data()
     QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF\xD0\xA5\xD0\xBB") << QStringLiteral("Хл");
     QTest::newRow("utf-16 LE with mark") << QByteArray("\xFF\xFE\x25\x04\x3B\x04", 6) << QStringLiteral("Хл");
     QTest::newRow("utf-16 BE with mark") << QByteArray("\xFE\xFF\x04\x25\x04\x3B", 6) << QStringLiteral("Хл");
-    QTest::newRow("utf-8 without mark is read as 1251") << QByteArray("\xD0\xA5") << QStringLiteral("РҐ");
+    QTest::newRow("utf-8 without mark") << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1") << QStringLiteral("Хлеб");
+    QTest::newRow("1251 that is not utf-8") << QByteArray("\xCF\xB8\xF1") << QStringLiteral("Пёс");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
