@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(NewProduct)
+
 class TestNewProduct : public QObject
 {
     Q_OBJECT
@@ -123,6 +125,5 @@ void TestNewProduct::contributionKeys()
     QCOMPARE(keys, expected);
 }
 
-Q_DECLARE_METATYPE(NewProduct)
 QTEST_GUILESS_MAIN(TestNewProduct)
 #include "tst_newproduct.moc"
