@@ -47,7 +47,6 @@ void Session::openProfile(const QString& name, const QDate& day)
     readProfileSettings();
     openDay(day);
     loadProductBase();
-    emit productBaseLoadRequested();
     loadmeri();
     emit statisticsRefreshRequested();
     loadPhotoList();
@@ -209,7 +208,6 @@ void Session::leaveProfile()
     emit profileCleared();
     emit basesLoadRequested();
     loadProductBase();
-    emit productBaseLoadRequested();
     emit normsRecomputeRequested();
     emit burnerRecomputeRequested();
     emit interfaceTextsRequested();

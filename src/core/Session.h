@@ -103,7 +103,6 @@ signals:
     void normsRecomputeRequested();
     void interfaceTextsRequested();
     void basesLoadRequested();
-    void productBaseLoadRequested();
     void statisticsRefreshRequested();
     // The portion lists of the diary and the mixer refill from PortionLines.
     void portionsLoaded();
