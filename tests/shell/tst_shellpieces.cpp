@@ -5,6 +5,9 @@
 #include "support/Typing.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -19,6 +22,7 @@ private slots:
     void typedKeysAreFiltered_data();
     void typedKeysAreFiltered();
     void secondInstanceIsRefusedAndCanAskToShow();
+    void lockLeftByACrashedCopyDoesNotKeepTheProgramOut();
     void deleteIconReportsNamedRowsOnly();
 };
 
@@ -66,6 +70,17 @@ void TestShellPieces::secondInstanceIsRefusedAndCanAskToShow()
     QVERIFY(!second.acquire());
     QVERIFY(second.sendShowMainWindow());
     QTRY_COMPARE(show.count(), 1);
+}
+
+void TestShellPieces::lockLeftByACrashedCopyDoesNotKeepTheProgramOut()
+{
+    const QString name = QStringLiteral("zumo-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    QFile lock(QDir::temp().absoluteFilePath(name + ".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\nvitu\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    SingleInstance instance(name);
+    QVERIFY(instance.acquire());
 }
 
 void TestShellPieces::deleteIconReportsNamedRowsOnly()
