@@ -116,13 +116,16 @@ void TestDayFile::totalRowsAndBlankCellsAreNotStored()
 void TestDayFile::textThatWouldBreakALineIsMadeSafe()
 {
     Day day;
-    day.diary.setDataRows({ entry("09:00", "Хлеб", "50", "120", "", "", "свежий;\nмягкий") });
+    day.diary.setDataRows({ entry("09:00", "Хлеб", "50", "120", "", "", "свежий;\nмягкий"),
+        entry("10:00", "Молоко 2%%%", "200", "100"), entry("11:00", "Кефир", "200", "80") });
     day.burner.setDataRows({ { "Бег;трусцой", "10", "90", "", "" } });
     const QStringList lines = DayFile::build(QStringLiteral("два\r\nдня"), QString(), 0, day.grids());
     QCOMPARE(lines.first(), QStringLiteral("два дня"));
     Day loaded;
     DayFile::parse(lines, loaded.grids());
     QCOMPARE(loaded.diary.cell(1, DiaryColumn::Comment), QStringLiteral("свежий, мягкий"));
+    QCOMPARE(loaded.diary.cell(2, DiaryColumn::Name), QStringLiteral("Молоко 2%"));
+    QCOMPARE(loaded.diary.cell(3, DiaryColumn::Name), QStringLiteral("Кефир"));
     QCOMPARE(loaded.burner.rowCells(1).mid(0, 3), QStringList({ "Бег,трусцой", "10", "90" }));
 }
 
