@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@ private slots:
     void unreadableDayFileIsNeverOverwritten();
     void profileFolderThatCannotBeMadeStopsTheSave();
     void badSettingsNumberIsShownAndTheDayStillOpens();
+    void binaryFilesOpenWithoutACrash();
     void leavingEmptiesTheProfileButKeepsOptions();
     void deleteRemovesOnlyThatProfile();
 
@@ -162,6 +164,36 @@ void TestSession::badSettingsNumberIsShownAndTheDayStillOpens()
     QCOMPARE(m_prompts.shown, QStringList { "''x'' is not a valid integer value" });
     QCOMPARE(m_session->settings.name, QStringLiteral("Анна"));
     QCOMPARE(m_session->DayComment, QStringLiteral("Комментарий"));
+}
+
+void TestSession::binaryFilesOpenWithoutACrash()
+{
+    m_session->createProfileFolder("Анна");
+    QDir().mkpath(m_root + "Анна/photo");
+    // Random bytes laced with the separators and markers the readers look for.
+    const QList<QByteArray> pieces = { "\r\n", "\n", ";", " ", "%%", "1%%", "2%%", "3%%", "4%%", "5%%", "\xEF\xBB\xBF",
+        "\xFF\xFE", "12,5", "-", "E" };
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 30; ++round) {
+        for (const char* file : { "settings.ini", "12.12.2026.txt", "memo.ini", "photo/list.txt" }) {
+            QByteArray junk;
+            const int size = random.bounded(4000);
+            while (junk.size() < size) {
+                if (random.bounded(3) == 0)
+                    junk += pieces.at(random.bounded(int(pieces.size())));
+                else
+                    junk += char(random.bounded(256));
+            }
+            QVERIFY(TextFile::writeBytes(m_root + "Анна/" + file, junk));
+        }
+        m_session->openProfile("Анна", kDay);
+        QVERIFY(m_session->hasProfile());
+        // Whatever the junk held, the next save writes files the program reads again.
+        m_session->save();
+        QCOMPARE(TextFile::readLines(m_root + "Анна/settings.ini").lines.size(), 48);
+        QCOMPARE(TextFile::readLines(m_session->currentDayFile()).lines.last(), QStringLiteral("5%%"));
+    }
+    m_prompts.shown.clear();
 }
 
 void TestSession::leavingEmptiesTheProfileButKeepsOptions()
