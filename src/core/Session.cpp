@@ -251,7 +251,12 @@ bool Session::askToSaveProductBase()
     if (m_prompts.askOkCancel(
             QStringLiteral("Вы не сохранили внесенные изменения в базу продуктов, сохранить?")))
         return saveProductBase();
+    discardProductBase();
+    return true;
+}
+
+void Session::discardProductBase()
+{
     Products.UserBaseDirty = false;
     loadProductBase();
-    return true;
 }

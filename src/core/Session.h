@@ -64,6 +64,8 @@ public:
     // Asked before unsaved edits of the user's products could be lost: OK saves
     // them, Cancel reloads the tables. False when the save failed.
     bool askToSaveProductBase();
+    // Forgets unsaved edits of the user's products by loading both tables again.
+    void discardProductBase();
 
     // The lines of meri.csv: household portions shared by all profiles.
     QStringList PortionLines;

@@ -1,12 +1,14 @@
 #include "products/ProductBase.h"
 
 #include "core/Fields.h"
+#include "core/GridOps.h"
 #include "core/TextCompare.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
 #include "products/Unscramble.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -96,6 +98,18 @@ QString ProductBase::recipeFile(const QString& name) const
     if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)))
         return QString();
     return m_userDataRoot + QLatin1String("recipes/") + name + QLatin1String(".txt");
+}
+
+void ProductBase::deleteUserRow(int row, bool withRecipe)
+{
+    if (withRecipe) {
+        // A recipe that cannot be deleted does not stop the row's deletion.
+        const QString recipe = recipeFile(UserTable.cell(row, 0));
+        if (!recipe.isEmpty() && QFileInfo(recipe).isFile())
+            QFile::remove(recipe);
+    }
+    GridDeleteRow(row, UserTable);
+    UserBaseDirty = true;
 }
 
 QString ProductBase::loadbase()

@@ -49,6 +49,9 @@ public:
     // Puts a product into the last row of the user table (a new row when the
     // last one holds a name) and marks the table as changed.
     void addUserProduct(const QStringList& fields);
+    // Removes a row of the user table, with withRecipe also the product's recipe
+    // file, and marks the table as changed so that the next save drops the product.
+    void deleteUserRow(int row, bool withRecipe);
     // Writes the named rows of the user table to userbase.csv, sorted and each
     // line once; the table keeps its order. UserBaseDirty is left alone.
     bool writeUserBase(QString* error);

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -241,7 +240,7 @@ void ProductsTab::buildLayout()
     connect(save, &QPushButton::clicked, this, [this] { m_session.saveProductBase(); });
     auto* cancel = new QPushButton(QStringLiteral("Отменить"), this);
     cancel->setObjectName(QStringLiteral("discardBaseButton"));
-    connect(cancel, &QPushButton::clicked, this, &ProductsTab::discard);
+    connect(cancel, &QPushButton::clicked, &m_session, &Session::discardProductBase);
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(save);
     saveRow->addWidget(cancel);
@@ -333,19 +332,9 @@ void ProductsTab::resetEditor()
 
 void ProductsTab::deleteUserRow(int row, bool withRecipe)
 {
-    ProductBase& products = m_session.Products;
-    const QString name = products.UserTable.cell(row, 0);
-    if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
-        return;
-    if (withRecipe) {
-        // A recipe that cannot be deleted does not stop the row's deletion.
-        const QString recipe = products.recipeFile(name);
-        if (!recipe.isEmpty() && QFileInfo(recipe).isFile())
-            QFile::remove(recipe);
-    }
-    GridDeleteRow(row, products.UserTable);
-    // The deletion reaches userbase.csv with the next save, like any other edit.
-    products.UserBaseDirty = true;
+    const QString name = m_session.Products.UserTable.cell(row, 0);
+    if (m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
+        m_session.Products.deleteUserRow(row, withRecipe);
 }
 
 void ProductsTab::showUserMenu(const QPoint& position)
@@ -361,12 +350,6 @@ void ProductsTab::copyUserCell()
     if (current.isValid())
         QGuiApplication::clipboard()->setText(
             m_session.Products.UserTable.cell(current.row() + 1, current.column()));
-}
-
-void ProductsTab::discard()
-{
-    m_session.Products.UserBaseDirty = false;
-    m_session.loadProductBase();
 }
 
 void ProductsTab::restoreBase()

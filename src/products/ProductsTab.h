@@ -34,7 +34,6 @@ private:
     void deleteUserRow(int row, bool withRecipe);
     void showUserMenu(const QPoint& position);
     void copyUserCell();
-    void discard();
 
     Session& m_session;
     // Presses of "Искать далее" since the counter last ran past the last match.
