@@ -87,6 +87,21 @@ void Session::openDay(const QDate& day)
     loaddata(m_currentDayFile);
 }
 
+void Session::changeDay(const QDate& day)
+{
+    if (!hasProfile() || day == m_currentDay)
+        return;
+    save();
+    openDay(day);
+    emit statisticsRefreshRequested();
+}
+
+double Session::currentWeight() const
+{
+    const DecimalResult weight = ParseDecimal(settings.weight);
+    return weight.ok && weight.value > 0 ? weight.value : 70.0;
+}
+
 void Session::clearDay()
 {
     for (TextGrid* grid : { &DiaryGrid, &BurnerGrid, &ReadingsGrid, &RemindersGrid })

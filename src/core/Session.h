@@ -47,6 +47,11 @@ public:
     int WaterToday = 0;
     // The Meals tab's today's-weight field.
     QString TodayWeight;
+    // The day's burned kcal: the sum of the burner's kcal column.
+    double BurnedKcal = 0;
+    // The weight the norms and the burner compute with: the profile's weight,
+    // 70 when that is 0 or not a number.
+    double currentWeight() const;
 
     ProfileSettings settings;
     ProfileSettingsDerived derived;
@@ -84,6 +89,9 @@ public:
 
     // Makes day the current day and loads its file.
     void openDay(const QDate& day);
+    // The day pickers' move to another day: the open day is saved first, so
+    // nothing pasted or cut since the last save is lost.
+    void changeDay(const QDate& day);
     void loaddata(const QString& path);
     // Writes the day to path and, in the same run, the photo list, settings.ini
     // and memo.ini. False when the profile folder cannot be created.
@@ -95,6 +103,8 @@ public:
 
 signals:
     void dayLoaded();
+    // BurnedKcal changed; the diary balance follows.
+    void burnedChanged();
     void profileOpened();
     void profileCleared();
     // Recomputations owned by the tabs.
