@@ -4,6 +4,7 @@
 #include "core/DayGrids.h"
 #include "core/FolderTree.h"
 #include "core/Folders.h"
+#include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
