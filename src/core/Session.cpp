@@ -103,6 +103,15 @@ double Session::currentWeight() const
     return weight.ok && weight.value > 0 ? weight.value : 70.0;
 }
 
+void Session::setWeight(const QString& weight)
+{
+    if (settings.weight == weight && TodayWeight == weight)
+        return;
+    settings.weight = weight;
+    TodayWeight = weight;
+    emit weightChanged();
+}
+
 void Session::clearDay()
 {
     for (TextGrid* grid : { &DiaryGrid, &BurnerGrid, &ReadingsGrid, &RemindersGrid })

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
+#include "norms/Norms.h"
 #include "online/VendorService.h"
 #include "products/ProductBase.h"
 
@@ -52,6 +53,10 @@ public:
     // The weight the norms and the burner compute with: the profile's weight,
     // 70 when that is 0 or not a number.
     double currentWeight() const;
+    Norms norms;
+    // The Meals tab's today's weight and the Profile tab's weight are one value:
+    // either field sets both and the other field follows.
+    void setWeight(const QString& weight);
 
     ProfileSettings settings;
     ProfileSettingsDerived derived;
@@ -105,6 +110,11 @@ signals:
     void dayLoaded();
     // BurnedKcal changed; the diary balance follows.
     void burnedChanged();
+    // norms changed; the diary's gauges and totals follow.
+    void normsChanged();
+    void weightChanged();
+    // The Meals tab asks for the own-norm dialog, which the Profile tab owns.
+    void ownNormDialogRequested();
     void profileOpened();
     void profileCleared();
     // Recomputations owned by the tabs.

@@ -1,0 +1,23 @@
+#pragma once
+
+// The targets each day is measured against. The Profile tab computes them and
+// announces every change through Session::normsChanged.
+struct Norms
+{
+    // The weight the computations use: 70 when the weight field holds 0 or
+    // before a profile is loaded.
+    double currentWeight = 70;
+    double basalNeed = 0;
+    double dailyNeed = 0;
+    // The daily kcal limit the diary totals use; 0 while none is established.
+    double calorieLimit = 0;
+    // The water limit field's value in ml.
+    double waterLimit = 0;
+    // Daily norms in grams.
+    double proteins = 0;
+    double fats = 0;
+    double carbs = 0;
+    // What the Meals tab's kcal and water gauges count up to.
+    int calorieGaugeMaximum = 1200;
+    int waterGaugeMaximum = 1500;
+};
