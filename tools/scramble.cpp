@@ -1,12 +1,16 @@
-// Writes a shipped base in its scrambled form from a plain source table.
+// Writes a shipped data file from a plain source table.
 //
-//   scramble [--fields N] <source> <target>
+//   scramble [--plain] [--fields N] <source> <target>
 //
 // The source is UTF-8 text with one record a line; empty lines and lines that
 // start with "#" are left out. With --fields, every record keeps only its
 // first N ";"-separated fields (the rest are notes for the reader of the
-// source), and a record with fewer fields stops the build.
+// source), and a record with fewer fields stops the build. The target is the
+// scrambled form of a shipped base, or with --plain the records as
+// Windows-1251 lines ending in CR LF. A character outside Windows-1251 stops
+// the build either way.
 
+#include "core/Cp1251.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
 
@@ -30,15 +34,23 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    bool plain = false;
     int fields = 0;
-    if (args.size() == 4 && args.first() == QLatin1String("--fields")) {
-        fields = args.at(1).toInt();
-        if (fields < 1)
-            return fail(QStringLiteral("--fields needs a positive number"));
-        args = args.mid(2);
+    while (args.size() > 2) {
+        if (args.first() == QLatin1String("--plain")) {
+            plain = true;
+            args.removeFirst();
+        } else if (args.first() == QLatin1String("--fields")) {
+            fields = args.at(1).toInt();
+            if (fields < 1)
+                return fail(QStringLiteral("--fields needs a positive number"));
+            args = args.mid(2);
+        } else {
+            break;
+        }
     }
     if (args.size() != 2)
-        return fail(QStringLiteral("usage: scramble [--fields N] <source> <target>"));
+        return fail(QStringLiteral("usage: scramble [--plain] [--fields N] <source> <target>"));
     const QString source = args.at(0);
     const QString target = args.at(1);
 
@@ -57,6 +69,8 @@ int main(int argc, char* argv[])
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
+        if (plain && !Cp1251::canEncode(line))
+            return fail(QStringLiteral("%1:%2: a character outside Windows-1251").arg(source).arg(i + 1));
         if (fields == 0) {
             records.append(line);
             continue;
@@ -71,12 +85,18 @@ int main(int argc, char* argv[])
         records.append(parts.mid(0, fields).join(u';'));
     }
 
-    const ScrambleResult scrambled = Scramble(records);
-    if (!scrambled.ok)
-        return fail(source + QLatin1String(": ") + scrambled.error);
+    QByteArray output;
+    if (plain) {
+        output = TextFile::encodeLines(records);
+    } else {
+        const ScrambleResult scrambled = Scramble(records);
+        if (!scrambled.ok)
+            return fail(source + QLatin1String(": ") + scrambled.error);
+        output = scrambled.bytes;
+    }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QString error;
-    if (!TextFile::writeBytes(target, scrambled.bytes, &error))
+    if (!TextFile::writeBytes(target, output, &error))
         return fail(target + QLatin1String(": ") + error);
     return 0;
 }

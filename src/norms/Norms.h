@@ -1,12 +1,10 @@
 #pragma once
 
 // The targets each day is measured against. The Profile tab computes them and
-// announces every change through Session::normsChanged.
+// announces every change through Session::normsChanged. The weight they are
+// computed with is Session::currentWeight().
 struct Norms
 {
-    // The weight the computations use: 70 when the weight field holds 0 or
-    // before a profile is loaded.
-    double currentWeight = 70;
     double basalNeed = 0;
     double dailyNeed = 0;
     // The daily kcal limit the diary totals use; 0 while none is established.
