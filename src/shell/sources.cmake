@@ -1,5 +1,7 @@
 set(AREA_CORE_SOURCES
   Autostart.cpp Autostart.h WindowGeometry.cpp WindowGeometry.h)
 set(AREA_GUI_SOURCES
-  DeleteIconColumn.cpp DeleteIconColumn.h DialogPrompts.cpp DialogPrompts.h KeyFilterBinder.cpp KeyFilterBinder.h
-  MainWindow.cpp MainWindow.h SingleInstance.cpp SingleInstance.h StartWindow.cpp StartWindow.h)
+  CommentPopup.cpp CommentPopup.h DayPicker.cpp DayPicker.h DeleteIconColumn.cpp DeleteIconColumn.h DialogPrompts.cpp
+  DialogPrompts.h EditPopup.cpp EditPopup.h KeyFilterBinder.cpp KeyFilterBinder.h
+  MainWindow.cpp MainWindow.h SingleInstance.cpp SingleInstance.h StartWindow.cpp StartWindow.h QuantityPopup.cpp QuantityPopup.h
+  TimePopup.cpp TimePopup.h)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/EditPopup.h"
+
+class QLineEdit;
+
+// A free one-line text: "Введите произвольный текст". It opens with its right
+// edge at the pointer; the text it hands back is safe to store in a line.
+class CommentPopup : public EditPopup
+{
+    Q_OBJECT
+public:
+    static CommentPopup* open(QWidget* owner, const QPoint& globalPos, const QString& text, PopupResult onOk);
+
+private:
+    CommentPopup(QWidget* owner, const QString& text, PopupResult onOk);
+    void apply() override;
+
+    QLineEdit* m_text;
+    PopupResult m_onOk;
+};

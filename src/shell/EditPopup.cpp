@@ -1,0 +1,123 @@
+#include "shell/EditPopup.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QPointer<EditPopup> EditPopup::s_open;
+
+EditPopup::EditPopup(QWidget* owner, const QString& caption, bool staysOnTop)
+    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | (staysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+{
+    closeOpen();
+    s_open = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameShape(QFrame::Box);
+
+    m_caption = new QLabel(caption, this);
+    m_caption->setObjectName(QStringLiteral("popupCaption"));
+    m_caption->setCursor(Qt::SizeAllCursor);
+    m_caption->installEventFilter(this);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("popupOk"));
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("popupCancel"));
+    connect(m_ok, &QPushButton::clicked, this, &EditPopup::accept);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(6, 4, 6, 6);
+    m_layout->addWidget(m_caption);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    m_layout->addLayout(buttons);
+}
+
+void EditPopup::closeOpen()
+{
+    if (s_open)
+        s_open->close();
+    s_open = nullptr;
+}
+
+void EditPopup::setField(QWidget* field)
+{
+    field->setObjectName(QStringLiteral("popupField"));
+    m_layout->insertWidget(1, field);
+    field->installEventFilter(this);
+    field->setFocus();
+}
+
+void EditPopup::setOkEnabled(bool enabled)
+{
+    m_ok->setEnabled(enabled);
+}
+
+void EditPopup::showAt(const QPoint& globalPos, bool rightEdge)
+{
+    adjustSize();
+    QPoint corner = rightEdge ? globalPos - QPoint(width(), 0) : globalPos;
+    if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
+        const QRect area = screen->availableGeometry();
+        corner.setX(qBound(area.left(), corner.x(), area.right() - width()));
+        corner.setY(qBound(area.top(), corner.y(), area.bottom() - height()));
+    }
+    move(corner);
+    show();
+    activateWindow();
+}
+
+void EditPopup::accept()
+{
+    if (!m_ok->isEnabled())
+        return;
+    apply();
+    close();
+}
+
+void EditPopup::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void EditPopup::closeEvent(QCloseEvent* event)
+{
+    if (s_open == this)
+        s_open = nullptr;
+    QFrame::closeEvent(event);
+}
+
+bool EditPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_caption) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress)
+            m_dragOffset = mouse->globalPosition().toPoint() - pos();
+        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+            move(mouse->globalPosition().toPoint() - m_dragOffset);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
