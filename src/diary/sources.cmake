@@ -1,2 +1,3 @@
-set(AREA_CORE_SOURCES)
+set(AREA_CORE_SOURCES
+  DiaryEntries.cpp DiaryEntries.h DiaryTotals.cpp DiaryTotals.h ProductLookup.cpp ProductLookup.h)
 set(AREA_GUI_SOURCES)

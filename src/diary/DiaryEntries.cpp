@@ -1,0 +1,137 @@
+#include "diary/DiaryEntries.h"
+
+#include "core/DayGrids.h"
+#include "core/Fields.h"
+#include "core/Numbers.h"
+#include "core/TextCompare.h"
+#include "core/TextGrid.h"
+#include "products/ProductBase.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+double gramsPerBreadUnit(const QString& setting)
+{
+    const DecimalResult grams = ParseDecimal(setting);
+    return grams.ok && grams.value > 0 ? grams.value : 12.0;
+}
+
+QString breadUnits(double carbs, const QString& breadUnitGrams)
+{
+    return carbs != 0 ? FormatNum(2, carbs / gramsPerBreadUnit(breadUnitGrams)) : QStringLiteral("0");
+}
+
+QString orZero(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString numberOrZero(const QString& text)
+{
+    return ParseDecimal(text).ok ? text : QStringLiteral("0");
+}
+
+bool findIn(const TextGrid& table, const QString& name, CurrentProduct* product)
+{
+    static const TextCompare compare;
+    for (int r = 1; r < table.rows(); ++r) {
+        if (!compare.equalIgnoringCase(table.cell(r, 0), name))
+            continue;
+        const auto value = [&](int column) { return ParseDecimal(table.cell(r, column)).value; };
+        *product = { table.cell(r, 0), value(1), value(2), value(3), value(4), table.cell(r, 5) };
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QuantityValues ValuesForQuantity(const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams)
+{
+    QuantityValues values;
+    const DecimalResult g = ParseDecimal(grams);
+    if (grams.isEmpty() || !g.ok)
+        return values;
+    values.ok = true;
+    const double carbs = g.value * product.carbs / 100;
+    values.proteins = FormatNum(2, g.value * product.proteins / 100);
+    values.fats = FormatNum(2, g.value * product.fats / 100);
+    values.carbs = FormatNum(2, carbs);
+    values.kcal = QString::number(RoundHalfEven(g.value * product.kcal / 100));
+    values.breadUnits = breadUnits(ParseDecimal(values.carbs).value, breadUnitGrams);
+    return values;
+}
+
+QStringList NewEntryRow(const EntryFields& fields, const CurrentProduct& product)
+{
+    QStringList row(DiaryColumn::Count);
+    row[DiaryColumn::Time] = fields.time;
+    row[DiaryColumn::Name] = StoredField(fields.name);
+    row[DiaryColumn::Grams] = fields.grams;
+    row[DiaryColumn::Proteins] = orZero(fields.proteins);
+    row[DiaryColumn::Fats] = orZero(fields.fats);
+    row[DiaryColumn::Carbs] = orZero(fields.carbs);
+    row[DiaryColumn::Kcal] = fields.kcal;
+    row[DiaryColumn::GI] = product.gi;
+    const DecimalResult gi = ParseDecimal(product.gi);
+    if (!product.gi.isEmpty() && gi.ok)
+        row[DiaryColumn::GL] = QString::number(RoundHalfEven(gi.value * product.carbs / 100));
+    const bool hasCarbs = !fields.carbs.isEmpty() && fields.carbs != QLatin1String("0");
+    row[DiaryColumn::BreadUnits] = hasCarbs ? orZero(fields.breadUnits) : QStringLiteral("0");
+    return row;
+}
+
+bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
+{
+    *fromUserTable = findIn(base.UserTable, name, product);
+    return *fromUserTable || findIn(base.ShippedTable, name, product);
+}
+
+bool ChangeQuantity(TextGrid& diary, int row, const QString& grams, const ProductBase& base,
+    const QString& breadUnitGrams)
+{
+    CurrentProduct product;
+    bool user = false;
+    if (!FindProduct(base, diary.cell(row, DiaryColumn::Name), &product, &user))
+        return false;
+    const DecimalResult parsed = ParseDecimal(grams);
+    const double g = parsed.ok ? parsed.value : 0;
+    const double carbs = g * product.carbs / 100;
+    const double kcal = g * product.kcal / 100;
+    diary.setCell(row, DiaryColumn::Grams, grams);
+    diary.setCell(row, DiaryColumn::Proteins, FormatNum(2, g * product.proteins / 100));
+    diary.setCell(row, DiaryColumn::Fats, FormatNum(2, g * product.fats / 100));
+    diary.setCell(row, DiaryColumn::Carbs, FormatNum(2, carbs));
+    diary.setCell(row, DiaryColumn::Kcal, user ? FormatNum(2, kcal) : QString::number(RoundHalfEven(kcal)));
+    diary.setCell(row, DiaryColumn::BreadUnits, product.carbs != 0 ? breadUnits(carbs, breadUnitGrams) : "0");
+    return true;
+}
+
+QString ClipboardLine(const TextGrid& diary, int row)
+{
+    QStringList fields;
+    for (int column : { DiaryColumn::Name, DiaryColumn::Grams, DiaryColumn::Proteins, DiaryColumn::Fats,
+             DiaryColumn::Carbs, DiaryColumn::Kcal, DiaryColumn::GI, DiaryColumn::BreadUnits, DiaryColumn::GL,
+             DiaryColumn::Comment })
+        fields << diary.cell(row, column);
+    return fields.join(u';');
+}
+
+QStringList PastedRow(const QString& clipboard, const QString& time)
+{
+    const QString line = clipboard.split(QRegularExpression(QStringLiteral("[\r\n]"))).constFirst();
+    QStringList row(DiaryColumn::Count);
+    row[DiaryColumn::Time] = time;
+    row[DiaryColumn::Name] = FieldSplit(line, 0);
+    row[DiaryColumn::Grams] = numberOrZero(FieldSplit(line, 1));
+    row[DiaryColumn::Proteins] = numberOrZero(FieldSplit(line, 2));
+    row[DiaryColumn::Fats] = numberOrZero(FieldSplit(line, 3));
+    row[DiaryColumn::Carbs] = numberOrZero(FieldSplit(line, 4));
+    row[DiaryColumn::Kcal] = numberOrZero(FieldSplit(line, 5));
+    row[DiaryColumn::GI] = FieldSplit(line, 6);
+    row[DiaryColumn::BreadUnits] = numberOrZero(FieldSplit(line, 7));
+    row[DiaryColumn::GL] = FieldSplit(line, 8);
+    row[DiaryColumn::Comment] = FieldSplit(line, 9);
+    return row;
+}

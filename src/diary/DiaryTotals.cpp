@@ -1,0 +1,187 @@
+#include "diary/DiaryTotals.h"
+
+#include "core/DayGrids.h"
+#include "core/GridOps.h"
+#include "core/Numbers.h"
+#include "core/TextGrid.h"
+
+namespace {
+
+double number(const QString& cell)
+{
+    const DecimalResult n = ParseDecimal(cell);
+    return n.ok ? n.value : 0;
+}
+
+QString whole(double x)
+{
+    return QString::number(RoundHalfEven(x));
+}
+
+struct Sums
+{
+    double grams = 0;
+    double kcal = 0;
+    double proteins = 0;
+    double fats = 0;
+    double carbs = 0;
+    double breadUnits = 0;
+
+    void add(const QStringList& row)
+    {
+        grams += number(row.at(DiaryColumn::Grams));
+        kcal += number(row.at(DiaryColumn::Kcal));
+        proteins += number(row.at(DiaryColumn::Proteins));
+        fats += number(row.at(DiaryColumn::Fats));
+        carbs += number(row.at(DiaryColumn::Carbs));
+        if (!row.at(DiaryColumn::BreadUnits).isEmpty())
+            breadUnits += number(row.at(DiaryColumn::BreadUnits));
+    }
+};
+
+QStringList totalRow(const QString& caption, const Sums& sums)
+{
+    QStringList row(DiaryColumn::Count);
+    row[DiaryColumn::Name] = caption;
+    row[DiaryColumn::Grams] = whole(sums.grams);
+    row[DiaryColumn::Proteins] = whole(sums.proteins);
+    row[DiaryColumn::Fats] = whole(sums.fats);
+    row[DiaryColumn::Carbs] = whole(sums.carbs);
+    row[DiaryColumn::Kcal] = whole(sums.kcal);
+    row[DiaryColumn::BreadUnits] = FormatNum(1, sums.breadUnits);
+    return row;
+}
+
+// Entries sorted latest first, then earliest first when asked; equal times by their other cells.
+QVector<QStringList> orderedEntries(const TextGrid& diary, bool earliestFirst)
+{
+    TextGrid entries(diary.rowCells(0));
+    QVector<QStringList> kept;
+    for (int r = 1; r < diary.rows(); ++r) {
+        if (!diary.cell(r, DiaryColumn::Time).isEmpty())
+            kept.append(diary.rowCells(r));
+    }
+    entries.setDataRows(kept);
+    if (kept.size() > 1) {
+        SortGridRows(entries, DiaryColumn::Time, SortMode::Text, true);
+        if (earliestFirst)
+            SortGridRows(entries, DiaryColumn::Time, SortMode::Text, false);
+    }
+    return kept.isEmpty() ? kept : entries.dataRows();
+}
+
+// Meal 1 is always the earliest; a gap of more than gap minutes starts the next meal.
+void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
+{
+    const int count = int(entries.size());
+    int meal = 1;
+    for (int i = 0; i < count; ++i) {
+        const int at = earliestFirst ? i : count - 1 - i;
+        if (i > 0) {
+            const int before = earliestFirst ? at - 1 : at + 1;
+            if (MinutesOfDay(entries[at][DiaryColumn::Time]) - MinutesOfDay(entries[before][DiaryColumn::Time]) > gap)
+                ++meal;
+        }
+        entries[at][DiaryColumn::Meal] = QString::number(meal);
+    }
+}
+
+GaugeReading nutrientGauge(double value, double norm)
+{
+    GaugeReading gauge;
+    gauge.value = RoundHalfEven(value);
+    gauge.label = whole(value) + QStringLiteral(" г");
+    if (value > norm && norm > 0) {
+        gauge.excess = u'(' + whole(norm) + QStringLiteral(") + ") + whole(value - norm);
+        gauge.suffix = QStringLiteral("% +") + whole(value / norm * 100 - 100) + u'%';
+    }
+    return gauge;
+}
+
+} // namespace
+
+int MinutesOfDay(const QString& time)
+{
+    const QStringList parts = time.split(u':');
+    if (parts.size() != 2)
+        return -1;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    const int hours = parts.at(0).toInt(&hoursOk);
+    const int minutes = parts.at(1).toInt(&minutesOk);
+    return hoursOk && minutesOk ? hours * 60 + minutes : -1;
+}
+
+DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
+{
+    DiaryTotals totals;
+    totals.kcalGauge.label = QStringLiteral("0 ккал");
+    const IntegerResult gap = ParseInteger(input.mealGap);
+    totals.mealGap = gap.ok ? input.mealGap : QStringLiteral("60");
+
+    QVector<QStringList> entries = orderedEntries(diary, input.earliestFirst);
+    if (entries.isEmpty()) {
+        diary.setDataRows({});
+        return totals;
+    }
+    totals.empty = false;
+    numberMeals(entries, input.earliestFirst, gap.ok ? gap.value : 60);
+
+    Sums day;
+    QVector<QStringList> rows;
+    rows.reserve(entries.size() * 2 + 1);
+    Sums meal;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QStringList& entry = entries.at(i);
+        day.add(entry);
+        rows.append(entry);
+        meal.add(entry);
+        const bool lastOfMeal = i + 1 == entries.size() || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
+        if (input.showSubtotals && lastOfMeal) {
+            const QString number = entry.at(DiaryColumn::Meal);
+            QStringList total = totalRow(QStringLiteral("Итого за ") + number + QStringLiteral("-й прием пищи:"), meal);
+            total[DiaryColumn::Meal] = number;
+            rows.append(total);
+        }
+        if (lastOfMeal)
+            meal = Sums();
+    }
+
+    totals.grams = day.grams;
+    totals.kcal = day.kcal;
+    totals.proteins = day.proteins;
+    totals.fats = day.fats;
+    totals.carbs = day.carbs;
+    totals.breadUnits = day.breadUnits;
+    totals.proteinsGauge = nutrientGauge(day.proteins, input.proteinsNorm);
+    totals.fatsGauge = nutrientGauge(day.fats, input.fatsNorm);
+    totals.carbsGauge = nutrientGauge(day.carbs, input.carbsNorm);
+
+    const EnergyFactors& f = input.factors;
+    const double energy = day.proteins * f.protein + day.carbs * f.carbohydrate + day.fats * f.fat;
+    if (day.kcal != 0 && energy != 0) {
+        totals.shareProteins = int(RoundHalfEven(day.proteins * f.protein * 100 / energy));
+        totals.shareCarbs = int(RoundHalfEven(day.carbs * f.carbohydrate * 100 / energy));
+        totals.shareFats = int(RoundHalfEven(day.fats * f.fat * 100 / energy));
+    }
+    if (!input.breadUnitsOff)
+        totals.breadUnitLabel = QStringLiteral("XE: ") + FormatNum(2, day.breadUnits);
+
+    const double kcal = input.subtractBurned ? day.kcal - input.burnedKcal : day.kcal;
+    const double limit = double(RoundHalfEven(input.calorieLimit));
+    GaugeReading& gauge = totals.kcalGauge;
+    gauge.value = RoundHalfEven(kcal);
+    gauge.label = whole(kcal) + QStringLiteral(" ккал");
+    if (kcal > limit && limit > 0) {
+        gauge.excess = u'(' + whole(limit) + QStringLiteral(") + ") + FormatNum(2, double(gauge.value) - limit);
+        gauge.suffix = QStringLiteral("% +") + whole(kcal / limit * 100 - 100) + u'%';
+    }
+
+    rows.append(totalRow(QStringLiteral("Баланс %1/%2/%3  |  Итого за день: ")
+                             .arg(totals.shareProteins)
+                             .arg(totals.shareFats)
+                             .arg(totals.shareCarbs),
+        day));
+    diary.setDataRows(rows);
+    return totals;
+}

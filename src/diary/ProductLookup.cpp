@@ -1,0 +1,105 @@
+#include "diary/ProductLookup.h"
+
+#include "core/Fields.h"
+#include "core/TextGrid.h"
+#include "products/ProductBase.h"
+
+namespace {
+
+constexpr int ValueColumns = 5;
+
+QStringList valueCells(const TextGrid& table, int row)
+{
+    return table.rowCells(row).mid(0, ValueColumns);
+}
+
+QString withoutYo(QString text)
+{
+    text.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0435));
+    return text;
+}
+
+} // namespace
+
+LookupResult ProductLookup(const QString& query, const ProductBase& base, const QSet<QString>& eaten,
+    bool userTableOnly, const QVector<QStringList>& recentProducts)
+{
+    LookupResult result;
+    if (query.size() == 1 || query.size() == 2)
+        return result;
+    result.outcome = LookupResult::Listed;
+    if (query.isEmpty()) {
+        for (const QStringList& cells : recentProducts)
+            result.rows.append({ cells, LookupRow::Plain });
+        return result;
+    }
+
+    const QString needle = withoutYo(query).toLower();
+    const bool twoWords = query.trimmed().contains(u' ');
+    const QString w1 = FieldSplitBy(query, QStringLiteral(" "), 0).toLower();
+    const QString w2 = FieldSplitBy(query, QStringLiteral(" "), 1).toLower();
+    const auto bothWords = [&](const QString& name) { return name.contains(w1) && name.contains(w2); };
+
+    const TextGrid& user = base.UserTable;
+    for (int r = 1; r < user.rows(); ++r) {
+        const QString& name = user.cell(r, 0);
+        if (name.isEmpty())
+            continue;
+        if (name == query) {
+            result = { LookupResult::Chosen, {}, &user, r };
+            return result;
+        }
+        const QString lower = name.toLower();
+        if (twoWords ? bothWords(lower) : lower.contains(needle))
+            result.rows.append({ valueCells(user, r), LookupRow::User });
+    }
+    if (userTableOnly)
+        return result;
+
+    const TextGrid& shipped = base.ShippedTable;
+    QVector<LookupRow> eatenRows;
+    QVector<LookupRow> startRows;
+    QVector<LookupRow> laterRows;
+    QVector<QString> lowerNames(shipped.rows());
+    QVector<bool> listed(shipped.rows(), false);
+    for (int r = 1; r < shipped.rows(); ++r) {
+        const QString& name = shipped.cell(r, 0);
+        if (name == query) {
+            result = { LookupResult::Chosen, {}, &shipped, r };
+            return result;
+        }
+        lowerNames[r] = name.toLower();
+        if (!lowerNames[r].startsWith(needle))
+            continue;
+        listed[r] = true;
+        if (eaten.contains(lowerNames[r]))
+            eatenRows.prepend({ valueCells(shipped, r), LookupRow::Eaten });
+        else
+            startRows.append({ valueCells(shipped, r), LookupRow::Plain });
+    }
+    for (int r = 1; r < shipped.rows(); ++r) {
+        const QString& lower = lowerNames.at(r);
+        if (listed.at(r) || lower.isEmpty())
+            continue;
+        if (!(twoWords ? bothWords(lower) : lower.indexOf(needle) > 0))
+            continue;
+        if (eaten.contains(lower))
+            eatenRows.prepend({ valueCells(shipped, r), LookupRow::Eaten });
+        else
+            laterRows.append({ valueCells(shipped, r), LookupRow::Plain });
+    }
+    result.rows = eatenRows + result.rows + startRows + laterRows;
+    return result;
+}
+
+QVector<QStringList> BuildRecentProducts(const ProductBase& base, const QSet<QString>& eaten)
+{
+    QVector<QStringList> recent;
+    for (const TextGrid* table : { &base.ShippedTable, &base.UserTable }) {
+        for (int r = 1; r < table->rows(); ++r) {
+            if (!table->cell(r, 0).isEmpty() && eaten.contains(table->cell(r, 0).toLower()))
+                recent.append(valueCells(*table, r));
+        }
+    }
+    return recent;
+}
