@@ -1,2 +1,4 @@
-set(AREA_CORE_SOURCES)
+set(AREA_CORE_SOURCES
+  ActivityBase.cpp ActivityBase.h ActivityLookup.cpp ActivityLookup.h BurnerSummary.cpp BurnerSummary.h
+  ExerciseBase.cpp ExerciseBase.h TrainingFiles.cpp TrainingFiles.h TrainingPlan.cpp TrainingPlan.h)
 set(AREA_GUI_SOURCES)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activity/ActivityBase.h"
+#include "activity/ExerciseBase.h"
 #include "core/Clock.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
@@ -66,6 +68,9 @@ public:
     int languageIndex = 0;
 
     ProductBase Products;
+    // The burner's activities and the training plans' exercises.
+    ActivityBase Activities;
+    ExerciseBase Exercises;
     // Reloads both product tables; a file that exists but cannot be read is reported.
     void loadProductBase();
     // Writes the user's products to userbase.csv and says so. False when that failed;

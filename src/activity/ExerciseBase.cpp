@@ -1,0 +1,84 @@
+#include "activity/ExerciseBase.h"
+
+#include "core/Fields.h"
+#include "core/TextCompare.h"
+#include "core/TextFile.h"
+#include "core/TextGrid.h"
+#include "products/Unscramble.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ExerciseBase::userFile(const QString& userDataRoot)
+{
+    return userDataRoot + QLatin1String("userex.csv");
+}
+
+QStringList ExerciseBase::headers()
+{
+    return { QStringLiteral("Упражнение"), QStringLiteral("Снаряд"), QStringLiteral("Часть тела"),
+        QStringLiteral("Мышца") };
+}
+
+QStringList ExerciseBase::ExerciseFields(const QString& line)
+{
+    QStringList fields;
+    for (int i = 0; i < FieldCount; ++i)
+        fields.append(FieldSplit(line, i));
+    return fields;
+}
+
+QString ExerciseBase::loadexe(const QString& programFolder, const QString& userDataRoot)
+{
+    QStringList errors;
+    ExerciseList.clear();
+    ExerciseNames.clear();
+
+    const QString shipped = programFolder + QLatin1String("data/exercise.csv");
+    if (QFileInfo::exists(shipped)) {
+        QByteArray bytes;
+        const TextFile::ReadResult read = TextFile::readBytes(shipped, &bytes);
+        if (read.ok)
+            ExerciseList = Unscramble(bytes);
+        else
+            errors.append(QStringLiteral("Не удалось прочитать базу упражнений \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(shipped), read.error));
+        TextCompare().sort(ExerciseList);
+    }
+
+    const QString user = userFile(userDataRoot);
+    if (QFileInfo::exists(user)) {
+        const TextFile::LinesResult read = TextFile::readLines(user);
+        if (read.ok)
+            ExerciseList += read.lines;
+        else
+            errors.append(QStringLiteral("Не удалось прочитать ваши упражнения \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(user), read.error));
+    }
+
+    ExerciseNames.reserve(ExerciseList.size());
+    for (const QString& line : std::as_const(ExerciseList))
+        ExerciseNames.append(FieldSplit(line, 0));
+    return errors.join(u'\n');
+}
+
+QStringList ExerciseBase::UserFileLines(const TextGrid& table)
+{
+    QStringList lines;
+    for (int row = 1; row < table.rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < FieldCount; ++column)
+            cells.append(table.cell(row, column));
+        lines.append(cells.join(u';') + u';');
+    }
+    return lines;
+}
+
+QStringList ExerciseBase::find(const QString& name) const
+{
+    for (const QString& line : ExerciseList) {
+        if (FieldSplit(line, 0).compare(name, Qt::CaseInsensitive) == 0)
+            return ExerciseFields(line);
+    }
+    return {};
+}
