@@ -1,2 +1,3 @@
-set(AREA_CORE_SOURCES Norms.h)
-set(AREA_GUI_SOURCES)
+set(AREA_CORE_SOURCES Norms.h NormsCalculator.cpp NormsCalculator.h OwnNorm.cpp OwnNorm.h)
+set(AREA_GUI_SOURCES
+  GoalStatusLabel.cpp GoalStatusLabel.h OwnNormDialog.cpp OwnNormDialog.h ProfileTab.cpp ProfileTab.h)

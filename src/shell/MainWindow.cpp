@@ -4,6 +4,8 @@
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "core/UserStore.h"
+#include "norms/GoalStatusLabel.h"
+#include "norms/ProfileTab.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
 #include "shell/StartWindow.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -74,6 +77,18 @@ void MainWindow::buildTabs()
     m_productsTab = new ProductsTab(*m_session, m_tabs);
     delete m_tabs->widget(2);
     m_tabs->insertTab(2, m_productsTab, captions.at(2));
+    m_profileTab = new ProfileTab(*m_session, m_tabs);
+    delete m_tabs->widget(0);
+    m_tabs->insertTab(0, m_profileTab, captions.at(0));
+    // The diary measures against the limit field's value from the moment it is shown.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            m_profileTab->takeCalorieLimit();
+    });
+    auto* goal = new GoalStatusLabel(statusBar());
+    statusBar()->addWidget(goal);
+    connect(m_profileTab, &ProfileTab::goalStatusChanged, goal, &QLabel::setText);
+    connect(goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(5); });
     m_tabs->setCurrentIndex(0);
     setCentralWidget(m_tabs);
 }
@@ -94,6 +109,9 @@ void MainWindow::buildMenu()
     choose->setObjectName(QStringLiteral("switchProfileAction"));
     QAction* remove = menu->addAction(QStringLiteral("Удалить профиль"), this, &MainWindow::deleteProfile);
     remove->setObjectName(QStringLiteral("deleteProfileAction"));
+    QAction* ownNorm
+        = menu->addAction(QStringLiteral("Соотношение БЖУ"), m_profileTab, &ProfileTab::openOwnNormDialog);
+    ownNorm->setObjectName(QStringLiteral("ownNormAction"));
     menu->addSeparator();
     QAction* restoreBase = menu->addAction(
         QStringLiteral("Восстановить базу продуктов"), m_productsTab, &ProductsTab::restoreBase);

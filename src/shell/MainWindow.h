@@ -5,6 +5,7 @@
 
 class Autostart;
 class ProductsTab;
+class ProfileTab;
 class Prompts;
 class QTabWidget;
 class Session;
@@ -62,6 +63,7 @@ private:
     StartWindow* m_start = nullptr;
     QTabWidget* m_tabs = nullptr;
     ProductsTab* m_productsTab = nullptr;
+    ProfileTab* m_profileTab = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

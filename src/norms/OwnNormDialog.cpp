@@ -1,0 +1,263 @@
+#include "norms/OwnNormDialog.h"
+
+#include "core/Numbers.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* numberField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setMaximumWidth(70);
+    KeyFilterBinder::attach(field, KeyFilterKind::DecimalNoChange);
+    return field;
+}
+
+QLabel* label(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    return l;
+}
+
+} // namespace
+
+OwnNormDialog::OwnNormDialog(Session& session, QWidget* parent)
+    : QDialog(parent)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("ownNormDialog"));
+    setWindowTitle(QStringLiteral("Установить свою норму БЖУ"));
+    setModal(true);
+    buildLayout();
+    showRatio();
+    for (int n = 0; n < 3; ++n)
+        gramsChanged(n);
+    m_total->setText(QString());
+}
+
+void OwnNormDialog::buildLayout()
+{
+    auto* intro = new QLabel(QStringLiteral("Вы можете в любое время изменить суточную норму Белков, Жиров и "
+                                            "Углеводов в зависимости от Ваших целей."),
+        this);
+    intro->setWordWrap(true);
+
+    m_presets = new QComboBox(this);
+    m_presets->setObjectName(QStringLiteral("ratioPresets"));
+    m_presets->addItems(OwnNorm::presetItems());
+    m_presets->setCurrentIndex(-1);
+    QFont fixed = m_presets->font();
+    fixed.setFamily(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::Monospace);
+    m_presets->setFont(fixed);
+    connect(m_presets, &QComboBox::activated, this, &OwnNormDialog::choosePreset);
+
+    const QStringList ratioNames = { QStringLiteral("ratioProteins"), QStringLiteral("ratioFats"),
+        QStringLiteral("ratioCarbs") };
+    const QStringList ratioCaptions = { QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У") };
+    auto* ratioRow = new QHBoxLayout;
+    for (int n = 0; n < 3; ++n) {
+        m_ratio[n] = numberField(ratioNames.at(n), this);
+        ratioRow->addWidget(new QLabel(ratioCaptions.at(n), this));
+        ratioRow->addWidget(m_ratio[n]);
+        connect(m_ratio[n], &QLineEdit::textChanged, this, &OwnNormDialog::ratioChanged);
+    }
+    ratioRow->addWidget(m_presets, 1);
+
+    m_balance = label(QStringLiteral("balanceLine"), QStringLiteral("Баланс БЖУ:"), this);
+
+    const QStringList gramNames = { QStringLiteral("gramProteins"), QStringLiteral("gramFats"),
+        QStringLiteral("gramCarbs") };
+    const QStringList lineNames = { QStringLiteral("proteinLine"), QStringLiteral("fatLine"),
+        QStringLiteral("carbLine") };
+    const QStringList gramCaptions
+        = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
+    auto* grams = new QGridLayout;
+    for (int n = 0; n < 3; ++n) {
+        m_grams[n] = numberField(gramNames.at(n), this);
+        m_grams[n]->installEventFilter(this);
+        m_lines[n] = label(lineNames.at(n), QString(), this);
+        grams->addWidget(new QLabel(gramCaptions.at(n), this), n, 0);
+        grams->addWidget(m_grams[n], n, 1);
+        grams->addWidget(m_lines[n], n, 2);
+        connect(m_grams[n], &QLineEdit::textChanged, this, [this, n] { gramsChanged(n); });
+    }
+    m_total = label(QStringLiteral("totalLine"), QString(), this);
+    grams->addWidget(m_total, 3, 2);
+    grams->setColumnStretch(2, 1);
+
+    auto* note = new QLabel(QStringLiteral("При указании количества БЖУ без соотношения итоговая сумма может не "
+                                           "совпасть с выбранным лимитом калорий, в таком случае, если Вы хотите "
+                                           "следовать этой норме, Вам нужно поменять лимит на вкладке "
+                                           "\"Профиль\"."),
+        this);
+    note->setWordWrap(true);
+
+    auto* set = new QPushButton(QStringLiteral("Установить"), this);
+    set->setObjectName(QStringLiteral("setOwnNormButton"));
+    set->setAutoDefault(false);
+    connect(set, &QPushButton::clicked, this, &OwnNormDialog::setOwnNorm);
+    auto* reset = new QPushButton(QStringLiteral("Отменить"), this);
+    reset->setObjectName(QStringLiteral("resetOwnNormButton"));
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, &OwnNormDialog::setStandardNorm);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(set);
+    buttons->addWidget(reset);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(new QLabel(QStringLiteral("Вы можете выбрать нужное соотношение:"), this));
+    layout->addLayout(ratioRow);
+    layout->addWidget(m_balance);
+    layout->addLayout(grams);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+    setMinimumWidth(520);
+}
+
+double OwnNormDialog::factor(int nutrient) const
+{
+    const EnergyFactors f = EnergyFactors::forRounding(m_session.settings.roundEnergy);
+    return nutrient == 0 ? f.protein : nutrient == 1 ? f.fat : f.carbohydrate;
+}
+
+void OwnNormDialog::showRatio()
+{
+    const ProfileSettings& s = m_session.settings;
+    const QString texts[3] = { s.ownNormField1, s.ownNormField2, s.ownNormField3 };
+    for (int n = 0; n < 3; ++n) {
+        const QSignalBlocker block(m_ratio[n]);
+        m_ratio[n]->setText(texts[n]);
+    }
+}
+
+void OwnNormDialog::showGrams(double proteins, double fats, double carbs)
+{
+    const double grams[3] = { proteins, fats, carbs };
+    for (int n = 0; n < 3; ++n)
+        m_grams[n]->setText(FormatNum(2, grams[n]));
+}
+
+void OwnNormDialog::showSplit(const OwnNorm::Split& split)
+{
+    m_grams[0]->setText(QString::number(split.proteins));
+    m_grams[1]->setText(QString::number(split.fats));
+    m_grams[2]->setText(QString::number(split.carbs));
+    if (!split.balanceLine.isEmpty())
+        m_balance->setText(split.balanceLine);
+}
+
+bool OwnNormDialog::splitByRatio()
+{
+    const OwnNorm::Split split = OwnNorm::splitByRatio(m_session.settings.calorieLimit,
+        { m_ratio[0]->text(), m_ratio[1]->text(), m_ratio[2]->text() },
+        EnergyFactors::forRounding(m_session.settings.roundEnergy));
+    if (!split.error.isEmpty()) {
+        m_session.prompts().message(split.error);
+        return false;
+    }
+    if (!split.done)
+        return false;
+    showSplit(split);
+    emit ratioSplit(split);
+    return true;
+}
+
+void OwnNormDialog::ratioChanged()
+{
+    ProfileSettings& s = m_session.settings;
+    s.ownNormField1 = m_ratio[0]->text();
+    s.ownNormField2 = m_ratio[1]->text();
+    s.ownNormField3 = m_ratio[2]->text();
+    splitByRatio();
+}
+
+void OwnNormDialog::gramsChanged(int nutrient)
+{
+    const OwnNorm::GramLine line = OwnNorm::gramLine(m_grams[nutrient]->text(), factor(nutrient));
+    if (!line.ok) {
+        m_session.prompts().message(line.error);
+        return;
+    }
+    m_kcal[nutrient] = line.kcal;
+    m_lines[nutrient]->setText(line.text);
+    m_total->setText(OwnNorm::totalLine(m_kcal[0] + m_kcal[1] + m_kcal[2], nutrient == 2));
+}
+
+void OwnNormDialog::choosePreset(int index)
+{
+    const OwnNorm::Ratio ratio = OwnNorm::preset(index);
+    const QString texts[3] = { ratio.proteins, ratio.fats, ratio.carbs };
+    for (int n = 0; n < 3; ++n) {
+        const QSignalBlocker block(m_ratio[n]);
+        m_ratio[n]->setText(texts[n]);
+    }
+    ratioChanged();
+}
+
+void OwnNormDialog::setOwnNorm()
+{
+    double grams[3] = {};
+    for (int n = 0; n < 3; ++n) {
+        if (m_grams[n]->text().isEmpty())
+            return;
+    }
+    for (int n = 0; n < 3; ++n) {
+        const DecimalResult parsed = ParseDecimal(m_grams[n]->text());
+        if (!parsed.ok) {
+            m_session.prompts().message(parsed.error);
+            return;
+        }
+        grams[n] = parsed.value;
+    }
+    accept();
+    emit ownNormChosen(grams[0], grams[1], grams[2]);
+}
+
+void OwnNormDialog::setStandardNorm()
+{
+    const OwnNorm::Ratio standard = OwnNorm::standardRatio();
+    const QString texts[3] = { standard.proteins, standard.fats, standard.carbs };
+    for (int n = 0; n < 3; ++n) {
+        const QSignalBlocker block(m_ratio[n]);
+        m_ratio[n]->setText(texts[n]);
+    }
+    ratioChanged();
+    emit standardNormChosen();
+    accept();
+}
+
+void OwnNormDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_presets->setFocus();
+}
+
+bool OwnNormDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typed grams no longer follow a ratio. Coming back to the window is not entering the field.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (QLineEdit* ratio : m_ratio)
+                ratio->clear();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
