@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class Prompts;
@@ -81,6 +82,12 @@ public:
     bool askToSaveProductBase();
     // Forgets unsaved edits of the user's products by loading both tables again.
     void discardProductBase();
+
+    // Lower-case names of the products in the day files the statistics last
+    // scanned; the diary's lookup lifts them to the top.
+    QSet<QString> EatenProducts;
+    // The lookup's list for an empty product field, built once from EatenProducts.
+    QVector<QStringList> RecentProducts;
 
     // The lines of meri.csv: household portions shared by all profiles.
     QStringList PortionLines;
