@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/UserStore.h"
 #include "norms/GoalStatusLabel.h"
+#include "diary/DiaryTab.h"
 #include "norms/ProfileTab.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
@@ -74,12 +75,25 @@ void MainWindow::buildTabs()
         QStringLiteral("Показания"), QStringLiteral("Форум") };
     for (const QString& caption : captions)
         m_tabs->addTab(new QWidget(m_tabs), caption);
-    m_productsTab = new ProductsTab(*m_session, m_tabs);
-    delete m_tabs->widget(2);
-    m_tabs->insertTab(2, m_productsTab, captions.at(2));
+    // A built tab takes the place of its placeholder.
+    const auto place = [&](int index, QWidget* tab) {
+        delete m_tabs->widget(index);
+        m_tabs->insertTab(index, tab, captions.at(index));
+    };
     m_profileTab = new ProfileTab(*m_session, m_tabs);
-    delete m_tabs->widget(0);
-    m_tabs->insertTab(0, m_profileTab, captions.at(0));
+    place(0, m_profileTab);
+    m_diaryTab = new DiaryTab(*m_session, m_tabs);
+    place(1, m_diaryTab);
+    m_productsTab = new ProductsTab(*m_session, m_tabs);
+    place(2, m_productsTab);
+    auto* clearProduct = new QAction(this);
+    clearProduct->setObjectName(QStringLiteral("clearProductAction"));
+    clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(clearProduct, &QAction::triggered, this, [this] {
+        m_tabs->setCurrentWidget(m_diaryTab);
+        m_diaryTab->clearProduct();
+    });
+    addAction(clearProduct);
     // The diary measures against the limit field's value from the moment it is shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)

@@ -6,6 +6,7 @@
 class Autostart;
 class ProductsTab;
 class ProfileTab;
+class DiaryTab;
 class Prompts;
 class QTabWidget;
 class Session;
@@ -64,6 +65,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     ProductsTab* m_productsTab = nullptr;
     ProfileTab* m_profileTab = nullptr;
+    DiaryTab* m_diaryTab = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

@@ -1,0 +1,90 @@
+#include "diary/DiaryGridDelegate.h"
+
+#include "core/DayGrids.h"
+#include "core/Numbers.h"
+#include "core/ProfileSettings.h"
+#include "core/TextGrid.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+const QColor LightRed(255, 87, 79);
+
+} // namespace
+
+DiaryGridDelegate::DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_diary(diary)
+    , m_settings(settings)
+{
+}
+
+QColor DiaryGridDelegate::levelColour(int column, const QString& cell)
+{
+    if (column != DiaryColumn::GI && column != DiaryColumn::GL)
+        return {};
+    if (cell.trimmed().isEmpty())
+        return {};
+    const DecimalResult level = ParseDecimal(cell);
+    if (!level.ok)
+        return {};
+    const double low = column == DiaryColumn::GI ? 30 : 10;
+    const double high = column == DiaryColumn::GI ? 60 : 20;
+    if (level.value < low)
+        return Qt::green;
+    return level.value < high ? QColor(Qt::yellow) : LightRed;
+}
+
+QString DiaryGridDelegate::shownText(int row, int column) const
+{
+    const QString cell = m_diary.cell(row, column);
+    if (column != DiaryColumn::Time || cell.isEmpty() || m_settings.showEachEntryTime || row == 1)
+        return cell;
+    return m_diary.cell(row, DiaryColumn::Meal) != m_diary.cell(row - 1, DiaryColumn::Meal) ? cell : QString();
+}
+
+void DiaryGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int row = index.row() + 1;
+    const int column = index.column();
+    const bool totalRow = m_diary.cell(row, DiaryColumn::Time).isEmpty();
+    const bool dayTotal = totalRow && row == m_diary.lastRow();
+    const bool selected = option.state & QStyle::State_Selected;
+
+    QColor background;
+    QColor text;
+    const int meal = m_diary.cell(row, DiaryColumn::Meal).toInt();
+    if (meal % 2 == 0)
+        background = option.palette.color(QPalette::Window);
+    if (dayTotal) {
+        background = Qt::yellow;
+        text = Qt::black;
+    }
+    const QColor level = levelColour(column, m_diary.cell(row, column));
+    if (level.isValid()) {
+        background = level;
+        text = Qt::black;
+    }
+
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    if (!selected && background.isValid())
+        cell.backgroundBrush = background;
+    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+    painter->save();
+    QFont font = option.font;
+    font.setBold(totalRow);
+    painter->setFont(font);
+    if (selected)
+        painter->setPen(option.palette.color(QPalette::HighlightedText));
+    else
+        painter->setPen(text.isValid() ? text : option.palette.color(QPalette::Text));
+    const QRect area = option.rect.adjusted(4, 4, -2, 0);
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        painter->fontMetrics().elidedText(shownText(row, column), Qt::ElideRight, area.width()));
+    painter->restore();
+}

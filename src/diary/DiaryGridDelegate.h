@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TextGrid;
+struct ProfileSettings;
+
+// Draws the diary: neighbouring meals in different shades, total rows bold,
+// the day total row yellow, GI and GL cells coloured by their level, and the
+// time only on the first row of each meal unless every entry's time is asked for.
+class DiaryGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QObject* parent);
+
+    // The colour a GI or GL cell gets; invalid when it keeps the row's colours.
+    static QColor levelColour(int column, const QString& cell);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QString shownText(int row, int column) const;
+
+    const TextGrid& m_diary;
+    const ProfileSettings& m_settings;
+};
