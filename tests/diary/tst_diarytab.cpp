@@ -1,0 +1,361 @@
+#include "core/DayGrids.h"
+#include "core/TextFile.h"
+#include "diary/DiaryTab.h"
+#include "diary/LookupPanel.h"
+#include "shell/EditPopup.h"
+#include "support/SessionFixture.h"
+#include "support/Typing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QVector<QStringList> Shipped = {
+    { "Гречка варёная", "3,38", "0,62", "19,94", "92", "45" },
+    { "Гречка, крупа ядрица", "11,73", "2,71", "74,95", "346", "50" },
+    { "Молоко 3,2%", "2,9", "3,2", "4,7", "59", "30" },
+    { "Творог 5%", "17,2", "5", "1,8", "121", "" },
+};
+
+} // namespace
+
+class TestDiaryTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void eatTwoProductsAtDifferentTimes();
+    void exactNameChoosesWithoutTheList();
+    void lookupKeysAndEscape();
+    void popupsChangeQuantityTimeAndComment();
+    void copyPasteAndCutAnEntry();
+    void totalRowOpensNothingAndDisablesTheMenu();
+    void deleteIconAsksAndSaves();
+    void waterDialog_data();
+    void waterDialog();
+    void steppingToAnotherDayAndBackKeepsTheDay();
+    void gramsThatAreNotANumberDisableEating();
+
+private:
+    void eat(const QString& typed, const QString& grams, const QString& time);
+    QString dayFile() const;
+    QStringList diaryColumn(int column) const;
+    void press(int row, int column, Qt::MouseButton button = Qt::LeftButton);
+    template <typename T> T* child(const char* name) { return m_tab->findChild<T*>(name); }
+    // Runs action on the modal dialog that the next call opens.
+    void onDialog(std::function<void(QDialog*)> action);
+
+    std::unique_ptr<SessionFixture> m_f;
+    std::unique_ptr<DiaryTab> m_tab;
+};
+
+void TestDiaryTab::init()
+{
+    m_f = std::make_unique<SessionFixture>();
+    m_f->session->Products.ShippedTable.setDataRows(Shipped);
+    m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime(8, 0)));
+    m_tab = std::make_unique<DiaryTab>(*m_f->session, nullptr);
+    m_tab->resize(1000, 700);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+}
+
+void TestDiaryTab::cleanup()
+{
+    EditPopup::closeOpen();
+    m_tab.reset();
+    QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
+    m_f.reset();
+}
+
+void TestDiaryTab::eat(const QString& typed, const QString& grams, const QString& time)
+{
+    auto* product = child<QLineEdit>("productField");
+    product->setFocus();
+    product->clear();
+    typeText(product, typed);
+    QTest::keyClick(product, Qt::Key_Return);
+    auto* gramsField = child<QComboBox>("gramsField");
+    QVERIFY(gramsField->isEnabled());
+    gramsField->setEditText(grams);
+    m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime::fromString(time, "HH:mm")));
+    child<QPushButton>("eatButton")->click();
+}
+
+QString TestDiaryTab::dayFile() const
+{
+    return TextFile::readLines(m_f->session->currentDayFile()).lines.join(u'\n');
+}
+
+QStringList TestDiaryTab::diaryColumn(int column) const
+{
+    QStringList cells;
+    const TextGrid& grid = m_f->session->DiaryGrid;
+    for (int r = 1; r < grid.rows(); ++r)
+        cells << grid.cell(r, column);
+    return cells;
+}
+
+void TestDiaryTab::press(int row, int column, Qt::MouseButton button)
+{
+    auto* grid = child<QTableView>("diaryGrid");
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+    QTest::mousePress(grid->viewport(), button, {}, cell.center());
+    QTest::mouseRelease(grid->viewport(), button, {}, cell.center());
+}
+
+void TestDiaryTab::onDialog(std::function<void(QDialog*)> action)
+{
+    QTimer::singleShot(0, this, [action] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        action(dialog);
+    });
+}
+
+void TestDiaryTab::eatTwoProductsAtDifferentTimes()
+{
+    eat("греч", "150", "08:00");
+    QCOMPARE(diaryColumn(DiaryColumn::Name).first(), QStringLiteral("Гречка варёная"));
+    QCOMPARE(child<QLineEdit>("productField")->text(), QString());
+    QVERIFY(!child<QPushButton>("eatButton")->isEnabled());
+    QVERIFY(!child<LookupPanel>("lookupPanel")->isVisible());
+
+    eat("молок", "200", "12:30");
+    QCOMPARE(diaryColumn(DiaryColumn::Name),
+        (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Гречка варёная", "Итого за 1-й прием пищи:",
+            "Баланс 16/25/59  |  Итого за день: " }));
+    QCOMPARE(diaryColumn(DiaryColumn::Kcal), (QStringList { "118", "118", "138", "138", "256" }));
+    QCOMPARE(diaryColumn(DiaryColumn::Proteins).first(), QStringLiteral("5,8"));
+    QCOMPARE(diaryColumn(DiaryColumn::GL).first(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("256 ккал"));
+    QCOMPARE(child<QLabel>("proteinsValue")->text(), QStringLiteral("11 г"));
+
+    // Both entries were written at once, the day total with them.
+    const QString file = dayFile();
+    QVERIFY(file.contains("Молоко 3,2%;200;5,8;6,4;9,4;118;1;0,78;30;12:30;;1;"));
+    QVERIFY(file.contains("Гречка варёная;150;5,07;0,93;29,91;138;9;2,49;45;08:00;;9;"));
+    QVERIFY(file.contains("1%%\n256\n"));
+}
+
+void TestDiaryTab::exactNameChoosesWithoutTheList()
+{
+    auto* product = child<QLineEdit>("productField");
+    product->setFocus();
+    product->setText("Творог 5%");
+    QVERIFY(!child<LookupPanel>("lookupPanel")->isVisible());
+    QVERIFY(child<QPushButton>("eatButton")->isEnabled());
+    QCOMPARE(child<QLineEdit>("kcalField")->text(), QStringLiteral("121"));
+    QCOMPARE(child<QLineEdit>("proteinsField")->text(), QStringLiteral("17,2"));
+    // Another letter case only lists it.
+    product->setText("творог 5%");
+    QVERIFY(!child<QPushButton>("eatButton")->isEnabled());
+    QVERIFY(child<LookupPanel>("lookupPanel")->isVisible());
+}
+
+void TestDiaryTab::lookupKeysAndEscape()
+{
+    auto* product = child<QLineEdit>("productField");
+    product->setFocus();
+    typeText(product, "гре");
+    auto* panel = child<LookupPanel>("lookupPanel");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->list()->model()->rowCount(), 2);
+    QTest::keyClick(product, Qt::Key_Down);
+    QTest::keyClick(product, Qt::Key_Down);
+    QCOMPARE(panel->selectedName(), QStringLiteral("Гречка, крупа ядрица"));
+    QTest::keyClick(product, Qt::Key_Up);
+    QTest::keyClick(product, Qt::Key_Up);
+    QCOMPARE(panel->selectedName(), QStringLiteral("Гречка варёная"));
+    QTest::keyClick(product, Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    // Two letters leave the last results alone.
+    product->setText("тв");
+    QCOMPARE(panel->list()->model()->rowCount(), 2);
+}
+
+void TestDiaryTab::popupsChangeQuantityTimeAndComment()
+{
+    eat("греч", "100", "08:00");
+    eat("молок", "100", "08:30");
+    QCOMPARE(diaryColumn(DiaryColumn::Meal).mid(0, 2), (QStringList { "1", "1" }));
+
+    press(2, DiaryColumn::Grams);
+    auto* quantity = qobject_cast<EditPopup*>(EditPopup::openPopup());
+    QVERIFY(quantity);
+    auto* grams = quantity->findChild<QComboBox*>("popupField");
+    QCOMPARE(grams->currentText(), QStringLiteral("100"));
+    grams->setEditText("200");
+    quantity->findChild<QPushButton*>("popupOk")->click();
+    QCOMPARE(m_f->session->DiaryGrid.cell(2, DiaryColumn::Kcal), QStringLiteral("184"));
+    QVERIFY(dayFile().contains("Гречка варёная;200;6,76;1,24;39,88;184"));
+
+    press(2, DiaryColumn::Time);
+    auto* time = EditPopup::openPopup();
+    QVERIFY(time);
+    time->findChild<QTimeEdit*>("popupField")->setTime(QTime(6, 0));
+    time->findChild<QPushButton*>("popupOk")->click();
+    QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 3),
+        (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Гречка варёная" }));
+    QVERIFY(dayFile().contains(";45;06:00;"));
+
+    m_f->session->settings.commentColumnOff = false;
+    emit m_f->session->settingsApplied();
+    press(1, DiaryColumn::Comment);
+    auto* comment = EditPopup::openPopup();
+    QVERIFY(comment);
+    comment->findChild<QLineEdit*>("popupField")->setText("без сахара; тёплое");
+    QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), QStringLiteral("без сахара, тёплое"));
+    QVERIFY(dayFile().contains("без сахара, тёплое"));
+}
+
+void TestDiaryTab::copyPasteAndCutAnEntry()
+{
+    eat("греч", "100", "08:00");
+    eat("молок", "100", "12:00");
+    m_f->session->DiaryGrid.setCell(1, DiaryColumn::Comment, "утро");
+    press(1, DiaryColumn::Name, Qt::RightButton);
+    child<QAction>("copyEntry")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Молоко 3,2%;100;2,9;3,2;4,7;59;30;0,39;1;утро"));
+
+    // Pasted at an entry of meal 1, the copy joins meal 1.
+    press(3, DiaryColumn::Name);
+    child<QAction>("pasteEntry")->trigger();
+    QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 5),
+        (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Молоко 3,2%", "Гречка варёная",
+            "Итого за 1-й прием пищи:" }));
+    QCOMPARE(m_f->session->DiaryGrid.cell(3, DiaryColumn::Time), QStringLiteral("08:00"));
+    QCOMPARE(m_f->session->DiaryGrid.cell(3, DiaryColumn::Comment), QStringLiteral("утро"));
+
+    // A pasted line with words in its number fields counts them as 0.
+    QGuiApplication::clipboard()->setText("Что-то;много;a;b;c;d");
+    press(1, DiaryColumn::Name);
+    child<QAction>("pasteEntry")->trigger();
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Что-то"));
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("210 ккал"));
+
+    press(1, DiaryColumn::Name);
+    child<QAction>("cutEntry")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Что-то;0;0;0;0;0;;0;;"));
+    QCOMPARE(diaryColumn(DiaryColumn::Name).first(), QStringLiteral("Молоко 3,2%"));
+    QVERIFY(m_f->prompts.shown.isEmpty());
+}
+
+void TestDiaryTab::totalRowOpensNothingAndDisablesTheMenu()
+{
+    eat("греч", "100", "08:00");
+    press(1, DiaryColumn::Name);
+    QVERIFY(child<QAction>("copyEntry")->isEnabled());
+    press(2, DiaryColumn::Grams);
+    QVERIFY(!EditPopup::openPopup());
+    for (const char* name : { "copyEntry", "pasteEntry", "cutEntry", "deleteEntry" })
+        QVERIFY(!child<QAction>(name)->isEnabled());
+}
+
+void TestDiaryTab::deleteIconAsksAndSaves()
+{
+    eat("греч", "100", "08:00");
+    m_f->prompts.queueAnswer(false);
+    press(1, DiaryColumn::Meal);
+    QCOMPARE(m_f->prompts.shown.last(), QStringLiteral("Удалить \"Гречка варёная\"?"));
+    QCOMPARE(diaryColumn(DiaryColumn::Name).first(), QStringLiteral("Гречка варёная"));
+    m_f->prompts.queueAnswer(true);
+    press(1, DiaryColumn::Meal);
+    QCOMPARE(diaryColumn(DiaryColumn::Name), QStringList { QString() });
+    QVERIFY(!dayFile().contains("Гречка"));
+    QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("0 ккал"));
+}
+
+void TestDiaryTab::waterDialog_data()
+{
+    QTest::addColumn<QStringList>("buttons"); // a button name, or "=n" for a free amount
+    QTest::addColumn<int>("water");
+    QTest::addColumn<QString>("shownMessage");
+    QTest::newRow("two glasses and a half") << QStringList { "glassButton", "glassButton", "halfGlassButton" } << 500 << "";
+    QTest::newRow("below zero") << QStringList { "quarterGlassButton", "=-100" } << -50 << "";
+    QTest::newRow("reset") << QStringList { "glassButton", "resetWaterButton" } << 0 << "";
+    QTest::newRow("lone minus is refused") << QStringList { "=-" } << 0 << "''-'' is not a valid integer value";
+}
+
+void TestDiaryTab::waterDialog()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(int, water);
+    QFETCH(QString, shownMessage);
+    for (const QString& button : buttons) {
+        onDialog([button, shownMessage](QDialog* dialog) {
+            if (button.startsWith('=')) {
+                dialog->findChild<QLineEdit*>("freeAmount")->setText(button.mid(1));
+                dialog->findChild<QPushButton*>("freeAmountButton")->click();
+                if (!shownMessage.isEmpty()) {
+                    QVERIFY(dialog->isVisible());
+                    dialog->reject();
+                }
+            } else {
+                dialog->findChild<QPushButton*>(button)->click();
+            }
+        });
+        child<QPushButton>("waterButton")->click();
+    }
+    QCOMPARE(m_f->session->WaterToday, water);
+    QCOMPARE(m_f->prompts.shown.value(0), shownMessage.isEmpty() ? QString() : shownMessage);
+    auto* gauge = child<QProgressBar>("waterGauge");
+    QCOMPARE(gauge->toolTip(), QStringLiteral("Вода: %1 мл.\nЛимит: 1500").arg(water));
+    QCOMPARE(gauge->value(), qMax(0, water));
+    QVERIFY(dayFile().contains(QStringLiteral("\n%1\n").arg(water)));
+}
+
+void TestDiaryTab::steppingToAnotherDayAndBackKeepsTheDay()
+{
+    eat("греч", "100", "08:00");
+    press(1, DiaryColumn::Name);
+    QGuiApplication::clipboard()->setText("Вставленное;10;1;1;1;10");
+    child<QAction>("pasteEntry")->trigger();
+    child<QLineEdit>("todayWeight")->setText("81");
+    emit child<QLineEdit>("todayWeight")->textEdited("81");
+
+    child<QToolButton>("nextDay")->click();
+    QCOMPARE(m_f->session->currentDay(), SessionFixture::day().addDays(1));
+    QCOMPARE(diaryColumn(DiaryColumn::Name), QStringList { QString() });
+    QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("0 ккал"));
+
+    child<QToolButton>("previousDay")->click();
+    QCOMPARE(diaryColumn(DiaryColumn::Name),
+        (QStringList { "Гречка варёная", "Вставленное", "Итого за 1-й прием пищи:", "Баланс 15/13/72  |  Итого за день: " }));
+    QCOMPARE(child<QLineEdit>("todayWeight")->text(), QStringLiteral("81"));
+    QCOMPARE(child<QComboBox>("gramsField")->currentText(), QStringLiteral("100"));
+}
+
+void TestDiaryTab::gramsThatAreNotANumberDisableEating()
+{
+    auto* product = child<QLineEdit>("productField");
+    product->setText("Творог 5%");
+    auto* grams = child<QComboBox>("gramsField");
+    for (const QString& text : { QString("1,2,3"), QString(), QString(",") }) {
+        grams->setEditText(text);
+        QVERIFY2(!child<QPushButton>("eatButton")->isEnabled(), qPrintable(text));
+        QCOMPARE(child<QLineEdit>("kcalField")->text(), QString());
+    }
+    grams->setEditText("50");
+    QVERIFY(child<QPushButton>("eatButton")->isEnabled());
+    QVERIFY(m_f->prompts.shown.isEmpty());
+}
+
+QTEST_MAIN(TestDiaryTab)
+#include "tst_diarytab.moc"
