@@ -1,0 +1,118 @@
+#include "activity/ActivityDialog.h"
+
+#include "activity/ActivityBase.h"
+#include "core/Fields.h"
+#include "core/Numbers.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "shell/KeyFilterBinder.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+ActivityDialog::ActivityDialog(Session& session, QWidget* parent)
+    : UserBaseDialog(session, { QStringLiteral("Вид деятельности"), QStringLiteral("ккал / кг (час)") },
+        ActivityBase::userFile(session.userDataRoot()),
+        { QStringLiteral("activityDialog"), QStringLiteral("Добавить новый вид деятельности"),
+            QStringLiteral("ваши виды деятельности"),
+            QStringLiteral("Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?") },
+        parent)
+{
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("activityName"));
+    KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
+    m_rate = new QLineEdit(this);
+    m_rate->setObjectName(QStringLiteral("activityRate"));
+    m_rate->setMaximumWidth(80);
+    KeyFilterBinder::attach(m_rate, KeyFilterKind::DecimalNoChange);
+    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_add->setObjectName(QStringLiteral("addActivityButton"));
+    m_add->setEnabled(false);
+    m_add->setAutoDefault(false);
+    connect(m_name, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
+    connect(m_add, &QPushButton::clicked, this, &ActivityDialog::addActivity);
+    auto* save = new QPushButton(QStringLiteral("Сохранить изменения"), this);
+    save->setObjectName(QStringLiteral("saveActivitiesButton"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, [this] { UserBaseDialog::save(); });
+
+    auto* intro = new QLabel(
+        QStringLiteral(
+            "Добавляйте новые виды деятельности, если вы их не нашли на вкладке сжигателя калорий"),
+        this);
+    intro->setWordWrap(true);
+    auto* example = new QLabel(
+        QStringLiteral(
+            "Для примера \"Бег вверх по ступенькам\" - сжигает 12,9 ККал на килограмм веса в час."),
+        this);
+    example->setWordWrap(true);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Название вида деятельности"), this), 0, 0);
+    fields->addWidget(m_name, 1, 0);
+    fields->addWidget(new QLabel(QStringLiteral("ккал на"), this), 0, 1);
+    fields->addWidget(m_rate, 1, 1);
+    fields->addWidget(new QLabel(QStringLiteral("килограмм веса в час"), this), 1, 2);
+    fields->addWidget(m_add, 1, 3);
+    fields->setColumnStretch(0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(m_table);
+    layout->addLayout(fields);
+    layout->addWidget(example);
+    layout->addWidget(save, 0, Qt::AlignRight);
+    resize(560, 480);
+}
+
+QVector<QStringList> ActivityDialog::rowsFromLines(const QStringList& lines) const
+{
+    QVector<QStringList> rows;
+    for (const QString& line : lines)
+        rows.append({ ActivityBase::ActivityName(line), ActivityBase::ActivityRate(line) });
+    return rows;
+}
+
+QStringList ActivityDialog::linesFromRows() const
+{
+    return ActivityBase::UserFileLines(m_grid);
+}
+
+void ActivityDialog::addActivity()
+{
+    const QString name = m_name->text().trimmed();
+    const QString rate = m_rate->text();
+    if (rate.isEmpty() || rate == QLatin1String("0")) {
+        m_session.prompts().message(
+            QStringLiteral("Сперва нужно заполнить, сколько калорий в час на килограмм "
+                           "веса вы сожжете на этом виде деятельности."));
+        m_rate->setFocus();
+        return;
+    }
+    // A rate that does not parse would stop every later computation with this activity.
+    const DecimalResult number = ParseDecimal(rate);
+    if (!number.ok) {
+        m_session.prompts().message(number.error);
+        m_rate->setFocus();
+        return;
+    }
+    if (BreaksStoredLine(name)) {
+        m_session.prompts().message(StoredLineRefusal());
+        return;
+    }
+    markChanged();
+    m_session.vendor().pageLoad(QStringLiteral("/base/addburn.php"),
+        { { QStringLiteral("name"), name }, { QStringLiteral("kk"), rate },
+            { QStringLiteral("im"),
+                m_session.settings.name + QLatin1String(" | ")
+                    + QLatin1String(VendorService::ProgramVersion) } });
+    m_grid.appendLoadedRow({ name, rate });
+    m_name->clear();
+    m_rate->clear();
+    m_add->setEnabled(false);
+}

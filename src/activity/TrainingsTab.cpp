@@ -1,0 +1,496 @@
+#include "activity/TrainingsTab.h"
+
+#include "activity/ExerciseBase.h"
+#include "activity/ExerciseDialog.h"
+#include "activity/TrainingFiles.h"
+#include "activity/TrainingPlan.h"
+#include "activity/WebSearch.h"
+#include "core/Fields.h"
+#include "core/GridOps.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "shell/DeleteIconColumn.h"
+#include "shell/KeyFilterBinder.h"
+#include "stats/PrintJob.h"
+#include "stats/PrintStringGrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Margins of a printed plan, in printer pixels.
+constexpr int kPrintMargin = 200;
+
+const QString kDefaultTraining = QStringLiteral("Основная тренировка");
+
+QIcon markIcon(const QWidget* widget, const QString& mark)
+{
+    if (mark == TrainingPlan::DoneMark)
+        return widget->style()->standardIcon(QStyle::SP_DialogApplyButton);
+    if (mark == TrainingPlan::LimitMark)
+        return widget->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return QIcon();
+}
+
+// Column 0 shows the mark as its icon; a click changes it, it is never typed.
+class MarkDelegate : public QStyledItemDelegate
+{
+public:
+    explicit MarkDelegate(QWidget* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        plain.text.clear();
+        QStyledItemDelegate::paint(painter, plain, QModelIndex());
+        const QIcon icon = markIcon(m_view, index.data().toString());
+        if (icon.isNull())
+            return;
+        const int side = qMin(option.rect.width(), option.rect.height()) - 4;
+        QRect box(0, 0, side, side);
+        box.moveCenter(option.rect.center());
+        icon.paint(painter, box);
+    }
+
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return nullptr;
+    }
+
+private:
+    QWidget* m_view;
+};
+
+QList<int> steps(int from, int to, int step)
+{
+    QList<int> items;
+    for (int i = from; i <= to; i += step)
+        items.append(i);
+    return items;
+}
+
+QLineEdit* detailField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    return field;
+}
+
+QToolButton* toolButton(
+    const QString& objectName, const QString& hint, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setToolTip(hint);
+    button->setIcon(parent->style()->standardIcon(icon));
+    return button;
+}
+
+} // namespace
+
+TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_plan(TrainingPlan::headers())
+{
+    setObjectName(QStringLiteral("trainingsTab"));
+    m_plan.setEditable(true);
+    buildLayout();
+    connect(&m_session, &Session::basesLoadRequested, this, &TrainingsTab::loadexe);
+}
+
+QComboBox* TrainingsTab::numberBox(const QString& objectName, const QList<int>& items)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const int item : items)
+        box->addItem(QString::number(item));
+    box->setEditText(QStringLiteral("0"));
+    KeyFilterBinder::attach(box, KeyFilterKind::Decimal);
+    connect(box->lineEdit(), &QLineEdit::returnPressed, this, &TrainingsTab::addToPlan);
+    return box;
+}
+
+void TrainingsTab::buildLayout()
+{
+    m_exercise = new QComboBox(this);
+    m_exercise->setObjectName(QStringLiteral("exerciseChoice"));
+    m_exercise->setEditable(true);
+    m_exercise->setInsertPolicy(QComboBox::NoInsert);
+    m_exercise->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_exercise->completer()->setFilterMode(Qt::MatchContains);
+    m_exercise->setMinimumWidth(260);
+    KeyFilterBinder::attach(m_exercise, KeyFilterKind::StoredText);
+    connect(m_exercise, &QComboBox::currentTextChanged, this, &TrainingsTab::exerciseChosen);
+    m_apparatus = detailField(QStringLiteral("apparatusField"), this);
+    m_bodyPart = detailField(QStringLiteral("bodyPartField"), this);
+    m_muscle = detailField(QStringLiteral("muscleField"), this);
+    auto* search = new QToolButton(this);
+    search->setObjectName(QStringLiteral("exerciseSearchButton"));
+    search->setText(QStringLiteral("?"));
+    search->setToolTip(QStringLiteral("Поиск упражнения онлайн"));
+    connect(search, &QToolButton::clicked, this, [this] { WebSearch::open(m_exercise->currentText()); });
+    auto* clear = toolButton(QStringLiteral("clearExerciseButton"), QStringLiteral("Очистить"),
+        QStyle::SP_LineEditClearButton, this);
+    connect(clear, &QToolButton::clicked, this, [this] {
+        m_exercise->setEditText(QString());
+        m_exercise->setFocus();
+    });
+
+    m_weight = numberBox(QStringLiteral("weightBox"), steps(1, 20, 1) + steps(30, 100, 5));
+    m_sets = numberBox(QStringLiteral("setsBox"), steps(0, 20, 1));
+    m_repetitions = numberBox(QStringLiteral("repetitionsBox"), steps(0, 10, 1) + steps(15, 100, 5));
+    m_minutes = numberBox(QStringLiteral("timeBox"), steps(0, 5, 1) + steps(10, 60, 5));
+    auto* add = new QPushButton(QStringLiteral("Добавить"), this);
+    add->setObjectName(QStringLiteral("addToPlanButton"));
+    connect(add, &QPushButton::clicked, this, &TrainingsTab::addToPlan);
+
+    auto* entry = new QGridLayout;
+    entry->addWidget(new QLabel(QStringLiteral("Выберите упражнение"), this), 0, 0);
+    entry->addWidget(m_exercise, 1, 0);
+    entry->addWidget(clear, 1, 1);
+    entry->addWidget(search, 1, 2);
+    const QStringList detailCaptions
+        = { QStringLiteral("Снаряд"), QStringLiteral("Часть тела"), QStringLiteral("Мыщца") };
+    const QList<QLineEdit*> details = { m_apparatus, m_bodyPart, m_muscle };
+    for (int i = 0; i < details.size(); ++i) {
+        entry->addWidget(new QLabel(detailCaptions.at(i), this), 0, 3 + i);
+        entry->addWidget(details.at(i), 1, 3 + i);
+    }
+    const QStringList numberCaptions = { QStringLiteral("Утяжеление"), QStringLiteral("Подходов"),
+        QStringLiteral("Повторений"), QStringLiteral("Время") };
+    const QList<QComboBox*> numbers = { m_weight, m_sets, m_repetitions, m_minutes };
+    for (int i = 0; i < numbers.size(); ++i) {
+        entry->addWidget(new QLabel(numberCaptions.at(i), this), 2, 3 + i);
+        entry->addWidget(numbers.at(i), 3, 3 + i);
+    }
+    entry->addWidget(add, 3, 7);
+    entry->setColumnStretch(0, 1);
+
+    m_trainingName = new QComboBox(this);
+    m_trainingName->setObjectName(QStringLiteral("trainingName"));
+    m_trainingName->setEditable(true);
+    m_trainingName->setInsertPolicy(QComboBox::NoInsert);
+    m_trainingName->setEditText(kDefaultTraining);
+    m_trainingName->setMinimumWidth(240);
+    connect(m_trainingName, &QComboBox::currentTextChanged, this, &TrainingsTab::trainingNameChanged);
+    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
+    save->setObjectName(QStringLiteral("saveTrainingButton"));
+    connect(save, &QPushButton::clicked, this, &TrainingsTab::saveTraining);
+    auto* remove = new QPushButton(QStringLiteral("Удалить"), this);
+    remove->setObjectName(QStringLiteral("deleteTrainingButton"));
+    connect(remove, &QPushButton::clicked, this, &TrainingsTab::deleteTraining);
+    auto* toBase = toolButton(QStringLiteral("exerciseBaseButton"),
+        QStringLiteral("Добавить упражнение в базу"), QStyle::SP_FileDialogNewFolder, this);
+    connect(toBase, &QToolButton::clicked, this, &TrainingsTab::openExerciseDialog);
+    auto* exportButton = toolButton(QStringLiteral("exportPlanButton"),
+        QStringLiteral("Экспортировать набор упражнений"), QStyle::SP_DialogSaveButton, this);
+    connect(exportButton, &QToolButton::clicked, this, &TrainingsTab::exportPlan);
+    auto* importButton = toolButton(QStringLiteral("importPlanButton"),
+        QStringLiteral("Импортировать набор упражнений"), QStyle::SP_DialogOpenButton, this);
+    connect(importButton, &QToolButton::clicked, this, &TrainingsTab::importPlan);
+    auto* printButton
+        = toolButton(QStringLiteral("printPlanButton"), QStringLiteral("Печать"), QStyle::SP_FileIcon, this);
+    connect(printButton, &QToolButton::clicked, this, &TrainingsTab::print);
+
+    auto* trainingBox = new QGroupBox(
+        QStringLiteral("Тренировочный план (введите название и составьте план тренировки)"), this);
+    auto* trainingRow = new QHBoxLayout(trainingBox);
+    trainingRow->addWidget(m_trainingName, 1);
+    trainingRow->addWidget(save);
+    trainingRow->addWidget(remove);
+    trainingRow->addSpacing(16);
+    for (QToolButton* button : { toBase, exportButton, importButton, printButton })
+        trainingRow->addWidget(button);
+
+    m_planView = new QTableView(this);
+    m_planView->setObjectName(QStringLiteral("planTable"));
+    m_planView->setModel(&m_plan);
+    m_planView->verticalHeader()->hide();
+    m_planView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_planView->horizontalHeader()->setSectionResizeMode(PlanColumn::Exercise, QHeaderView::Stretch);
+    m_planView->horizontalHeader()->setSectionsClickable(false);
+    m_planView->setColumnWidth(PlanColumn::Mark, 28);
+    m_planView->setColumnWidth(PlanColumn::Notes, 200);
+    m_planView->setItemDelegateForColumn(PlanColumn::Mark, new MarkDelegate(m_planView));
+    auto* icons = new DeleteIconColumn(m_planView, m_plan, PlanColumn::Delete, PlanColumn::Exercise);
+    connect(icons, &DeleteIconColumn::deleteClicked, this, &TrainingsTab::askToDelete);
+    m_planView->viewport()->installEventFilter(this);
+    m_planView->horizontalHeader()->viewport()->installEventFilter(this);
+
+    m_copyCell = new QAction(QStringLiteral("Копировать"), m_planView);
+    m_copyCell->setObjectName(QStringLiteral("copyPlanCellAction"));
+    m_copyCell->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    m_copyCell->setShortcutContext(Qt::WidgetShortcut);
+    m_copyCell->setEnabled(false);
+    connect(m_copyCell, &QAction::triggered, this, [this] {
+        const QModelIndex current = m_planView->currentIndex();
+        if (current.isValid())
+            QGuiApplication::clipboard()->setText(m_plan.cell(current.row() + 1, current.column()));
+    });
+    m_planView->addAction(m_copyCell);
+    m_copyAll = new QAction(QStringLiteral("Копировать все"), m_planView);
+    m_copyAll->setObjectName(QStringLiteral("copyAllPlanAction"));
+    connect(m_copyAll, &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(TrainingPlan::copyAllText(m_plan)); });
+    m_planView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_planView, &QTableView::customContextMenuRequested, this, &TrainingsTab::showPlanMenu);
+
+    auto* legend = new QHBoxLayout;
+    const auto legendIcon = [this, legend](const QString& mark) {
+        auto* icon = new QLabel(this);
+        icon->setPixmap(markIcon(this, mark).pixmap(16, 16));
+        legend->addWidget(icon);
+    };
+    legendIcon(TrainingPlan::DoneMark);
+    legend->addWidget(
+        new QLabel(QStringLiteral("- для отметки выполненных упражнений (клик в первом столбце)"), this));
+    legend->addSpacing(24);
+    legend->addWidget(new QLabel(QStringLiteral("достигнут предел в упражнении -"), this));
+    legendIcon(TrainingPlan::LimitMark);
+    legend->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(entry);
+    layout->addWidget(trainingBox);
+    layout->addWidget(m_planView, 1);
+    layout->addLayout(legend);
+}
+
+void TrainingsTab::loadexe()
+{
+    loadExercises();
+    listTrainings();
+}
+
+void TrainingsTab::loadExercises()
+{
+    const QString error = m_session.Exercises.loadexe(m_session.programFolder(), m_session.userDataRoot());
+    if (!error.isEmpty())
+        m_session.prompts().message(error);
+    {
+        const QSignalBlocker quiet(m_exercise);
+        const QString typed = m_exercise->currentText();
+        m_exercise->clear();
+        m_exercise->addItems(m_session.Exercises.ExerciseNames);
+        m_exercise->setEditText(typed);
+    }
+    exerciseChosen(m_exercise->currentText());
+}
+
+void TrainingsTab::listTrainings()
+{
+    const QStringList trainings
+        = m_session.hasProfile() ? TrainingFiles::list(m_session.profileDir()) : QStringList();
+    const QString typed = m_trainingName->currentText();
+    {
+        const QSignalBlocker quiet(m_trainingName);
+        m_trainingName->clear();
+        m_trainingName->addItems(trainings);
+        m_trainingName->setEditText(trainings.isEmpty() ? typed : trainings.first());
+    }
+    if (!trainings.isEmpty())
+        trainingNameChanged(trainings.first());
+}
+
+void TrainingsTab::exerciseChosen(const QString& text)
+{
+    m_exercise->setToolTip(text);
+    m_muscle->setToolTip(QString());
+    const QStringList fields = m_session.Exercises.find(text);
+    m_apparatus->setText(fields.value(1));
+    m_bodyPart->setText(fields.value(2));
+    m_muscle->setText(fields.value(3));
+    m_muscle->setToolTip(fields.value(3));
+}
+
+void TrainingsTab::addToPlan()
+{
+    const QString exercise = m_exercise->currentText();
+    if (exercise.isEmpty()) {
+        m_session.prompts().message(QStringLiteral("Введите название упражнения."));
+        m_exercise->setFocus();
+        return;
+    }
+    const QStringList fields = { exercise, m_weight->currentText(), m_sets->currentText(),
+        m_repetitions->currentText(), m_minutes->currentText() };
+    for (const QString& text : fields) {
+        if (BreaksStoredLine(text)) {
+            m_session.prompts().message(StoredLineRefusal());
+            return;
+        }
+    }
+    TrainingPlan::addExercise(m_plan, fields);
+    m_exercise->setEditText(QString());
+    m_exercise->setFocus();
+}
+
+void TrainingsTab::trainingNameChanged(const QString& name)
+{
+    if (!m_session.hasProfile() || !TrainingFiles::NameProblem(name).isEmpty())
+        return;
+    QString error;
+    if (TrainingFiles::load(m_session.profileDir(), name, m_plan, &error)
+        == TrainingFiles::LoadOutcome::Failed)
+        m_session.prompts().message(error);
+}
+
+void TrainingsTab::saveTraining()
+{
+    const QString name = m_trainingName->currentText();
+    if (name.isEmpty()) {
+        m_session.prompts().message(QStringLiteral("Придумайте название для данной тренировки."));
+        m_trainingName->setFocus();
+        return;
+    }
+    const QString problem = TrainingFiles::NameProblem(name);
+    if (!problem.isEmpty() || !m_session.hasProfile()) {
+        m_session.prompts().message(problem);
+        m_trainingName->setFocus();
+        return;
+    }
+    QString error;
+    if (!TrainingFiles::save(m_session.profileDir(), name, m_plan, &error)) {
+        m_session.prompts().message(error);
+        return;
+    }
+    m_session.prompts().message(
+        QStringLiteral("Тренировка \"") + name + QStringLiteral("\" успешно сохранена."));
+}
+
+void TrainingsTab::deleteTraining()
+{
+    const QString name = m_trainingName->currentText();
+    const QString problem = TrainingFiles::NameProblem(name);
+    if (!problem.isEmpty()) {
+        m_session.prompts().message(problem);
+        return;
+    }
+    QString error;
+    if (m_session.hasProfile() && !TrainingFiles::remove(m_session.profileDir(), name, &error))
+        m_session.prompts().message(error);
+    listTrainings();
+}
+
+void TrainingsTab::exportPlan()
+{
+    if (m_plan.rows() <= 2)
+        return;
+    QString path = m_session.prompts().saveFileName(
+        QString(), QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".csv");
+    QString error;
+    if (!TrainingFiles::exportPlan(path, m_plan, &error))
+        m_session.prompts().message(error);
+}
+
+void TrainingsTab::importPlan()
+{
+    const QString path
+        = m_session.prompts().openFileName(QStringLiteral("Excel CSV, Text (*.csv, *.txt)|*.csv;*.txt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!TrainingFiles::importPlan(path, m_plan, &error))
+        m_session.prompts().message(error);
+}
+
+void TrainingsTab::print()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
+        m_session.prompts().message(QStringLiteral("Принтер не найден. Подключите принтер и выберите его "
+                                                   "принтером по умолчанию, затем повторите печать."));
+        return;
+    }
+    QPrinter device(printer, QPrinter::HighResolution);
+    printPlan(device);
+}
+
+void TrainingsTab::printPlan(QPagedPaintDevice& device)
+{
+    PrintJob job(device);
+    if (!job.begin()) {
+        m_session.prompts().message(QStringLiteral("Не удалось начать печать."));
+        return;
+    }
+    const PrintedGrid printed
+        = PrintStringGrid(job, m_plan, *m_planView, kPrintMargin, kPrintMargin, kPrintMargin);
+    job.end();
+    if (!printed.error.isEmpty())
+        m_session.prompts().message(printed.error);
+}
+
+void TrainingsTab::askToDelete(int row)
+{
+    if (m_session.prompts().askOkCancel(
+            QStringLiteral("Удалить - ") + m_plan.cell(row, PlanColumn::Exercise) + u'?'))
+        GridDeleteRow(row, m_plan);
+}
+
+bool TrainingsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched != m_planView->viewport()) {
+        // A press on the header.
+        m_copyCell->setEnabled(false);
+        return false;
+    }
+    const QModelIndex index = m_planView->indexAt(mouse->position().toPoint());
+    m_copyCell->setEnabled(index.isValid());
+    if (index.isValid() && mouse->button() == Qt::LeftButton && index.column() == PlanColumn::Mark) {
+        TrainingPlan::cycleMark(m_plan, index.row() + 1);
+        m_planView->setCurrentIndex(index);
+        return true;
+    }
+    return false;
+}
+
+void TrainingsTab::showPlanMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.addActions({ m_copyCell, m_copyAll });
+    menu.exec(m_planView->viewport()->mapToGlobal(position));
+}
+
+void TrainingsTab::openExerciseDialog()
+{
+    ExerciseDialog dialog(m_session, this);
+    // Only the exercises: listing the trainings again would load the first one over the plan being composed.
+    connect(&dialog, &ExerciseDialog::baseSaved, this, &TrainingsTab::loadExercises);
+    dialog.exec();
+}
