@@ -1,0 +1,55 @@
+#pragma once
+
+// Made-up product lines and a timer shared by the benchmarks.
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QVector>
+#include <algorithm>
+#include <functional>
+
+// count made-up product lines with random values per 100 g.
+inline QStringList benchProducts(int count, QRandomGenerator& random)
+{
+    const QStringList kinds
+        = { "Молоко", "Сыр", "Творог", "Хлеб", "Каша", "Суп", "Салат", "Колбаса", "Сок", "Печенье", "Йогурт",
+              "Котлета", "Пирог", "Рыба", "Курица", "Говядина", "Яблоко", "Конфеты", "Макароны", "Рис" };
+    const QStringList kinds2 = { "домашний", "ёлочный", "легкий", "с изюмом", "запеченный", "отварной",
+        "жареный", "свежий", "из печи", "классический", "фермерский", "детский" };
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1 %2 %3")
+                                 .arg(kinds.at(random.bounded(int(kinds.size()))),
+                                     kinds2.at(random.bounded(int(kinds2.size()))))
+                                 .arg(i);
+        lines.append(QStringLiteral("%1;%2,%3;%4;%5,%6;%7;%8")
+                         .arg(name)
+                         .arg(random.bounded(40))
+                         .arg(random.bounded(10))
+                         .arg(random.bounded(60))
+                         .arg(random.bounded(90))
+                         .arg(random.bounded(10))
+                         .arg(random.bounded(900))
+                         .arg(random.bounded(3) ? QString::number(random.bounded(100)) : QString()));
+    }
+    return lines;
+}
+
+// Milliseconds of the slowest and the middle of several runs.
+inline QString timed(int runs, const std::function<void()>& work)
+{
+    QVector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return QStringLiteral("median %1 ms, slowest %2 ms")
+        .arg(times.at(times.size() / 2), 0, 'f', 2)
+        .arg(times.last(), 0, 'f', 2);
+}
+

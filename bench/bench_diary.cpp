@@ -1,0 +1,109 @@
+// The Meals tab at the sizes the program meets: the lookup over 10,000
+// shipped and 2,000 user products, key by key, and the day's totals over
+// 200 entries.
+//
+//   ./bench/bench_diary
+
+#include "BenchSupport.h"
+#include "core/DayGrids.h"
+#include "core/Session.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "diary/DiaryTab.h"
+#include "products/Unscramble.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir tmp;
+    const QString program = tmp.filePath("program") + u'/';
+    const QString root = tmp.filePath("program/nk") + u'/';
+    QDir().mkpath(program + "data");
+    QDir().mkpath(root + "data");
+    QRandomGenerator random(2614);
+    TextFile::writeBytes(program + "data/base.csv", Scramble(benchProducts(10000, random)).bytes);
+    TextFile::writeLines(root + "userbase.csv", benchProducts(2000, random));
+
+    UserStore store(tmp.filePath("store.ini"));
+    ScriptedPrompts prompts;
+    Session session(program, root, store, prompts);
+    session.createProfileFolder(QStringLiteral("Бенч"));
+    session.openProfile(QStringLiteral("Бенч"), QDate(2026, 12, 12));
+    session.loadProductBase();
+    // Every tenth shipped product counts as eaten lately, so the lookup lifts many rows.
+    for (int r = 1; r < session.Products.ShippedTable.rows(); r += 10)
+        session.EatenProducts.insert(session.Products.ShippedTable.cell(r, 0).toLower());
+
+    DiaryTab tab(session, nullptr);
+    tab.resize(1100, 750);
+    tab.show();
+    QApplication::processEvents();
+    auto* product = tab.findChild<QLineEdit*>("productField");
+
+    out << "Lookup over 10,000 shipped and 2,000 user products (keystroke = search + repaint)\n";
+    const auto keystrokes = [&](const QString& query) {
+        return timed(5, [&] {
+            for (qsizetype n = 3; n <= query.size(); ++n) {
+                product->setText(query.left(n));
+                tab.repaint();
+            }
+        });
+    };
+    out << "  \"котлет\", keys 3 to 6:        " << keystrokes(QStringLiteral("котлет")) << " in all\n";
+    out << "  \"щщщщщщ\", no match, 3 to 6:   " << keystrokes(QStringLiteral("щщщщщщ")) << " in all\n";
+    out << "  \"сыр ёл\", two words, 3 to 6:  " << keystrokes(QStringLiteral("сыр ёл")) << " in all\n";
+    out << "  one keystroke, broadest (\"ный\"): " << timed(20, [&] {
+        product->setText(product->text() == QStringLiteral("ный") ? QStringLiteral("ный ") : QStringLiteral("ный"));
+        tab.repaint();
+    }) << '\n';
+    product->clear();
+
+    QVector<QStringList> day;
+    for (int i = 0; i < 200; ++i) {
+        QStringList row(DiaryColumn::Count);
+        row[DiaryColumn::Time] = QStringLiteral("%1:%2").arg(6 + i / 12, 2, 10, QChar('0')).arg(i % 12 * 5, 2, 10, QChar('0'));
+        row[DiaryColumn::Name] = QStringLiteral("Продукт %1").arg(i);
+        row[DiaryColumn::Grams] = QString::number(50 + i % 200);
+        row[DiaryColumn::Proteins] = QStringLiteral("%1,%2").arg(i % 30).arg(i % 100);
+        row[DiaryColumn::Fats] = QStringLiteral("%1,5").arg(i % 20);
+        row[DiaryColumn::Carbs] = QStringLiteral("%1,25").arg(i % 60);
+        row[DiaryColumn::Kcal] = QString::number(100 + i);
+        row[DiaryColumn::GI] = QString::number(i % 90);
+        row[DiaryColumn::BreadUnits] = QStringLiteral("1,5");
+        day.append(row);
+    }
+    out << "A day of 200 entries\n";
+    out << "  peresch1 and repaint:            " << timed(20, [&] {
+        session.DiaryGrid.setDataRows(day);
+        tab.recompute();
+        tab.repaint();
+    }) << '\n';
+    out << "  peresch1 again (totals in place): " << timed(20, [&] {
+        tab.recompute();
+        tab.repaint();
+    }) << '\n';
+    auto* grams = tab.findChild<QComboBox*>("gramsField");
+    auto* eat = tab.findChild<QPushButton*>("eatButton");
+    out << "  \"Съесть\" on the 201st entry (add, totals, save): " << timed(10, [&] {
+        session.DiaryGrid.setDataRows(day);
+        tab.recompute();
+        product->setText(session.Products.ShippedTable.cell(5, 0));
+        grams->setEditText(QStringLiteral("150"));
+        eat->click();
+        tab.repaint();
+    }) << " (includes refilling the day)\n";
+    return 0;
+}
