@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
-        if (plain && !Cp1251::canEncode(line))
+        if (!Cp1251::canEncode(line))
             return fail(QStringLiteral("%1:%2: a character outside Windows-1251").arg(source).arg(i + 1));
         if (fields == 0) {
             records.append(line);
