@@ -29,8 +29,8 @@ QString rounded(double x)
     return QString::number(RoundHalfEven(x));
 }
 
-QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, double weight, double dailyNeed,
-    NormsOutcome& out)
+QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, double weight,
+    double dailyNeed, NormsOutcome& out)
 {
     double lower = dailyNeed * 80 / 100;
     const double upper = dailyNeed * 120 / 100;
@@ -64,7 +64,8 @@ QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, 
     text += u'\n' + QStringLiteral("Делайте упражнения хотя бы 30 мин в день.");
     text += u'\n' + QStringLiteral("Потребляйте минимум ") + rounded(weight * 0.8)
         + QStringLiteral(" г белков в день.");
-    text += u'\n' + QStringLiteral("Жиров ") + rounded(std::max(weight * 0.5, 30.0)) + QStringLiteral(" г в день.");
+    text += u'\n' + QStringLiteral("Жиров ") + rounded(std::max(weight * 0.5, 30.0))
+        + QStringLiteral(" г в день.");
     return text;
 }
 
@@ -128,8 +129,8 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
         out.carbs = p.ownCarbs;
     } else {
         const QString limit = out.calorieLimitFill.value_or(p.calorieLimit);
-        const OwnNorm::Split split = OwnNorm::splitByRatio(
-            limit, { p.ownNormField1, p.ownNormField2, p.ownNormField3 }, factors);
+        const OwnNorm::Split split
+            = OwnNorm::splitByRatio(limit, { p.ownNormField1, p.ownNormField2, p.ownNormField3 }, factors);
         if (!split.error.isEmpty())
             throw Stop { split.error };
         if (split.done) {
@@ -146,8 +147,8 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
 
 } // namespace
 
-NormsOutcome compute(const ProfileSettings& profile, const ProfileSettingsDerived& derived, double currentWeight,
-    const EnergyFactors& factors)
+NormsOutcome compute(const ProfileSettings& profile, const ProfileSettingsDerived& derived,
+    double currentWeight, const EnergyFactors& factors)
 {
     NormsOutcome out;
     try {
@@ -170,7 +171,8 @@ GoalStatus goalStatus(const QString& weight, const QString& goalWeight)
         status.error = w.ok ? g.error : w.error;
         return status;
     }
-    status.text = QStringLiteral("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + QStringLiteral(" кг | ");
+    status.text
+        = QStringLiteral("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + QStringLiteral(" кг | ");
     return status;
 }
 

@@ -41,8 +41,8 @@ namespace NormsCalculator {
 
 // The profile's fields as the tab holds them. currentWeight is the weight
 // the norms are computed with.
-NormsOutcome compute(const ProfileSettings& profile, const ProfileSettingsDerived& derived, double currentWeight,
-    const EnergyFactors& factors);
+NormsOutcome compute(const ProfileSettings& profile, const ProfileSettingsDerived& derived,
+    double currentWeight, const EnergyFactors& factors);
 
 struct GoalStatus
 {

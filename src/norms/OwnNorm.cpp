@@ -60,8 +60,8 @@ Split splitByRatio(const QString& limit, const Ratio& ratio, const EnergyFactors
     if (split.proteins != 0 && split.fats != 0 && split.carbs != 0) {
         const auto share = [L](int norm, double factor) { return FormatNum(1, norm * factor * 100 / L); };
         split.balanceLine = share(split.proteins, factors.protein) + QStringLiteral("% / ")
-            + share(split.fats, factors.fat) + QStringLiteral("% / ") + share(split.carbs, factors.carbohydrate)
-            + u'%';
+            + share(split.fats, factors.fat) + QStringLiteral("% / ")
+            + share(split.carbs, factors.carbohydrate) + u'%';
     }
     return split;
 }

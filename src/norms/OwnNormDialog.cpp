@@ -66,8 +66,8 @@ void OwnNormDialog::buildLayout()
     m_presets->setFont(fixed);
     connect(m_presets, &QComboBox::activated, this, &OwnNormDialog::choosePreset);
 
-    const QStringList ratioNames = { QStringLiteral("ratioProteins"), QStringLiteral("ratioFats"),
-        QStringLiteral("ratioCarbs") };
+    const QStringList ratioNames
+        = { QStringLiteral("ratioProteins"), QStringLiteral("ratioFats"), QStringLiteral("ratioCarbs") };
     const QStringList ratioCaptions = { QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У") };
     auto* ratioRow = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
@@ -80,10 +80,10 @@ void OwnNormDialog::buildLayout()
 
     m_balance = label(QStringLiteral("balanceLine"), QStringLiteral("Баланс БЖУ:"), this);
 
-    const QStringList gramNames = { QStringLiteral("gramProteins"), QStringLiteral("gramFats"),
-        QStringLiteral("gramCarbs") };
-    const QStringList lineNames = { QStringLiteral("proteinLine"), QStringLiteral("fatLine"),
-        QStringLiteral("carbLine") };
+    const QStringList gramNames
+        = { QStringLiteral("gramProteins"), QStringLiteral("gramFats"), QStringLiteral("gramCarbs") };
+    const QStringList lineNames
+        = { QStringLiteral("proteinLine"), QStringLiteral("fatLine"), QStringLiteral("carbLine") };
     const QStringList gramCaptions
         = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     auto* grams = new QGridLayout;
@@ -100,11 +100,12 @@ void OwnNormDialog::buildLayout()
     grams->addWidget(m_total, 3, 2);
     grams->setColumnStretch(2, 1);
 
-    auto* note = new QLabel(QStringLiteral("При указании количества БЖУ без соотношения итоговая сумма может не "
-                                           "совпасть с выбранным лимитом калорий, в таком случае, если Вы хотите "
-                                           "следовать этой норме, Вам нужно поменять лимит на вкладке "
-                                           "\"Профиль\"."),
-        this);
+    auto* note
+        = new QLabel(QStringLiteral("При указании количества БЖУ без соотношения итоговая сумма может не "
+                                    "совпасть с выбранным лимитом калорий, в таком случае, если Вы хотите "
+                                    "следовать этой норме, Вам нужно поменять лимит на вкладке "
+                                    "\"Профиль\"."),
+            this);
     note->setWordWrap(true);
 
     auto* set = new QPushButton(QStringLiteral("Установить"), this);

@@ -231,7 +231,8 @@ void ProfileTab::buildLayout()
 
     auto* normsBox = new QGroupBox(this);
     auto* normsRow = new QHBoxLayout(normsBox);
-    const QStringList normCaptions = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
+    const QStringList normCaptions
+        = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     const QStringList normNames
         = { QStringLiteral("proteinNorm"), QStringLiteral("fatNorm"), QStringLiteral("carbNorm") };
     for (int n = 0; n < 3; ++n) {
@@ -390,13 +391,9 @@ void ProfileTab::waterLimitChanged()
 
 void ProfileTab::waterLimitEdited()
 {
-    // A water limit the user types is kept; only an empty field is filled in again.
-    const QString text = m_waterLimit->text();
-    const DecimalResult water = ParseDecimal(text);
-    if (text.isEmpty())
-        m_session.derived.storedWaterLimit = WaterLimitAuto;
-    else if (water.ok)
-        m_session.derived.storedWaterLimit = int(RoundHalfEven(water.value));
+    // What the user types is kept; an emptied field stays empty until the profile is opened again.
+    const DecimalResult water = ParseDecimal(m_waterLimit->text());
+    m_session.derived.storedWaterLimit = water.ok ? int(RoundHalfEven(water.value)) : 0;
 }
 
 void ProfileTab::compute()

@@ -78,8 +78,8 @@ void TestNormsCalculator::texts_data()
     QTest::newRow("man, moderate activity, losing weight")
         << man() << 80.0 << "ИМТ: 24,6 (избыточная масса тела, предожирение)"
         << "Суточная норма калорий: 2761,4 ккал"
-        << lines({ "Ограничьте Вашу диету 2209 ккал в день.", kExercise, "Потребляйте минимум 64 г белков в день.",
-               "Жиров 40 г в день." })
+        << lines({ "Ограничьте Вашу диету 2209 ккал в день.", kExercise,
+               "Потребляйте минимум 64 г белков в день.", "Жиров 40 г в день." })
         << "Суточная норма чистой воды: 1680 мл"
         << "2209";
 
@@ -157,8 +157,8 @@ void TestNormsCalculator::texts_data()
     QTest::newRow("under 18 the BMI is not shown")
         << young << 80.0 << ""
         << "Суточная норма калорий: 2860,6 ккал"
-        << lines({ "Ограничьте Вашу диету 2288 ккал в день.", kExercise, "Потребляйте минимум 64 г белков в день.",
-               "Жиров 40 г в день." })
+        << lines({ "Ограничьте Вашу диету 2288 ккал в день.", kExercise,
+               "Потребляйте минимум 64 г белков в день.", "Жиров 40 г в день." })
         << "Суточная норма чистой воды: 1680 мл"
         << "2288";
 }
@@ -225,19 +225,33 @@ void TestNormsCalculator::wrongInputStops_data()
     const int none = int(NormsOutcome::Focus::None);
     const int age = int(NormsOutcome::Focus::Age);
     const int height = int(NormsOutcome::Focus::Height);
-    QTest::newRow("age over 150") << "age" << "151" << "Введите правильный возраст." << age;
-    QTest::newRow("height over 300") << "height" << "300,5" << "Введите правильный рост." << height;
-    QTest::newRow("height 0") << "height" << "0" << "Введите правильный рост." << height;
-    QTest::newRow("two commas in the height")
-        << "height" << "1,2,3" << "'1,2,3' is not a valid floating point value" << none;
-    QTest::newRow("a lone comma as age") << "age" << "," << "',' is not a valid floating point value" << none;
-    QTest::newRow("a broken weight") << "weight" << "8,0,0" << "'8,0,0' is not a valid floating point value"
-                                     << none;
-    QTest::newRow("a broken goal weight")
-        << "goalWeight" << "7,,5" << "'7,,5' is not a valid floating point value" << none;
-    QTest::newRow("a broken waist") << "waist" << "9,,0" << "'9,,0' is not a valid floating point value" << none;
-    QTest::newRow("a broken limit stops the split")
-        << "calorieLimit" << "1,5,0" << "'1,5,0' is not a valid floating point value" << none;
+    QTest::newRow("age over 150") << "age"
+                                  << "151"
+                                  << "Введите правильный возраст." << age;
+    QTest::newRow("height over 300") << "height"
+                                     << "300,5"
+                                     << "Введите правильный рост." << height;
+    QTest::newRow("height 0") << "height"
+                              << "0"
+                              << "Введите правильный рост." << height;
+    QTest::newRow("two commas in the height") << "height"
+                                              << "1,2,3"
+                                              << "'1,2,3' is not a valid floating point value" << none;
+    QTest::newRow("a lone comma as age") << "age"
+                                         << ","
+                                         << "',' is not a valid floating point value" << none;
+    QTest::newRow("a broken weight") << "weight"
+                                     << "8,0,0"
+                                     << "'8,0,0' is not a valid floating point value" << none;
+    QTest::newRow("a broken goal weight") << "goalWeight"
+                                          << "7,,5"
+                                          << "'7,,5' is not a valid floating point value" << none;
+    QTest::newRow("a broken waist") << "waist"
+                                    << "9,,0"
+                                    << "'9,,0' is not a valid floating point value" << none;
+    QTest::newRow("a broken limit stops the split") << "calorieLimit"
+                                                    << "1,5,0"
+                                                    << "'1,5,0' is not a valid floating point value" << none;
 }
 
 void TestNormsCalculator::wrongInputStops()
@@ -250,8 +264,9 @@ void TestNormsCalculator::wrongInputStops()
     ProfileSettings p = man();
     p.neck = "40";
     p.waist = "90";
-    const QHash<QString, QString*> fields = { { "age", &p.age }, { "height", &p.height }, { "weight", &p.weight },
-        { "goalWeight", &p.goalWeight }, { "waist", &p.waist }, { "calorieLimit", &p.calorieLimit } };
+    const QHash<QString, QString*> fields
+        = { { "age", &p.age }, { "height", &p.height }, { "weight", &p.weight },
+              { "goalWeight", &p.goalWeight }, { "waist", &p.waist }, { "calorieLimit", &p.calorieLimit } };
     *fields.value(field) = text;
     // The limit is the user's own, so that the split reads the broken field.
     const NormsOutcome out = compute(p, 80, { 1500, 2000 });
@@ -270,10 +285,14 @@ void TestNormsCalculator::limitFields_data()
     QTest::addColumn<QString>("limitFill");
     QTest::addColumn<QString>("waterFill");
 
-    QTest::newRow("new profile: both filled") << 0 << WaterLimitAuto << "2209" << "1680";
-    QTest::newRow("a limit in use stays") << 1500 << WaterLimitAuto << "" << "1680";
-    QTest::newRow("a stored water limit stays") << 0 << 2000 << "2209" << "";
-    QTest::newRow("a stored 1499 ml counts as none") << 1800 << 1499 << "" << "1680";
+    QTest::newRow("new profile: both filled") << 0 << WaterLimitAuto << "2209"
+                                              << "1680";
+    QTest::newRow("a limit in use stays") << 1500 << WaterLimitAuto << ""
+                                          << "1680";
+    QTest::newRow("a stored water limit stays") << 0 << 2000 << "2209"
+                                                << "";
+    QTest::newRow("a stored 1499 ml counts as none") << 1800 << 1499 << ""
+                                                     << "1680";
 }
 
 void TestNormsCalculator::limitFields()
@@ -368,21 +387,67 @@ void TestNormsCalculator::bodyFat_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("man 90/40, 180 cm") << 0 << "90" << "40" << "0" << "180"
+    QTest::newRow("man 90/40, 180 cm") << 0 << "90"
+                                       << "40"
+                                       << "0"
+                                       << "180"
                                        << "Приблизительно жира в организме: 18,3%\n16-19% хорошо";
-    QTest::newRow("woman 70/32/95, 165 cm") << 1 << "70" << "32" << "95" << "165"
+    QTest::newRow("woman 70/32/95, 165 cm") << 1 << "70"
+                                            << "32"
+                                            << "95"
+                                            << "165"
                                             << "Приблизительно жира в организме: 24,8%\n23-25% хорошо";
-    QTest::newRow("bounds are inclusive") << 0 << "180" << "60" << "0" << "180"
-                                          << "Приблизительно жира в организме: 52,8%\n> 25% большой процент жира";
-    QTest::newRow("hips field empty") << 1 << "70" << "32" << "" << "165" << "";
-    QTest::newRow("woman's hips under 45") << 1 << "70" << "32" << "44" << "165" << "";
-    QTest::newRow("woman's hips over 200") << 1 << "70" << "32" << "201" << "165" << "";
-    QTest::newRow("waist under 45") << 0 << "44" << "30" << "0" << "180" << "";
-    QTest::newRow("waist over the height") << 0 << "181" << "40" << "0" << "180" << "";
-    QTest::newRow("neck under 20") << 0 << "90" << "19" << "0" << "180" << "";
-    QTest::newRow("neck over 60") << 0 << "90" << "61" << "0" << "180" << "";
-    QTest::newRow("man's waist no wider than his neck") << 0 << "55" << "55" << "0" << "180" << "";
-    QTest::newRow("estimate below nothing") << 0 << "60" << "40" << "0" << "200" << "";
+    QTest::newRow("bounds are inclusive")
+        << 0 << "180"
+        << "60"
+        << "0"
+        << "180"
+        << "Приблизительно жира в организме: 52,8%\n> 25% большой процент жира";
+    QTest::newRow("hips field empty") << 1 << "70"
+                                      << "32"
+                                      << ""
+                                      << "165"
+                                      << "";
+    QTest::newRow("woman's hips under 45") << 1 << "70"
+                                           << "32"
+                                           << "44"
+                                           << "165"
+                                           << "";
+    QTest::newRow("woman's hips over 200") << 1 << "70"
+                                           << "32"
+                                           << "201"
+                                           << "165"
+                                           << "";
+    QTest::newRow("waist under 45") << 0 << "44"
+                                    << "30"
+                                    << "0"
+                                    << "180"
+                                    << "";
+    QTest::newRow("waist over the height") << 0 << "181"
+                                           << "40"
+                                           << "0"
+                                           << "180"
+                                           << "";
+    QTest::newRow("neck under 20") << 0 << "90"
+                                   << "19"
+                                   << "0"
+                                   << "180"
+                                   << "";
+    QTest::newRow("neck over 60") << 0 << "90"
+                                  << "61"
+                                  << "0"
+                                  << "180"
+                                  << "";
+    QTest::newRow("man's waist no wider than his neck") << 0 << "55"
+                                                        << "55"
+                                                        << "0"
+                                                        << "180"
+                                                        << "";
+    QTest::newRow("estimate below nothing") << 0 << "60"
+                                            << "40"
+                                            << "0"
+                                            << "200"
+                                            << "";
 }
 
 void TestNormsCalculator::bodyFat()
@@ -439,12 +504,30 @@ void TestNormsCalculator::goalStatus_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("to lose") << "80" << "75" << "До цели: 5 кг | " << "";
-    QTest::newRow("to gain, cut to 2 decimals") << "80" << "82,555" << "До цели: 2,55 кг | " << "";
-    QTest::newRow("there") << "80" << "80" << "До цели: 0 кг | " << "";
-    QTest::newRow("no goal") << "80" << "" << "" << "";
-    QTest::newRow("no weight") << "" << "75" << "" << "";
-    QTest::newRow("broken goal") << "80" << "7,,5" << "" << "'7,,5' is not a valid floating point value";
+    QTest::newRow("to lose") << "80"
+                             << "75"
+                             << "До цели: 5 кг | "
+                             << "";
+    QTest::newRow("to gain, cut to 2 decimals") << "80"
+                                                << "82,555"
+                                                << "До цели: 2,55 кг | "
+                                                << "";
+    QTest::newRow("there") << "80"
+                           << "80"
+                           << "До цели: 0 кг | "
+                           << "";
+    QTest::newRow("no goal") << "80"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("no weight") << ""
+                               << "75"
+                               << ""
+                               << "";
+    QTest::newRow("broken goal") << "80"
+                                 << "7,,5"
+                                 << ""
+                                 << "'7,,5' is not a valid floating point value";
 }
 
 void TestNormsCalculator::goalStatus()

@@ -27,28 +27,65 @@ void TestOwnNorm::split_data()
     QTest::addColumn<QString>("balance");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("1500 by 1:1:4") << "1500" << "1" << "1" << "4" << false << true << QList<int> { 61, 27, 244 }
-                                   << "16,6% / 16,7% / 66,6%" << "";
+    QTest::newRow("1500 by 1:1:4") << "1500"
+                                   << "1"
+                                   << "1"
+                                   << "4" << false << true << QList<int> { 61, 27, 244 }
+                                   << "16,6% / 16,7% / 66,6%"
+                                   << "";
     QTest::newRow("1500 by 1:1:4 at 4/9/4, a half goes to even")
-        << "1500" << "1" << "1" << "4" << true << true << QList<int> { 62, 28, 250 } << "16,5% / 16,8% / 66,6%"
+        << "1500"
+        << "1"
+        << "1"
+        << "4" << true << true << QList<int> { 62, 28, 250 } << "16,5% / 16,8% / 66,6%"
         << "";
     QTest::newRow("2000 by 1,9:1,3:3,2, a share of 50,02 shows as 50")
-        << "2000" << "1,9" << "1,3" << "3,2" << false << true << QList<int> { 145, 44, 244 }
-        << "29,7% / 20,4% / 50%" << "";
-    QTest::newRow("a limit with decimals") << "1500,4" << "1" << "1" << "4" << false << true
-                                           << QList<int> { 61, 27, 244 } << "16,6% / 16,7% / 66,6%" << "";
-    QTest::newRow("a zero norm shows no balance")
-        << "1500" << "0" << "1" << "4" << false << true << QList<int> { 0, 32, 293 } << "" << "";
-    QTest::newRow("limit 0") << "0" << "1" << "1" << "4" << false << true << QList<int> { 0, 0, 0 } << "" << "";
-    QTest::newRow("no limit") << "" << "1" << "1" << "4" << false << false << QList<int> { 0, 0, 0 } << "" << "";
-    QTest::newRow("no carbohydrates") << "1500" << "1" << "1" << "" << false << false << QList<int> { 0, 0, 0 }
-                                      << "" << "";
-    QTest::newRow("a ratio of zeros") << "1500" << "0" << "0" << "0" << false << false
-                                      << QList<int> { 0, 0, 0 } << "" << "";
-    QTest::newRow("two commas") << "1500" << "1,,2" << "1" << "4" << false << false << QList<int> { 0, 0, 0 }
-                                << "" << "'1,,2' is not a valid floating point value";
-    QTest::newRow("a broken limit") << "15,0,0" << "1" << "1" << "4" << false << false
-                                    << QList<int> { 0, 0, 0 } << "" << "'15,0,0' is not a valid floating point value";
+        << "2000"
+        << "1,9"
+        << "1,3"
+        << "3,2" << false << true << QList<int> { 145, 44, 244 } << "29,7% / 20,4% / 50%"
+        << "";
+    QTest::newRow("a limit with decimals")
+        << "1500,4"
+        << "1"
+        << "1"
+        << "4" << false << true << QList<int> { 61, 27, 244 } << "16,6% / 16,7% / 66,6%"
+        << "";
+    QTest::newRow("a zero norm shows no balance") << "1500"
+                                                  << "0"
+                                                  << "1"
+                                                  << "4" << false << true << QList<int> { 0, 32, 293 } << ""
+                                                  << "";
+    QTest::newRow("limit 0") << "0"
+                             << "1"
+                             << "1"
+                             << "4" << false << true << QList<int> { 0, 0, 0 } << ""
+                             << "";
+    QTest::newRow("no limit") << ""
+                              << "1"
+                              << "1"
+                              << "4" << false << false << QList<int> { 0, 0, 0 } << ""
+                              << "";
+    QTest::newRow("no carbohydrates") << "1500"
+                                      << "1"
+                                      << "1"
+                                      << "" << false << false << QList<int> { 0, 0, 0 } << ""
+                                      << "";
+    QTest::newRow("a ratio of zeros") << "1500"
+                                      << "0"
+                                      << "0"
+                                      << "0" << false << false << QList<int> { 0, 0, 0 } << ""
+                                      << "";
+    QTest::newRow("two commas") << "1500"
+                                << "1,,2"
+                                << "1"
+                                << "4" << false << false << QList<int> { 0, 0, 0 } << ""
+                                << "'1,,2' is not a valid floating point value";
+    QTest::newRow("a broken limit") << "15,0,0"
+                                    << "1"
+                                    << "1"
+                                    << "4" << false << false << QList<int> { 0, 0, 0 } << ""
+                                    << "'15,0,0' is not a valid floating point value";
 }
 
 void TestOwnNorm::split()
@@ -63,7 +100,8 @@ void TestOwnNorm::split()
     QFETCH(QString, balance);
     QFETCH(QString, error);
 
-    const OwnNorm::Split split = OwnNorm::splitByRatio(limit, { p, f, c }, EnergyFactors::forRounding(roundEnergy));
+    const OwnNorm::Split split
+        = OwnNorm::splitByRatio(limit, { p, f, c }, EnergyFactors::forRounding(roundEnergy));
     QCOMPARE(split.done, done);
     QCOMPARE(split.error, error);
     QCOMPARE((QList<int> { split.proteins, split.fats, split.carbs }), grams);
@@ -117,10 +155,10 @@ void TestOwnNorm::presets_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("ratio");
 
-    const QStringList items = { "(16/16/66)  1   : 1   : 4", "(16/19/64)  1   : 1,2 : 4", "(15/17/67)  1   : 1,2 : 4,6",
-        "(17/14/68)  1   : 0,8 : 4", "(16/15/68)  1   : 0,9 : 4,2", "(14/16/70)  1   : 1,1 : 4,8",
-        "(13/17/70)  1   : 1,3 : 5,1", "(30/20/50)  1,9 : 1,3 : 3,2", "(18/27/55)  1,4 : 2,1 : 4,3",
-        "(24/27/49)  1,5 : 1,7 : 3", "(30/30/40)  3   : 3   : 4" };
+    const QStringList items = { "(16/16/66)  1   : 1   : 4", "(16/19/64)  1   : 1,2 : 4",
+        "(15/17/67)  1   : 1,2 : 4,6", "(17/14/68)  1   : 0,8 : 4", "(16/15/68)  1   : 0,9 : 4,2",
+        "(14/16/70)  1   : 1,1 : 4,8", "(13/17/70)  1   : 1,3 : 5,1", "(30/20/50)  1,9 : 1,3 : 3,2",
+        "(18/27/55)  1,4 : 2,1 : 4,3", "(24/27/49)  1,5 : 1,7 : 3", "(30/30/40)  3   : 3   : 4" };
     const QList<QStringList> ratios = { { "1", "1", "4" }, { "1", "1,2", "4" }, { "1", "1,2", "4,6" },
         { "1", "0,8", "4" }, { "1", "0,9", "4,2" }, { "1", "1,1", "4,8" }, { "1", "1,3", "5,1" },
         { "1,9", "1,3", "3,2" }, { "1,4", "2,1", "4,3" }, { "1,5", "1,7", "3" }, { "3", "3", "4" } };
