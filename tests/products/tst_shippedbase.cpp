@@ -202,7 +202,7 @@ void TestShippedBase::searchFindsTheCommonProducts_data()
                              << 150.0;
     QTest::newRow("curd 9%") << QStringLiteral("твор") << QStringLiteral("Творог 9%") << 14.0 << 20.0 << 145.0
                              << 185.0;
-    QTest::newRow("chicken breast") << QStringLiteral("кур") << QStringLiteral("Куриная грудка, филе, варёное")
+    QTest::newRow("chicken breast") << QStringLiteral("кур") << QStringLiteral("Куриная грудка без кожи, варёная")
                                     << 25.0 << 35.0 << 130.0 << 180.0;
     QTest::newRow("chicken with skin") << QStringLiteral("кур") << QStringLiteral("Курица, мясо с кожей, сырое")
                                        << 15.0 << 22.0 << 180.0 << 240.0;
