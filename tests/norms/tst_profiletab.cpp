@@ -34,6 +34,8 @@ private slots:
     void clearedCalorieLimitIsFilledAgain();
     void typedWaterLimitIsKept();
     void profileIsStoredAndRestored();
+    void storedWaterLimit_data();
+    void storedWaterLimit();
     void ownNormFlagOnLoad_data();
     void ownNormFlagOnLoad();
     void ownNormDialogSetsAndResets();
@@ -212,6 +214,8 @@ void TestProfileTab::badInputShowsAMessage()
     field(name)->setText(text);
     QCOMPARE(m_f->prompts.shown, QStringList { message });
     QCOMPARE(field(name)->text(), text);
+    if (message.startsWith(QStringLiteral("Введите")))
+        QTRY_VERIFY(field(name)->hasFocus());
     if (name == "calorieLimitField")
         QCOMPARE(session().norms.calorieGaugeMaximum, 1200);
 
@@ -341,6 +345,27 @@ void TestProfileTab::profileIsStoredAndRestored()
     retype("weightField", "90");
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("2761"));
     QCOMPARE(field("waterLimitField")->text(), QStringLiteral("1680"));
+}
+
+void TestProfileTab::storedWaterLimit_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("none stored: the norm") << "" << "1680";
+    QTest::newRow("1499 counts as none") << "1499" << "1680";
+    QTest::newRow("1500 is the user's") << "1500" << "1500";
+}
+
+void TestProfileTab::storedWaterLimit()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    loginWithSettings({ { 14, stored } });
+    QCOMPARE(field("waterLimitField")->text(), shown);
+    QCOMPARE(session().norms.waterGaugeMaximum, shown.toInt());
+    QCOMPARE(savedSettings().value(14), shown);
 }
 
 void TestProfileTab::ownNormFlagOnLoad_data()
