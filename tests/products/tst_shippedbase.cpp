@@ -58,8 +58,8 @@ bool energyBand(const QString& reason, double p, double f, double c, EnergyBand*
     const double rest = 100 - p - f - c;
     if (reason.isEmpty())
         *band = { general * 0.92 - 8, general * 1.08 + 8 };
-    else if (reason == QStringLiteral("пищевые волокна") || reason == QStringLiteral("особые коэффициенты Этуотера")
-        || reason == QStringLiteral("полиолы"))
+    else if (reason == QStringLiteral("пищевые волокна")
+        || reason == QStringLiteral("особые коэффициенты Этуотера") || reason == QStringLiteral("полиолы"))
         *band = { general * 0.5 - 5, general };
     else if (reason == QStringLiteral("алкоголь") || reason == QStringLiteral("органические кислоты"))
         *band = { general, general + 7 * rest + 5 };
@@ -151,7 +151,8 @@ void TestShippedBase::recipesAreWholeFoods()
             QVERIFY2(match.hasMatch(), qPrintable(fields.join(u';')));
             const double fraction = number(match.captured(2));
             // Only water (14411) may leave the food, in cooking or pressing.
-            QVERIFY2(fraction > 0 || match.captured(1) == QStringLiteral("14411"), qPrintable(fields.join(u';')));
+            QVERIFY2(
+                fraction > 0 || match.captured(1) == QStringLiteral("14411"), qPrintable(fields.join(u';')));
             total += fraction;
         }
         // The fractions make up 100 g of the finished food.
@@ -194,21 +195,24 @@ void TestShippedBase::searchFindsTheCommonProducts_data()
     QTest::addColumn<double>("proteinsTo");
     QTest::addColumn<double>("kcalFrom");
     QTest::addColumn<double>("kcalTo");
-    QTest::newRow("buckwheat groats") << QStringLiteral("греч") << QStringLiteral("Гречка, крупа ядрица") << 10.0
-                                      << 14.0 << 300.0 << 360.0;
-    QTest::newRow("buckwheat cooked") << QStringLiteral("греч") << QStringLiteral("Гречка варёная") << 2.5 << 5.0
-                                      << 80.0 << 130.0;
+    QTest::newRow("buckwheat groats")
+        << QStringLiteral("греч") << QStringLiteral("Гречка, крупа ядрица") << 10.0 << 14.0 << 300.0 << 360.0;
+    QTest::newRow("buckwheat cooked")
+        << QStringLiteral("греч") << QStringLiteral("Гречка варёная") << 2.5 << 5.0 << 80.0 << 130.0;
     QTest::newRow("curd 5%") << QStringLiteral("твор") << QStringLiteral("Творог 5%") << 14.0 << 20.0 << 110.0
                              << 150.0;
     QTest::newRow("curd 9%") << QStringLiteral("твор") << QStringLiteral("Творог 9%") << 14.0 << 20.0 << 145.0
                              << 185.0;
-    QTest::newRow("chicken breast") << QStringLiteral("кур") << QStringLiteral("Куриная грудка без кожи, варёная")
-                                    << 25.0 << 35.0 << 130.0 << 180.0;
-    QTest::newRow("chicken with skin") << QStringLiteral("кур") << QStringLiteral("Курица, мясо с кожей, сырое")
-                                       << 15.0 << 22.0 << 180.0 << 240.0;
+    QTest::newRow("chicken breast") << QStringLiteral("кур")
+                                    << QStringLiteral("Куриная грудка без кожи, варёная") << 25.0 << 35.0
+                                    << 130.0 << 180.0;
+    QTest::newRow("chicken with skin")
+        << QStringLiteral("кур") << QStringLiteral("Курица, мясо с кожей, сырое") << 15.0 << 22.0 << 180.0
+        << 240.0;
     QTest::newRow("milk") << QStringLiteral("молоко") << QStringLiteral("Молоко 3,2%") << 2.8 << 3.5 << 55.0
                           << 65.0;
-    QTest::newRow("kefir") << QStringLiteral("кефир") << QStringLiteral("Кефир 2,5%") << 2.5 << 3.5 << 45.0 << 60.0;
+    QTest::newRow("kefir") << QStringLiteral("кефир") << QStringLiteral("Кефир 2,5%") << 2.5 << 3.5 << 45.0
+                           << 60.0;
 }
 
 void TestShippedBase::searchFindsTheCommonProducts()
@@ -238,7 +242,8 @@ void TestShippedBase::searchFindsTheCommonProducts()
     QVERIFY(ProductSearch::Search(table, typed, true, 0).row > 0);
     const double proteins = number(table.cell(found, 1));
     const double kcal = number(table.cell(found, 4));
-    QVERIFY2(proteins >= proteinsFrom && proteins <= proteinsTo, qPrintable(table.rowCells(found).join(u';')));
+    QVERIFY2(
+        proteins >= proteinsFrom && proteins <= proteinsTo, qPrintable(table.rowCells(found).join(u';')));
     QVERIFY2(kcal >= kcalFrom && kcal <= kcalTo, qPrintable(table.rowCells(found).join(u';')));
 }
 

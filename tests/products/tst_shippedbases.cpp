@@ -2,8 +2,8 @@
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
 
-#include <QDataStream>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,8 +51,8 @@ QStringList namesContaining(const QStringList& records, const QString& part)
 
 quint32 le32(const QByteArray& bytes, int at)
 {
-    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
-        | quint32(quint8(bytes[at + 3])) << 24;
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8
+        | quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
 }
 
 quint16 le16(const QByteArray& bytes, int at)
@@ -73,6 +73,7 @@ private slots:
     void plainFileReadsBack_data();
     void plainFileReadsBack();
     void activityRatesAreBurnRates();
+    void everyActivityNamesItsCompendiumCode();
     void activitySearchFindsTheCommonKinds_data();
     void activitySearchFindsTheCommonKinds();
     void everyExerciseHasItsDetails();
@@ -134,7 +135,8 @@ void TestShippedBases::plainFileReadsBack()
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), source.size());
     QCOMPARE(bytes.count('\n'), source.size());
-    const TextFile::LinesResult read = TextFile::readLines(QStringLiteral(ZUMO_PROGRAM_FOLDER "/data/") + file);
+    const TextFile::LinesResult read
+        = TextFile::readLines(QStringLiteral(ZUMO_PROGRAM_FOLDER "/data/") + file);
     QVERIFY(read.ok);
     QCOMPARE(read.lines, source);
 
@@ -155,6 +157,20 @@ void TestShippedBases::activityRatesAreBurnRates()
         QVERIFY2(rate.ok, qPrintable(record));
         // From sleep (below 1 kcal per kg and hour) to the fastest running.
         QVERIFY2(rate.value >= 0.9 && rate.value <= 24, qPrintable(record));
+    }
+}
+
+void TestShippedBases::everyActivityNamesItsCompendiumCode()
+{
+    static const QRegularExpression code(QStringLiteral("^\\d{5}$"));
+    QSet<QString> codes;
+    for (const QString& line : sourceRecords(QStringLiteral("burn.csv"), 0)) {
+        const QStringList fields = line.split(u';');
+        QCOMPARE(fields.size(), 3);
+        QVERIFY2(code.match(fields.at(2)).hasMatch(), qPrintable(line));
+        // One activity of the Compendium is listed once.
+        QVERIFY2(!codes.contains(fields.at(2)), qPrintable(line));
+        codes.insert(fields.at(2));
     }
 }
 
@@ -238,12 +254,13 @@ void TestShippedBases::scrambleRefusesBadSource_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("message");
     QTest::newRow("too few fields") << QStringList { QStringLiteral("--fields"), QStringLiteral("2") }
-                                    << QByteArray("# note\nБег;8\nХодьба\n") << QStringLiteral(":3: 1 fields, 2 expected");
-    QTest::newRow("not windows-1251, scrambled")
-        << QStringList {} << QByteArray("Чай\nКофе \xE2\x98\x95\n") << QStringLiteral(":2: a character outside Windows-1251");
-    QTest::newRow("not windows-1251, plain") << QStringList { QStringLiteral("--plain") }
-                                             << QByteArray("Совет\nЕшьте овощи \xF0\x9F\xA5\x95\n")
-                                             << QStringLiteral(":2: a character outside Windows-1251");
+                                    << QByteArray("# note\nБег;8\nХодьба\n")
+                                    << QStringLiteral(":3: 1 fields, 2 expected");
+    QTest::newRow("not windows-1251, scrambled") << QStringList {} << QByteArray("Чай\nКофе \xE2\x98\x95\n")
+                                                 << QStringLiteral(":2: a character outside Windows-1251");
+    QTest::newRow("not windows-1251, plain")
+        << QStringList { QStringLiteral("--plain") } << QByteArray("Совет\nЕшьте овощи \xF0\x9F\xA5\x95\n")
+        << QStringLiteral(":2: a character outside Windows-1251");
     QTest::newRow("not utf-8") << QStringList { QStringLiteral("--plain") } << QByteArray("\xC1\xE5\xE3\n")
                                << QStringLiteral("not UTF-8 text");
 }
