@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "activity/BurnerTab.h"
+#include "activity/TrainingsTab.h"
 #include "core/Folders.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
@@ -86,6 +88,8 @@ void MainWindow::buildTabs()
     place(1, m_diaryTab);
     m_productsTab = new ProductsTab(*m_session, m_tabs);
     place(2, m_productsTab);
+    place(3, new BurnerTab(*m_session, m_tabs));
+    place(4, new TrainingsTab(*m_session, m_tabs));
     auto* clearProduct = new QAction(this);
     clearProduct->setObjectName(QStringLiteral("clearProductAction"));
     clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));

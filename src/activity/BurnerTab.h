@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class Session;
+
+// The "Сжигатель" tab: an activity looked up in the activity base, its kcal
+// for a duration at the current weight, and the day's list of activities
+// with their total, which the diary balance uses.
+class BurnerTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BurnerTab(Session& session, QWidget* parent = nullptr);
+
+    // Loads the activity base and empties the drop-down list.
+    void loadburn();
+    // The day's burned kcal and the summary texts from the burner table; the diary balance follows.
+    void recomputeBurner();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void lookup();
+    void takeSelectedName(const QString& name);
+    void moveSelection(int step);
+    void hideList();
+    void recomputeKcal();
+    void burn();
+    void resetEntry();
+    void showWeight();
+    void tableClicked(const QPoint& position, const QPoint& globalPosition);
+    void takeBack(int row);
+    void askToDelete(int row);
+    void openActivityDialog();
+
+    Session& m_session;
+    // The rate of the activity last matched exactly, in kcal per kg and hour.
+    double m_rate = 0;
+
+    QLineEdit* m_activity = nullptr;
+    QListWidget* m_list = nullptr;
+    QComboBox* m_hours = nullptr;
+    QComboBox* m_minutes = nullptr;
+    QLineEdit* m_kcal = nullptr;
+    QPushButton* m_burn = nullptr;
+    QTableView* m_table = nullptr;
+    QLabel* m_summary = nullptr;
+    QLabel* m_weight = nullptr;
+};
