@@ -352,9 +352,12 @@ void TestProfileTab::storedWaterLimit_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("none stored: the norm") << "" << "1680";
-    QTest::newRow("1499 counts as none") << "1499" << "1680";
-    QTest::newRow("1500 is the user's") << "1500" << "1500";
+    QTest::newRow("none stored: the norm") << ""
+                                           << "1680";
+    QTest::newRow("1499 counts as none") << "1499"
+                                         << "1680";
+    QTest::newRow("1500 is the user's") << "1500"
+                                        << "1500";
 }
 
 void TestProfileTab::storedWaterLimit()
