@@ -284,6 +284,8 @@ void ProfileTab::fillFromSettings()
     setQuietly(m_goalWeight, s.goalWeight);
     setQuietly(m_calorieLimit, s.calorieLimit);
     setQuietly(m_waterLimit, s.waterLimit);
+    // The water gauge counts up to the restored limit; a stored text that is not a number leaves it as it was.
+    takeWaterLimit();
     setQuietly(m_waist, s.waist);
     setQuietly(m_neck, s.neck);
     setQuietly(m_hips, s.hips);
@@ -370,23 +372,31 @@ void ProfileTab::calorieLimitEdited()
 
 void ProfileTab::waterLimitChanged()
 {
-    ProfileSettings& s = m_session.settings;
-    s.waterLimit = m_waterLimit->text();
-    if (s.waterLimit.isEmpty()) {
-        m_session.norms.waterLimit = 0;
-        m_session.norms.waterGaugeMaximum = 1500;
-    } else {
-        const DecimalResult water = ParseDecimal(s.waterLimit);
-        if (!water.ok) {
-            m_session.prompts().message(water.error);
-            return;
-        }
-        m_session.norms.waterLimit = water.value;
-        m_session.norms.waterGaugeMaximum = int(RoundHalfEven(water.value));
+    m_session.settings.waterLimit = m_waterLimit->text();
+    const QString error = takeWaterLimit();
+    if (!error.isEmpty()) {
+        m_session.prompts().message(error);
+        return;
     }
     if (m_computing)
         return;
     compute();
+}
+
+QString ProfileTab::takeWaterLimit()
+{
+    const QString text = m_waterLimit->text();
+    if (text.isEmpty()) {
+        m_session.norms.waterLimit = 0;
+        m_session.norms.waterGaugeMaximum = 1500;
+        return QString();
+    }
+    const DecimalResult water = ParseDecimal(text);
+    if (!water.ok)
+        return water.error;
+    m_session.norms.waterLimit = water.value;
+    m_session.norms.waterGaugeMaximum = int(RoundHalfEven(water.value));
+    return QString();
 }
 
 void ProfileTab::waterLimitEdited()

@@ -42,6 +42,8 @@ private:
     void calorieLimitChanged();
     void calorieLimitEdited();
     void waterLimitChanged();
+    // The water limit field's value into the norms; the parser's message when it is not a number.
+    QString takeWaterLimit();
     void waterLimitEdited();
     void goalWeightChanged();
     void weightFollowed();

@@ -1,9 +1,11 @@
 #include "core/DayGrids.h"
+#include "core/ProfileSettings.h"
 #include "core/TextFile.h"
 #include "support/ShellFixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTabWidget>
 
 // The diary inside the main window: what is eaten survives closing the program.
@@ -12,6 +14,7 @@ class TestDiaryShell : public QObject
     Q_OBJECT
 private slots:
     void eatenEntrySurvivesARestart();
+    void storedLimitsReachTheGauges();
 };
 
 void TestDiaryShell::eatenEntrySurvivesARestart()
@@ -37,6 +40,19 @@ void TestDiaryShell::eatenEntrySurvivesARestart()
     QCOMPARE(diary.cell(1, DiaryColumn::GL), QStringLiteral("33"));
     QCOMPARE(f.window->findChild<QLabel*>("kcalLabel")->text(), QStringLiteral("280 ккал"));
     QVERIFY2(f.prompts.unexpected.isEmpty(), qPrintable(f.prompts.unexpected.join(" | ")));
+}
+
+void TestDiaryShell::storedLimitsReachTheGauges()
+{
+    ShellFixture f;
+    f.makeProfile("Олег");
+    ProfileSettings stored;
+    stored.waterLimit = "2100";
+    stored.calorieLimit = "1900";
+    TextFile::writeLines(f.profileDir("Олег") + "settings.ini", ProfileSettingsFile::toLines(stored));
+    f.loginAs("Олег");
+    QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(), QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
+    QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->toolTip(), QStringLiteral("Лимит: 1900"));
 }
 
 QTEST_MAIN(TestDiaryShell)
