@@ -370,6 +370,11 @@ bool BurnerTab::eventFilter(QObject* watched, QEvent* event)
         lookup();
         return false;
     }
+    // Like any drop-down list, it closes when the field loses the keyboard to anything but the list.
+    if (watched == m_activity && event->type() == QEvent::FocusOut && !m_list->hasFocus()) {
+        hideList();
+        return false;
+    }
     if (watched == m_activity && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
