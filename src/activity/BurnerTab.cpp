@@ -35,6 +35,8 @@ namespace {
 const QString kDefaultHours = QStringLiteral("0");
 const QString kDefaultMinutes = QStringLiteral("10");
 const QString kNoKcal = QStringLiteral("0");
+// Rows the drop-down list shows before it scrolls.
+constexpr int kListRows = 12;
 
 QComboBox* numberBox(const QString& objectName, int last, int step, const QString& text, QWidget* parent)
 {
@@ -177,7 +179,9 @@ void BurnerTab::lookup()
     if (found.list != ActivityLookupResult::List::Keep) {
         if (m_list->count() > 0) {
             const QRect field = m_activity->geometry();
-            m_list->setGeometry(field.left(), field.bottom() + 1, field.width(), 220);
+            const int rows = qMin(m_list->count(), kListRows);
+            m_list->setGeometry(field.left(), field.bottom() + 1, field.width(),
+                rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
             m_list->show();
             m_list->raise();
             m_list->setCurrentRow(0);

@@ -124,6 +124,12 @@ TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
     m_plan.setEditable(true);
     buildLayout();
     connect(&m_session, &Session::basesLoadRequested, this, &TrainingsTab::loadexe);
+    // The next profile starts from an empty plan, not from the one the last profile left on screen.
+    connect(&m_session, &Session::profileCleared, this, [this] {
+        m_plan.setDataRows({});
+        const QSignalBlocker quiet(m_trainingName);
+        m_trainingName->setEditText(kDefaultTraining);
+    });
 }
 
 QComboBox* TrainingsTab::numberBox(const QString& objectName, const QList<int>& items)

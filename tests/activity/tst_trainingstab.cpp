@@ -68,6 +68,7 @@ private slots:
     void deleteIconAsks();
     void planIsSavedMarkedReloadedExportedImportedAndPrinted();
     void trainingListIsRebuiltAfterADelete();
+    void leavingTheProfileEmptiesThePlan();
     void nameThatWouldLeaveTheFolderIsRefused_data();
     void nameThatWouldLeaveTheFolderIsRefused();
     void exportOfOneRowAsksNothing();
@@ -305,6 +306,22 @@ void TestTrainingsTab::trainingListIsRebuiltAfterADelete()
     QCOMPARE(m_tab->plan().cell(1, PlanColumn::Repetitions), QStringLiteral("30"));
     // Two save messages, nothing about the delete.
     QCOMPARE(m_f->prompts.shown.size(), 2);
+}
+
+void TestTrainingsTab::leavingTheProfileEmptiesThePlan()
+{
+    addExercise("Бег", "0", "0", "30");
+    box("trainingName")->setEditText("Вторник");
+    child<QPushButton>("saveTrainingButton")->click();
+    m_f->session->leaveProfile();
+    QCOMPARE(m_tab->plan().usedRows(PlanColumn::Exercise), 0);
+    QCOMPARE(box("trainingName")->currentText(), QStringLiteral("Основная тренировка"));
+    QCOMPARE(box("trainingName")->count(), 0);
+
+    // Back in the profile, its first training is loaded again.
+    m_f->session->openProfile("Тест", SessionFixture::day());
+    QCOMPARE(box("trainingName")->currentText(), QStringLiteral("Вторник"));
+    QCOMPARE(m_tab->plan().cell(1, PlanColumn::Exercise), QStringLiteral("Бег"));
 }
 
 void TestTrainingsTab::nameThatWouldLeaveTheFolderIsRefused_data()
