@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -193,6 +194,16 @@ void TestBurnerTab::listOrderAndKeys()
     QTest::keyClick(field("activityField"), Qt::Key_Down);
     QTest::keyClick(field("activityField"), Qt::Key_Up);
     QCOMPARE(list()->currentItem()->text(), QStringLiteral("Бег 8 км/ч"));
+    // The wheel: a turn towards the user goes down, one notch away goes up, a faster turn away does nothing.
+    const auto wheel = [this](int delta) {
+        QWheelEvent event(QPointF(5, 5), field("activityField")->mapToGlobal(QPointF(5, 5)), QPoint(),
+            QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field("activityField"), &event);
+        return list()->currentRow();
+    };
+    QCOMPARE(wheel(-120), 2);
+    QCOMPARE(wheel(120), 1);
+    QCOMPARE(wheel(240), 1);
     QTest::keyClick(field("activityField"), Qt::Key_Escape);
     QVERIFY(!list()->isVisible());
 
