@@ -11,8 +11,7 @@
 #include "core/Session.h"
 #include "shell/DeleteIconColumn.h"
 #include "shell/KeyFilterBinder.h"
-#include "stats/PrintJob.h"
-#include "stats/PrintStringGrid.h"
+#include "stats/GridPrinting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,8 +28,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -39,9 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Margins of a printed plan, in printer pixels.
-constexpr int kPrintMargin = 200;
 
 const QString kDefaultTraining = QStringLiteral("Основная тренировка");
 
@@ -144,6 +138,14 @@ QComboBox* TrainingsTab::numberBox(const QString& objectName, const QList<int>& 
     KeyFilterBinder::attach(box, KeyFilterKind::Decimal);
     connect(box->lineEdit(), &QLineEdit::returnPressed, this, &TrainingsTab::addToPlan);
     return box;
+}
+
+TrainingsTab::~TrainingsTab()
+{
+    // The choice boxes report a change of text while they are taken down, when
+    // this tab is already gone.
+    m_exercise->disconnect(this);
+    m_trainingName->disconnect(this);
 }
 
 void TrainingsTab::buildLayout()
@@ -435,28 +437,12 @@ void TrainingsTab::importPlan()
 
 void TrainingsTab::print()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull()) {
-        m_session.prompts().message(QStringLiteral("Принтер не найден. Подключите принтер и выберите его "
-                                                   "принтером по умолчанию, затем повторите печать."));
-        return;
-    }
-    QPrinter device(printer, QPrinter::HighResolution);
-    printPlan(device);
+    PrintGridOnDefaultPrinter(m_plan, *m_planView, m_session.prompts());
 }
 
 void TrainingsTab::printPlan(QPagedPaintDevice& device)
 {
-    PrintJob job(device);
-    if (!job.begin()) {
-        m_session.prompts().message(QStringLiteral("Не удалось начать печать."));
-        return;
-    }
-    const PrintedGrid printed
-        = PrintStringGrid(job, m_plan, *m_planView, kPrintMargin, kPrintMargin, kPrintMargin);
-    job.end();
-    if (!printed.error.isEmpty())
-        m_session.prompts().message(printed.error);
+    PrintGrid(device, m_plan, *m_planView, m_session.prompts());
 }
 
 void TrainingsTab::askToDelete(int row)

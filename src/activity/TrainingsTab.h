@@ -19,6 +19,7 @@ class TrainingsTab : public QWidget
     Q_OBJECT
 public:
     explicit TrainingsTab(Session& session, QWidget* parent = nullptr);
+    ~TrainingsTab() override;
 
     TextGrid& plan() { return m_plan; }
     // Loads the exercise base and lists the profile's trainings.

@@ -17,6 +17,7 @@
 #include "shell/KeyFilterBinder.h"
 #include "shell/QuantityPopup.h"
 #include "shell/TimePopup.h"
+#include "stats/GridPrinting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,6 +286,10 @@ QWidget* DiaryTab::buildGauges()
     balance->setObjectName(QStringLiteral("balanceButton"));
     balance->setToolTip(QStringLiteral("Сбалансированность питания (установить свою норму БЖУ)"));
     connect(balance, &QPushButton::clicked, &m_session, &Session::ownNormDialogRequested);
+    auto* print = new QPushButton(QStringLiteral("Печать"), panel);
+    print->setObjectName(QStringLiteral("printDiaryButton"));
+    connect(print, &QPushButton::clicked, this,
+        [this] { PrintGridOnDefaultPrinter(m_session.DiaryGrid, *m_grid, m_session.prompts()); });
     m_breadUnitLabel = new QLabel(panel);
     m_breadUnitLabel->setObjectName(QStringLiteral("breadUnitLabel"));
 
@@ -296,6 +301,7 @@ QWidget* DiaryTab::buildGauges()
     settingsRow->addStretch(1);
     settingsRow->addWidget(m_breadUnitLabel);
     settingsRow->addWidget(balance);
+    settingsRow->addWidget(print);
     grid->addLayout(settingsRow, 0, 0, 1, 4);
 
     const auto nutrient = [&](int column, const QString& text, const QString& name, GaugeBar*& gauge, QLabel*& value,

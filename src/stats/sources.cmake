@@ -1,3 +1,3 @@
 set(AREA_CORE_SOURCES)
 set(AREA_GUI_SOURCES
-  PrintJob.cpp PrintJob.h PrintStringGrid.cpp PrintStringGrid.h)
+  GridPrinting.cpp GridPrinting.h PrintJob.cpp PrintJob.h PrintStringGrid.cpp PrintStringGrid.h)

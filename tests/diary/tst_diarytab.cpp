@@ -3,6 +3,7 @@
 #include "diary/DiaryTab.h"
 #include "diary/LookupPanel.h"
 #include "shell/EditPopup.h"
+#include "stats/GridPrinting.h"
 #include "support/SessionFixture.h"
 #include "support/Typing.h"
 
@@ -13,6 +14,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -49,6 +52,7 @@ private slots:
     void waterDialog();
     void steppingToAnotherDayAndBackKeepsTheDay();
     void gramsThatAreNotANumberDisableEating();
+    void printingWithoutAPrinterSaysSo();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -355,6 +359,27 @@ void TestDiaryTab::gramsThatAreNotANumberDisableEating()
     grams->setEditText("50");
     QVERIFY(child<QPushButton>("eatButton")->isEnabled());
     QVERIFY(m_f->prompts.shown.isEmpty());
+}
+
+void TestDiaryTab::printingWithoutAPrinterSaysSo()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    eat("греч", "100", "08:00");
+    child<QPushButton>("printDiaryButton")->click();
+    QCOMPARE(m_f->prompts.shown.value(0).left(19), QStringLiteral("Принтер не найден. "));
+    m_f->prompts.shown.clear();
+
+    // The same routine on a PDF prints the day with its totals on one page.
+    const QString pdf = m_f->tmp.filePath("day.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PrintGrid(writer, m_f->session->DiaryGrid, *child<QTableView>("diaryGrid"), m_f->prompts);
+    }
+    QVERIFY(m_f->prompts.shown.isEmpty());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("/Type /Page\n"), 1);
 }
 
 QTEST_MAIN(TestDiaryTab)
