@@ -1,18 +1,12 @@
 #include "activity/ActivityLookup.h"
 
 #include "activity/ActivityBase.h"
+#include "core/LookupText.h"
 
 namespace {
 
 // A long list is not rebuilt for an empty field: it already holds every name.
 constexpr int kFullListSize = 200;
-
-QString searchForm(const QString& text)
-{
-    QString folded = text.toLower();
-    folded.replace(QChar(0x0451), QChar(0x0435));
-    return folded;
-}
 
 } // namespace
 
@@ -20,7 +14,7 @@ ActivityLookupResult ActivityLookup(
     const QString& text, const ActivityBase& base, bool showHistory, int itemsShown)
 {
     ActivityLookupResult result;
-    if (text.size() == 1 || text.size() == 2)
+    if (WaitsForMoreLetters(text))
         return result;
     if (text.isEmpty()) {
         if (showHistory && !base.History.isEmpty()) {
@@ -36,7 +30,7 @@ ActivityLookupResult ActivityLookup(
     }
 
     result.list = ActivityLookupResult::List::Show;
-    const QString query = searchForm(text);
+    const QString query = LookupQuery(text);
     const QString typed = text.toLower();
     const auto add = [&result, &base](const QString& name) {
         if (base.History.contains(name))
@@ -45,12 +39,12 @@ ActivityLookupResult ActivityLookup(
             result.items.append(name);
     };
     for (const QString& line : base.ActivityList) {
-        if (searchForm(line).startsWith(query))
+        if (LookupQuery(line).startsWith(query))
             add(ActivityBase::ActivityName(line));
     }
     for (const QString& line : base.ActivityList) {
         const QString name = ActivityBase::ActivityName(line);
-        if (searchForm(line).indexOf(query, 1) > 0 && !result.items.contains(name))
+        if (LookupQuery(line).indexOf(query, 1) > 0 && !result.items.contains(name))
             add(name);
         if (typed == name.toLower()) {
             result.exactMatch = true;

@@ -1,6 +1,7 @@
 #include "diary/ProductLookup.h"
 
 #include "core/Fields.h"
+#include "core/LookupText.h"
 #include "core/TextGrid.h"
 #include "products/ProductBase.h"
 
@@ -13,19 +14,13 @@ QStringList valueCells(const TextGrid& table, int row)
     return table.rowCells(row).mid(0, ValueColumns);
 }
 
-QString withoutYo(QString text)
-{
-    text.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0435));
-    return text;
-}
-
 } // namespace
 
 LookupResult ProductLookup(const QString& query, const ProductBase& base, const QSet<QString>& eaten,
     bool userTableOnly, const QVector<QStringList>& recentProducts)
 {
     LookupResult result;
-    if (query.size() == 1 || query.size() == 2)
+    if (WaitsForMoreLetters(query))
         return result;
     result.outcome = LookupResult::Listed;
     if (query.isEmpty()) {
@@ -34,7 +29,7 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
         return result;
     }
 
-    const QString needle = withoutYo(query).toLower();
+    const QString needle = LookupQuery(query);
     const bool twoWords = query.trimmed().contains(u' ');
     const QString w1 = FieldSplitBy(query, QStringLiteral(" "), 0).toLower();
     const QString w2 = FieldSplitBy(query, QStringLiteral(" "), 1).toLower();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The rules every "type part of a name" field shares.
+
+// One or two typed letters change nothing; the lookup waits for the third.
+inline bool WaitsForMoreLetters(const QString& typed)
+{
+    return typed.size() == 1 || typed.size() == 2;
+}
+
+// The form a typed text is searched in: lower case, with "ё" read as "е".
+inline QString LookupQuery(const QString& typed)
+{
+    QString query = typed.toLower();
+    query.replace(QChar(0x0451), QChar(0x0435));
+    return query;
+}
