@@ -2,12 +2,21 @@
 
 // Made-up product lines and a timer shared by the benchmarks.
 
+#include "core/Session.h"
+#include "core/TextFile.h"
+#include "core/UserStore.h"
+#include "products/Unscramble.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QVector>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // count made-up product lines with random values per 100 g.
 inline QStringList benchProducts(int count, QRandomGenerator& random)
@@ -53,3 +62,26 @@ inline QString timed(int runs, const std::function<void()>& work)
         .arg(times.last(), 0, 'f', 2);
 }
 
+// A session over temporary folders whose program folder holds 10,000 shipped
+// products and whose data root holds 2,000 of the user's own: the largest
+// base the program meets.
+struct BenchSession
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<UserStore> store;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Session> session;
+
+    BenchSession()
+    {
+        const QString program = tmp.filePath("program") + u'/';
+        const QString root = tmp.filePath("program/nk") + u'/';
+        QDir().mkpath(program + "data");
+        QDir().mkpath(root + "data");
+        QRandomGenerator random(2614);
+        TextFile::writeBytes(program + "data/base.csv", Scramble(benchProducts(10000, random)).bytes);
+        TextFile::writeLines(root + "userbase.csv", benchProducts(2000, random));
+        store = std::make_unique<UserStore>(tmp.filePath("store.ini"));
+        session = std::make_unique<Session>(program, root, *store, prompts);
+    }
+};

@@ -6,19 +6,12 @@
 
 #include "BenchSupport.h"
 #include "core/DayGrids.h"
-#include "core/Session.h"
-#include "core/TextFile.h"
-#include "core/UserStore.h"
 #include "diary/DiaryTab.h"
-#include "products/Unscramble.h"
-#include "support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -28,18 +21,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QTemporaryDir tmp;
-    const QString program = tmp.filePath("program") + u'/';
-    const QString root = tmp.filePath("program/nk") + u'/';
-    QDir().mkpath(program + "data");
-    QDir().mkpath(root + "data");
-    QRandomGenerator random(2614);
-    TextFile::writeBytes(program + "data/base.csv", Scramble(benchProducts(10000, random)).bytes);
-    TextFile::writeLines(root + "userbase.csv", benchProducts(2000, random));
-
-    UserStore store(tmp.filePath("store.ini"));
-    ScriptedPrompts prompts;
-    Session session(program, root, store, prompts);
+    BenchSession bench;
+    Session& session = *bench.session;
     session.createProfileFolder(QStringLiteral("Бенч"));
     session.openProfile(QStringLiteral("Бенч"), QDate(2026, 12, 12));
     session.loadProductBase();

@@ -3,22 +3,14 @@
 //
 //   ./bench/bench_productbase
 
-#include "core/GridOps.h"
-#include "core/Session.h"
-#include "core/TextFile.h"
-#include "core/UserStore.h"
-#include "products/ProductsTab.h"
-#include "products/Unscramble.h"
-#include "support/ScriptedPrompts.h"
 #include "BenchSupport.h"
+#include "core/GridOps.h"
+#include "products/ProductsTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextStream>
-
 
 int main(int argc, char* argv[])
 {
@@ -27,18 +19,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QTemporaryDir tmp;
-    const QString program = tmp.filePath("program") + u'/';
-    const QString root = tmp.filePath("program/nk") + u'/';
-    QDir().mkpath(program + "data");
-    QDir().mkpath(root + "data");
-    QRandomGenerator random(2614);
-    TextFile::writeBytes(program + "data/base.csv", Scramble(benchProducts(10000, random)).bytes);
-    TextFile::writeLines(root + "userbase.csv", benchProducts(2000, random));
-
-    UserStore store(tmp.filePath("store.ini"));
-    ScriptedPrompts prompts;
-    Session session(program, root, store, prompts);
+    BenchSession bench;
+    Session& session = *bench.session;
     ProductsTab tab(session);
     tab.resize(1000, 700);
     tab.show();

@@ -11,6 +11,7 @@
 #include "support/ShellFixture.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,13 +77,7 @@ private slots:
     void mainWindowHasBothTabsAndTheBalanceFollows();
 
 private:
-    template <typename T> T* child(const QString& name) const
-    {
-        T* found = m_tab->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QComboBox* box(const QString& name) const { return child<QComboBox>(name); }
     QListWidget* list() const { return child<QListWidget>("activityList"); }
@@ -98,12 +93,7 @@ private:
     }
     void withActivityDialog(const std::function<void(ActivityDialog&)>& act)
     {
-        QTimer::singleShot(0, this, [act] {
-            auto* dialog = qobject_cast<ActivityDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                qFatal("no activity dialog");
-            act(*dialog);
-        });
+        onNextModalDialog<ActivityDialog>(this, act);
         child<QPushButton>("newActivityButton")->click();
     }
 

@@ -9,6 +9,7 @@
 #include "support/SessionFixture.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,13 +82,7 @@ private slots:
     void exerciseDialogAsksBeforeLosingEdits();
 
 private:
-    template <typename T> T* child(const QString& name) const
-    {
-        T* found = m_tab->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
     QComboBox* box(const QString& name) const { return child<QComboBox>(name); }
     QTableView* view() const { return child<QTableView>("planTable"); }
     void click(int row, int column, Qt::MouseButton button = Qt::LeftButton) const
@@ -111,12 +106,7 @@ private:
     // Runs the dialog's own loop, doing what the user does once it is up.
     void withExerciseDialog(const std::function<void(ExerciseDialog&)>& act)
     {
-        QTimer::singleShot(0, this, [act] {
-            auto* dialog = qobject_cast<ExerciseDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                qFatal("no exercise dialog");
-            act(*dialog);
-        });
+        onNextModalDialog<ExerciseDialog>(this, act);
         child<QToolButton>("exerciseBaseButton")->click();
     }
 

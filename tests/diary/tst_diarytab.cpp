@@ -6,6 +6,7 @@
 #include "stats/GridPrinting.h"
 #include "support/SessionFixture.h"
 #include "support/Typing.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,9 +60,7 @@ private:
     QString dayFile() const;
     QStringList diaryColumn(int column) const;
     void press(int row, int column, Qt::MouseButton button = Qt::LeftButton);
-    template <typename T> T* child(const char* name) { return m_tab->findChild<T*>(name); }
-    // Runs action on the modal dialog that the next call opens.
-    void onDialog(std::function<void(QDialog*)> action);
+    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
 
     std::unique_ptr<SessionFixture> m_f;
     std::unique_ptr<DiaryTab> m_tab;
@@ -120,15 +119,6 @@ void TestDiaryTab::press(int row, int column, Qt::MouseButton button)
     const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
     QTest::mousePress(grid->viewport(), button, {}, cell.center());
     QTest::mouseRelease(grid->viewport(), button, {}, cell.center());
-}
-
-void TestDiaryTab::onDialog(std::function<void(QDialog*)> action)
-{
-    QTimer::singleShot(0, this, [action] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
 }
 
 void TestDiaryTab::eatTwoProductsAtDifferentTimes()
@@ -303,7 +293,8 @@ void TestDiaryTab::waterDialog()
     QFETCH(int, water);
     QFETCH(QString, shownMessage);
     for (const QString& button : buttons) {
-        onDialog([button, shownMessage](QDialog* dialog) {
+        onNextModalDialog<QDialog>(this, [button, shownMessage](QDialog& window) {
+            QDialog* dialog = &window;
             if (button.startsWith('=')) {
                 dialog->findChild<QLineEdit*>("freeAmount")->setText(button.mid(1));
                 dialog->findChild<QPushButton*>("freeAmountButton")->click();

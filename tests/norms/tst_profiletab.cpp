@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 #include "support/ShellFixture.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,13 +47,7 @@ private slots:
     void weightOfTheDiaryFollows();
 
 private:
-    template <typename T> T* child(const QString& name) const
-    {
-        T* found = m_f->window->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_f->window.get(), name); }
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QString text(const QString& name) const { return child<QLabel>(name)->text(); }
     QComboBox* list(const QString& name) const { return child<QComboBox>(name); }

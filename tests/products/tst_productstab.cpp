@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,13 +86,7 @@ private slots:
     void importOfABinaryFileChangesNothing();
 
 private:
-    template <typename T> T* child(const QString& name) const
-    {
-        T* found = m_tab->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QTableView* shippedView() const { return child<QTableView>("shippedTable"); }
     QTableView* userView() const { return child<QTableView>("userTable"); }
