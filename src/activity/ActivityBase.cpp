@@ -1,12 +1,8 @@
 #include "activity/ActivityBase.h"
 
 #include "core/TextCompare.h"
-#include "core/TextFile.h"
 #include "core/TextGrid.h"
-#include "products/Unscramble.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "products/BaseLines.h"
 
 QString ActivityBase::userFile(const QString& userDataRoot)
 {
@@ -27,31 +23,10 @@ QString ActivityBase::ActivityRate(const QString& line)
 QString ActivityBase::loadburn(const QString& programFolder, const QString& userDataRoot)
 {
     QStringList errors;
-    ActivityList.clear();
+    ActivityList = LoadBaseLines(programFolder + QLatin1String("data/burn.csv"),
+        QStringLiteral("базу видов деятельности"), userFile(userDataRoot),
+        QStringLiteral("ваши виды деятельности"), &errors);
     ActivityNames.clear();
-
-    const QString shipped = programFolder + QLatin1String("data/burn.csv");
-    if (QFileInfo::exists(shipped)) {
-        QByteArray bytes;
-        const TextFile::ReadResult read = TextFile::readBytes(shipped, &bytes);
-        if (read.ok)
-            ActivityList = Unscramble(bytes);
-        else
-            errors.append(QStringLiteral("Не удалось прочитать базу видов деятельности \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(shipped), read.error));
-        TextCompare().sort(ActivityList);
-    }
-
-    const QString user = userFile(userDataRoot);
-    if (QFileInfo::exists(user)) {
-        const TextFile::LinesResult read = TextFile::readLines(user);
-        if (read.ok)
-            ActivityList += read.lines;
-        else
-            errors.append(QStringLiteral("Не удалось прочитать ваши виды деятельности \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(user), read.error));
-    }
-
     ActivityNames.reserve(ActivityList.size());
     for (const QString& line : std::as_const(ActivityList))
         ActivityNames.append(ActivityName(line));

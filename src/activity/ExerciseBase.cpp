@@ -1,13 +1,8 @@
 #include "activity/ExerciseBase.h"
 
 #include "core/Fields.h"
-#include "core/TextCompare.h"
-#include "core/TextFile.h"
 #include "core/TextGrid.h"
-#include "products/Unscramble.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "products/BaseLines.h"
 
 QString ExerciseBase::userFile(const QString& userDataRoot)
 {
@@ -31,31 +26,10 @@ QStringList ExerciseBase::ExerciseFields(const QString& line)
 QString ExerciseBase::loadexe(const QString& programFolder, const QString& userDataRoot)
 {
     QStringList errors;
-    ExerciseList.clear();
+    ExerciseList
+        = LoadBaseLines(programFolder + QLatin1String("data/exercise.csv"), QStringLiteral("базу упражнений"),
+            userFile(userDataRoot), QStringLiteral("ваши упражнения"), &errors);
     ExerciseNames.clear();
-
-    const QString shipped = programFolder + QLatin1String("data/exercise.csv");
-    if (QFileInfo::exists(shipped)) {
-        QByteArray bytes;
-        const TextFile::ReadResult read = TextFile::readBytes(shipped, &bytes);
-        if (read.ok)
-            ExerciseList = Unscramble(bytes);
-        else
-            errors.append(QStringLiteral("Не удалось прочитать базу упражнений \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(shipped), read.error));
-        TextCompare().sort(ExerciseList);
-    }
-
-    const QString user = userFile(userDataRoot);
-    if (QFileInfo::exists(user)) {
-        const TextFile::LinesResult read = TextFile::readLines(user);
-        if (read.ok)
-            ExerciseList += read.lines;
-        else
-            errors.append(QStringLiteral("Не удалось прочитать ваши упражнения \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(user), read.error));
-    }
-
     ExerciseNames.reserve(ExerciseList.size());
     for (const QString& line : std::as_const(ExerciseList))
         ExerciseNames.append(FieldSplit(line, 0));

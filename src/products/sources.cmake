@@ -1,5 +1,5 @@
 set(AREA_CORE_SOURCES
-  EnergyFactors.h NewProduct.cpp NewProduct.h Portions.cpp Portions.h ProductBase.cpp ProductBase.h ProductSearch.cpp
+  BaseLines.cpp BaseLines.h EnergyFactors.h NewProduct.cpp NewProduct.h Portions.cpp Portions.h ProductBase.cpp ProductBase.h ProductSearch.cpp
   ProductSearch.h Unscramble.cpp Unscramble.h)
 set(AREA_GUI_SOURCES
   PortionPicker.cpp PortionPicker.h PortionsDialog.cpp PortionsDialog.h ProductsTab.cpp ProductsTab.h)
