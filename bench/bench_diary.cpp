@@ -49,7 +49,8 @@ int main(int argc, char* argv[])
     out << "  \"щщщщщщ\", no match, 3 to 6:   " << keystrokes(QStringLiteral("щщщщщщ")) << " in all\n";
     out << "  \"сыр ёл\", two words, 3 to 6:  " << keystrokes(QStringLiteral("сыр ёл")) << " in all\n";
     out << "  one keystroke, broadest (\"ный\"): " << timed(20, [&] {
-        product->setText(product->text() == QStringLiteral("ный") ? QStringLiteral("ный ") : QStringLiteral("ный"));
+        product->setText(
+            product->text() == QStringLiteral("ный") ? QStringLiteral("ный ") : QStringLiteral("ный"));
         tab.repaint();
     }) << '\n';
     product->clear();
@@ -57,7 +58,8 @@ int main(int argc, char* argv[])
     QVector<QStringList> day;
     for (int i = 0; i < 200; ++i) {
         QStringList row(DiaryColumn::Count);
-        row[DiaryColumn::Time] = QStringLiteral("%1:%2").arg(6 + i / 12, 2, 10, QChar('0')).arg(i % 12 * 5, 2, 10, QChar('0'));
+        row[DiaryColumn::Time]
+            = QStringLiteral("%1:%2").arg(6 + i / 12, 2, 10, QChar('0')).arg(i % 12 * 5, 2, 10, QChar('0'));
         row[DiaryColumn::Name] = QStringLiteral("Продукт %1").arg(i);
         row[DiaryColumn::Grams] = QString::number(50 + i % 200);
         row[DiaryColumn::Proteins] = QStringLiteral("%1,%2").arg(i % 30).arg(i % 100);

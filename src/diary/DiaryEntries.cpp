@@ -47,7 +47,8 @@ bool findIn(const TextGrid& table, const QString& name, CurrentProduct* product)
 
 } // namespace
 
-QuantityValues ValuesForQuantity(const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams)
+QuantityValues ValuesForQuantity(
+    const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams)
 {
     QuantityValues values;
     const DecimalResult g = ParseDecimal(grams);
@@ -88,8 +89,8 @@ bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* p
     return *fromUserTable || findIn(base.ShippedTable, name, product);
 }
 
-bool ChangeQuantity(TextGrid& diary, int row, const QString& grams, const ProductBase& base,
-    const QString& breadUnitGrams)
+bool ChangeQuantity(
+    TextGrid& diary, int row, const QString& grams, const ProductBase& base, const QString& breadUnitGrams)
 {
     CurrentProduct product;
     bool user = false;

@@ -29,7 +29,8 @@ struct QuantityValues
     QString breadUnits;
 };
 
-QuantityValues ValuesForQuantity(const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams);
+QuantityValues ValuesForQuantity(
+    const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams);
 
 // What the entry line holds when "Съесть" is pressed.
 struct EntryFields
@@ -53,10 +54,11 @@ bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* p
 
 // Rewrites grams and values of a diary row for a new quantity of its product;
 // false when the product is in neither table and the row stays as it was.
-bool ChangeQuantity(TextGrid& diary, int row, const QString& grams, const ProductBase& base,
-    const QString& breadUnitGrams);
+bool ChangeQuantity(
+    TextGrid& diary, int row, const QString& grams, const ProductBase& base, const QString& breadUnitGrams);
 
-// One entry as the clipboard carries it: name;grams;proteins;fats;carbohydrates;kcal;GI;bread units;GL;comment
+// One entry as the clipboard carries it: name;grams;proteins;fats;carbohydrates;kcal;GI;bread
+// units;GL;comment
 QString ClipboardLine(const TextGrid& diary, int row);
 // The cells of a pasted entry at the given time; number fields that are empty
 // or not numbers become "0", and only the first line of the text is used.

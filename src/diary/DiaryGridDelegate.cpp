@@ -42,10 +42,12 @@ QString DiaryGridDelegate::shownText(int row, int column) const
     const QString cell = m_diary.cell(row, column);
     if (column != DiaryColumn::Time || cell.isEmpty() || m_settings.showEachEntryTime || row == 1)
         return cell;
-    return m_diary.cell(row, DiaryColumn::Meal) != m_diary.cell(row - 1, DiaryColumn::Meal) ? cell : QString();
+    return m_diary.cell(row, DiaryColumn::Meal) != m_diary.cell(row - 1, DiaryColumn::Meal) ? cell
+                                                                                            : QString();
 }
 
-void DiaryGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void DiaryGridDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int row = index.row() + 1;
     const int column = index.column();

@@ -17,7 +17,8 @@ public:
     // The colour a GI or GL cell gets; invalid when it keeps the row's colours.
     static QColor levelColour(int column, const QString& cell);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     QString shownText(int row, int column) const;

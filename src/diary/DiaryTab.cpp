@@ -106,7 +106,8 @@ QWidget* DiaryTab::buildTopLine()
     m_weight = new QLineEdit(line);
     m_weight->setObjectName(QStringLiteral("todayWeight"));
     m_weight->setMaximumWidth(70);
-    m_weight->setToolTip(QStringLiteral("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
+    m_weight->setToolTip(
+        QStringLiteral("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
     KeyFilterBinder::attach(m_weight, KeyFilterKind::Decimal);
     connect(m_weight, &QLineEdit::textEdited, this, &DiaryTab::weightEdited);
     connect(m_weight, &QLineEdit::editingFinished, &m_session, &Session::save);
@@ -143,16 +144,18 @@ QWidget* DiaryTab::buildEntryLine()
     m_time = new QTimeEdit(QTime(0, 0), line);
     m_time->setObjectName(QStringLiteral("entryTime"));
     m_time->setDisplayFormat(TimeFormat);
-    m_time->setToolTip(QStringLiteral("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
-                                      "добавляет текущим временем)"));
+    m_time->setToolTip(
+        QStringLiteral("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
+                       "добавляет текущим временем)"));
     for (QObject* part : m_time->children())
         part->installEventFilter(this);
     add(m_time, QStringLiteral("Время"));
 
     m_productField = new QLineEdit(line);
     m_productField->setObjectName(QStringLiteral("productField"));
-    m_productField->setToolTip(QStringLiteral("Ввести часть названия и выбрать из списка (обратить внимание на способ "
-                                              "приготовления, некоторые продукты указаны в сыром виде)"));
+    m_productField->setToolTip(
+        QStringLiteral("Ввести часть названия и выбрать из списка (обратить внимание на способ "
+                       "приготовления, некоторые продукты указаны в сыром виде)"));
     m_productField->installEventFilter(this);
     connect(m_productField, &QLineEdit::textChanged, this, &DiaryTab::search);
     add(m_productField, QStringLiteral("Продукт"), 1);
@@ -189,7 +192,8 @@ QWidget* DiaryTab::buildEntryLine()
     m_portions->countBox()->setEnabled(false);
     m_portions->portionList()->installEventFilter(this);
     m_portions->countBox()->installEventFilter(this);
-    connect(m_portions, &PortionPicker::gramsChosen, this, [this](const QString& grams) { m_grams->setEditText(grams); });
+    connect(m_portions, &PortionPicker::gramsChosen, this,
+        [this](const QString& grams) { m_grams->setEditText(grams); });
     add(m_portions, QStringLiteral("Порция"));
 
     m_proteins = valueField(QStringLiteral("proteinsField"), line);
@@ -218,7 +222,8 @@ QWidget* DiaryTab::buildGridArea()
     auto* waterButton = new QPushButton(QStringLiteral("H20"), area);
     waterButton->setObjectName(QStringLiteral("waterButton"));
     waterButton->setMaximumWidth(44);
-    waterButton->setToolTip(QStringLiteral("Потребность организма в чистой воде (60% от общего количества жидкости)"));
+    waterButton->setToolTip(
+        QStringLiteral("Потребность организма в чистой воде (60% от общего количества жидкости)"));
     connect(waterButton, &QPushButton::clicked, this, &DiaryTab::drinkWater);
     m_waterGauge = new GaugeBar(area, Qt::Vertical);
     m_waterGauge->setObjectName(QStringLiteral("waterGauge"));
@@ -304,8 +309,8 @@ QWidget* DiaryTab::buildGauges()
     settingsRow->addWidget(print);
     grid->addLayout(settingsRow, 0, 0, 1, 4);
 
-    const auto nutrient = [&](int column, const QString& text, const QString& name, GaugeBar*& gauge, QLabel*& value,
-                              QLabel*& excess) {
+    const auto nutrient = [&](int column, const QString& text, const QString& name, GaugeBar*& gauge,
+                              QLabel*& value, QLabel*& excess) {
         grid->addWidget(caption(text, panel), 1, column);
         value = new QLabel(panel);
         value->setObjectName(name + QStringLiteral("Value"));
@@ -313,13 +318,16 @@ QWidget* DiaryTab::buildGauges()
         gauge = new GaugeBar(panel);
         gauge->setObjectName(name + QStringLiteral("Gauge"));
         grid->addWidget(gauge, 3, column);
-        excess = excessLabel(name + QStringLiteral("Excess"), QStringLiteral("Превышение установленной нормы"), panel);
+        excess = excessLabel(
+            name + QStringLiteral("Excess"), QStringLiteral("Превышение установленной нормы"), panel);
         excess->hide();
         grid->addWidget(excess, 4, column);
     };
-    nutrient(0, QStringLiteral("Белки"), QStringLiteral("proteins"), m_proteinsGauge, m_proteinsValue, m_proteinsExcess);
+    nutrient(0, QStringLiteral("Белки"), QStringLiteral("proteins"), m_proteinsGauge, m_proteinsValue,
+        m_proteinsExcess);
     nutrient(1, QStringLiteral("Жиры"), QStringLiteral("fats"), m_fatsGauge, m_fatsValue, m_fatsExcess);
-    nutrient(2, QStringLiteral("Углеводы"), QStringLiteral("carbs"), m_carbsGauge, m_carbsValue, m_carbsExcess);
+    nutrient(
+        2, QStringLiteral("Углеводы"), QStringLiteral("carbs"), m_carbsGauge, m_carbsValue, m_carbsExcess);
 
     m_kcalLabel = new QLabel(QStringLiteral("0 ккал"), panel);
     m_kcalLabel->setObjectName(QStringLiteral("kcalLabel"));
@@ -338,18 +346,23 @@ QWidget* DiaryTab::buildGauges()
 void DiaryTab::buildContextMenu()
 {
     m_menu = new QMenu(this);
-    const auto action = [&](const QString& text, const QString& name, const QKeySequence& keys, void (DiaryTab::*slot)()) {
-        QAction* item = m_menu->addAction(text, this, slot);
-        item->setObjectName(name);
-        item->setShortcut(keys);
-        item->setShortcutContext(Qt::WidgetShortcut);
-        m_grid->addAction(item);
-        return item;
-    };
-    m_copy = action(QStringLiteral("Копировать"), QStringLiteral("copyEntry"), QKeySequence::Copy, &DiaryTab::copyEntry);
-    m_paste = action(QStringLiteral("Вставить"), QStringLiteral("pasteEntry"), QKeySequence::Paste, &DiaryTab::pasteEntry);
-    m_cut = action(QStringLiteral("Вырезать"), QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);
-    m_delete = action(QStringLiteral("Удалить"), QStringLiteral("deleteEntry"), QKeySequence::Delete, &DiaryTab::deleteEntry);
+    const auto action
+        = [&](const QString& text, const QString& name, const QKeySequence& keys, void (DiaryTab::*slot)()) {
+              QAction* item = m_menu->addAction(text, this, slot);
+              item->setObjectName(name);
+              item->setShortcut(keys);
+              item->setShortcutContext(Qt::WidgetShortcut);
+              m_grid->addAction(item);
+              return item;
+          };
+    m_copy = action(
+        QStringLiteral("Копировать"), QStringLiteral("copyEntry"), QKeySequence::Copy, &DiaryTab::copyEntry);
+    m_paste = action(
+        QStringLiteral("Вставить"), QStringLiteral("pasteEntry"), QKeySequence::Paste, &DiaryTab::pasteEntry);
+    m_cut = action(
+        QStringLiteral("Вырезать"), QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);
+    m_delete = action(QStringLiteral("Удалить"), QStringLiteral("deleteEntry"), QKeySequence::Delete,
+        &DiaryTab::deleteEntry);
     setEntryActionsEnabled(false);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
@@ -420,7 +433,8 @@ void DiaryTab::eat()
     const QString now = m_session.clock().now().time().toString(TimeFormat);
     const QString picked = m_time->time().toString(TimeFormat);
     const EntryFields fields { m_product.name, m_grams->currentText(), m_proteins->text(), m_fats->text(),
-        m_carbs->text(), m_kcal->text(), m_breadUnits->text(), picked == QLatin1String("00:00") ? now : picked };
+        m_carbs->text(), m_kcal->text(), m_breadUnits->text(),
+        picked == QLatin1String("00:00") ? now : picked };
     TextGrid& diary = m_session.DiaryGrid;
     if (!diary.cell(1, DiaryColumn::Time).isEmpty())
         diary.insertRowBefore(1);
@@ -528,27 +542,32 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
     };
     switch (index.column()) {
     case DiaryColumn::Grams:
-        QuantityPopup::open(this, globalPos, diary.cell(row, DiaryColumn::Grams), [this, row, stillThere](const QString& grams) {
-            if (stillThere() && ChangeQuantity(m_session.DiaryGrid, row, grams, m_session.Products, m_session.settings.breadUnitGrams))
-                recompute();
-            m_session.save();
-        });
+        QuantityPopup::open(this, globalPos, diary.cell(row, DiaryColumn::Grams),
+            [this, row, stillThere](const QString& grams) {
+                if (stillThere()
+                    && ChangeQuantity(m_session.DiaryGrid, row, grams, m_session.Products,
+                        m_session.settings.breadUnitGrams))
+                    recompute();
+                m_session.save();
+            });
         break;
     case DiaryColumn::Time:
-        TimePopup::open(this, globalPos, diary.cell(row, DiaryColumn::Time), [this, row, stillThere](const QString& time) {
-            if (stillThere()) {
-                m_session.DiaryGrid.setCell(row, DiaryColumn::Time, time);
-                recompute();
-            }
-            m_session.save();
-        });
+        TimePopup::open(this, globalPos, diary.cell(row, DiaryColumn::Time),
+            [this, row, stillThere](const QString& time) {
+                if (stillThere()) {
+                    m_session.DiaryGrid.setCell(row, DiaryColumn::Time, time);
+                    recompute();
+                }
+                m_session.save();
+            });
         break;
     case DiaryColumn::Comment:
-        CommentPopup::open(this, globalPos, diary.cell(row, DiaryColumn::Comment), [this, row, stillThere](const QString& text) {
-            if (stillThere())
-                m_session.DiaryGrid.setCell(row, DiaryColumn::Comment, text);
-            m_session.save();
-        });
+        CommentPopup::open(this, globalPos, diary.cell(row, DiaryColumn::Comment),
+            [this, row, stillThere](const QString& text) {
+                if (stillThere())
+                    m_session.DiaryGrid.setCell(row, DiaryColumn::Comment, text);
+                m_session.save();
+            });
         break;
     default:
         break;
@@ -649,7 +668,8 @@ void DiaryTab::recompute()
 void DiaryTab::showNorms()
 {
     const Norms& norms = m_session.norms;
-    m_kcalGauge->setLimit(norms.calorieGaugeMaximum, QStringLiteral("Лимит: %1").arg(norms.calorieGaugeMaximum));
+    m_kcalGauge->setLimit(
+        norms.calorieGaugeMaximum, QStringLiteral("Лимит: %1").arg(norms.calorieGaugeMaximum));
     const auto limit = [](GaugeBar* gauge, double norm) {
         const long long rounded = RoundHalfEven(norm);
         gauge->setLimit(int(rounded), QStringLiteral("Норма: %1").arg(rounded));
@@ -670,7 +690,8 @@ void DiaryTab::showWater()
 
 void DiaryTab::drinkWater()
 {
-    WaterDialog dialog(m_session.WaterToday, m_session.norms.waterGaugeMaximum, m_session.prompts(), window());
+    WaterDialog dialog(
+        m_session.WaterToday, m_session.norms.waterGaugeMaximum, m_session.prompts(), window());
     dialog.exec();
     m_session.save();
     showWater();
@@ -742,7 +763,8 @@ bool DiaryTab::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_grid->viewport() && type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        gridPressed(m_grid->indexAt(mouse->position().toPoint()), mouse->button(), mouse->globalPosition().toPoint());
+        gridPressed(
+            m_grid->indexAt(mouse->position().toPoint()), mouse->button(), mouse->globalPosition().toPoint());
         return false;
     }
     if (watched == m_productField) {
@@ -761,7 +783,9 @@ bool DiaryTab::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (type == QEvent::KeyPress && (watched == m_grams || watched == m_portions->portionList() || watched == m_portions->countBox())) {
+    if (type == QEvent::KeyPress
+        && (watched == m_grams || watched == m_portions->portionList()
+            || watched == m_portions->countBox())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             eat();

@@ -79,7 +79,9 @@ void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
         const int at = earliestFirst ? i : count - 1 - i;
         if (i > 0) {
             const int before = earliestFirst ? at - 1 : at + 1;
-            if (MinutesOfDay(entries[at][DiaryColumn::Time]) - MinutesOfDay(entries[before][DiaryColumn::Time]) > gap)
+            if (MinutesOfDay(entries[at][DiaryColumn::Time])
+                    - MinutesOfDay(entries[before][DiaryColumn::Time])
+                > gap)
                 ++meal;
         }
         entries[at][DiaryColumn::Meal] = QString::number(meal);
@@ -136,10 +138,12 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
         day.add(entry);
         rows.append(entry);
         meal.add(entry);
-        const bool lastOfMeal = i + 1 == entries.size() || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
+        const bool lastOfMeal = i + 1 == entries.size()
+            || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
         if (input.showSubtotals && lastOfMeal) {
             const QString number = entry.at(DiaryColumn::Meal);
-            QStringList total = totalRow(QStringLiteral("Итого за ") + number + QStringLiteral("-й прием пищи:"), meal);
+            QStringList total
+                = totalRow(QStringLiteral("Итого за ") + number + QStringLiteral("-й прием пищи:"), meal);
             total[DiaryColumn::Meal] = number;
             rows.append(total);
         }
@@ -173,7 +177,8 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
     gauge.value = RoundHalfEven(kcal);
     gauge.label = whole(kcal) + QStringLiteral(" ккал");
     if (kcal > limit && limit > 0) {
-        gauge.excess = u'(' + whole(limit) + QStringLiteral(") + ") + FormatNum(2, double(gauge.value) - limit);
+        gauge.excess
+            = u'(' + whole(limit) + QStringLiteral(") + ") + FormatNum(2, double(gauge.value) - limit);
         gauge.suffix = QStringLiteral("% +") + whole(kcal / limit * 100 - 100) + u'%';
     }
 

@@ -25,9 +25,10 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
     setWindowTitle(QStringLiteral("Выпить воды"));
     auto* layout = new QGridLayout(this);
 
-    auto* advice = new QLabel(QStringLiteral("Не забывайте пить достаточно чистой воды, за 15 минут до еды и не раньше "
-                                             "1-2 часов после. Только насыщенные водой клетки могут растворять жиры. "
-                                             "1,5-2 литра в день."),
+    auto* advice = new QLabel(
+        QStringLiteral("Не забывайте пить достаточно чистой воды, за 15 минут до еды и не раньше "
+                       "1-2 часов после. Только насыщенные водой клетки могут растворять жиры. "
+                       "1,5-2 литра в день."),
         this);
     advice->setWordWrap(true);
     layout->addWidget(advice, 0, 0, 1, 2);
@@ -62,9 +63,10 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
     connect(reset, &QPushButton::clicked, this, [this] { drink(-m_water); });
     layout->addWidget(reset, row++, 0, 1, 2);
 
-    auto* note = new QLabel(QStringLiteral("Расчет нормы воды учитывает воду, которая идет из продуктов и напитков (40% "
-                                           "жидкостей), в статистике отображается только вода, которую Вы добавляете "
-                                           "посредством счетчика воды. "),
+    auto* note = new QLabel(
+        QStringLiteral("Расчет нормы воды учитывает воду, которая идет из продуктов и напитков (40% "
+                       "жидкостей), в статистике отображается только вода, которую Вы добавляете "
+                       "посредством счетчика воды. "),
         this);
     note->setWordWrap(true);
     layout->addWidget(note, row++, 0, 1, 2);

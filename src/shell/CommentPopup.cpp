@@ -14,7 +14,8 @@ CommentPopup::CommentPopup(QWidget* owner, const QString& text, PopupResult onOk
     setField(m_text);
 }
 
-CommentPopup* CommentPopup::open(QWidget* owner, const QPoint& globalPos, const QString& text, PopupResult onOk)
+CommentPopup* CommentPopup::open(
+    QWidget* owner, const QPoint& globalPos, const QString& text, PopupResult onOk)
 {
     auto* popup = new CommentPopup(owner, text, std::move(onOk));
     popup->showAt(globalPos, true);

@@ -18,10 +18,12 @@ QuantityPopup::QuantityPopup(QWidget* owner, const QString& grams, PopupResult o
     KeyFilterBinder::attach(m_grams, KeyFilterKind::Decimal);
     setField(m_grams);
     setOkEnabled(!grams.isEmpty());
-    connect(m_grams, &QComboBox::editTextChanged, this, [this](const QString& text) { setOkEnabled(!text.isEmpty()); });
+    connect(m_grams, &QComboBox::editTextChanged, this,
+        [this](const QString& text) { setOkEnabled(!text.isEmpty()); });
 }
 
-QuantityPopup* QuantityPopup::open(QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk)
+QuantityPopup* QuantityPopup::open(
+    QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk)
 {
     auto* popup = new QuantityPopup(owner, grams, std::move(onOk));
     popup->showAt(globalPos, false);
@@ -31,8 +33,8 @@ QuantityPopup* QuantityPopup::open(QWidget* owner, const QPoint& globalPos, cons
 QStringList QuantityPopup::gramItems()
 {
     QStringList items;
-    for (int grams : { 1, 3, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200, 225, 250, 275,
-             300, 350, 400, 450, 500, 600, 700, 800, 900, 1000 })
+    for (int grams : { 1, 3, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200, 225, 250,
+             275, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000 })
         items << QString::number(grams);
     return items;
 }

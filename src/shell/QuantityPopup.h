@@ -9,7 +9,8 @@ class QuantityPopup : public EditPopup
 {
     Q_OBJECT
 public:
-    static QuantityPopup* open(QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk);
+    static QuantityPopup* open(
+        QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk);
     // The quantities offered wherever grams are typed.
     static QStringList gramItems();
 

@@ -20,7 +20,10 @@ QStringList names(const LookupResult& result)
 {
     QStringList out;
     for (const LookupRow& row : result.rows)
-        out << row.cells.at(0) + (row.marker == LookupRow::User ? "*" : row.marker == LookupRow::Eaten ? "+" : "");
+        out << row.cells.at(0)
+                + (row.marker == LookupRow::User         ? "*"
+                        : row.marker == LookupRow::Eaten ? "+"
+                                                         : "");
     return out;
 }
 
@@ -48,13 +51,21 @@ void TestDiaryEntries::valuesForAQuantity_data()
     QTest::addColumn<QString>("grams");
     QTest::addColumn<QString>("breadUnitGrams");
     QTest::addColumn<QStringList>("expected"); // proteins, fats, carbs, kcal, bread units; empty: refused
-    QTest::newRow("150 g") << "150" << "12" << QStringList { "18,19", "3,45", "111,04", "495", "9,25" };
-    QTest::newRow("decimal grams") << "12,5" << "12" << QStringList { "1,51", "0,28", "9,25", "41", "0,77" };
-    QTest::newRow("10 g bread unit") << "100" << "10" << QStringList { "12,13", "2,3", "74,03", "330", "7,40" };
-    QTest::newRow("empty bread unit setting means 12") << "100" << "" << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
-    QTest::newRow("zero grams") << "0" << "12" << QStringList { "0", "0", "0", "0", "0" };
-    QTest::newRow("empty") << "" << "12" << QStringList();
-    QTest::newRow("not a number") << "1,2,3" << "12" << QStringList();
+    QTest::newRow("150 g") << "150"
+                           << "12" << QStringList { "18,19", "3,45", "111,04", "495", "9,25" };
+    QTest::newRow("decimal grams") << "12,5"
+                                   << "12" << QStringList { "1,51", "0,28", "9,25", "41", "0,77" };
+    QTest::newRow("10 g bread unit") << "100"
+                                     << "10" << QStringList { "12,13", "2,3", "74,03", "330", "7,40" };
+    QTest::newRow("empty bread unit setting means 12")
+        << "100"
+        << "" << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
+    QTest::newRow("zero grams") << "0"
+                                << "12" << QStringList { "0", "0", "0", "0", "0" };
+    QTest::newRow("empty") << ""
+                           << "12" << QStringList();
+    QTest::newRow("not a number") << "1,2,3"
+                                  << "12" << QStringList();
 }
 
 void TestDiaryEntries::valuesForAQuantity()
@@ -66,7 +77,8 @@ void TestDiaryEntries::valuesForAQuantity()
     const QuantityValues values = ValuesForQuantity(grams, buckwheat, breadUnitGrams);
     QCOMPARE(values.ok, !expected.isEmpty());
     if (values.ok)
-        QCOMPARE((QStringList { values.proteins, values.fats, values.carbs, values.kcal, values.breadUnits }), expected);
+        QCOMPARE((QStringList { values.proteins, values.fats, values.carbs, values.kcal, values.breadUnits }),
+            expected);
     else
         QCOMPARE(values.kcal, QString());
 }
@@ -94,14 +106,18 @@ void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable_data()
     QTest::addColumn<QString>("grams");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QStringList>("expected"); // grams, proteins, fats, carbs, kcal, bread units
-    QTest::newRow("user product keeps decimals") << "мой хлеб" << "100" << true
-                                                << QStringList { "100", "8", "1", "50", "123,45", "4,16" };
-    QTest::newRow("shipped product is rounded") << "Хлеб" << "100" << true
-                                               << QStringList { "100", "7", "1", "48", "123", "4" };
-    QTest::newRow("not a number counts as 0") << "Хлеб" << "abc" << true
-                                             << QStringList { "abc", "0", "0", "0", "0", "0" };
-    QTest::newRow("unknown product is left alone") << "Торт" << "100" << false
-                                                  << QStringList { "50", "1", "1", "1", "10", "1" };
+    QTest::newRow("user product keeps decimals")
+        << "мой хлеб"
+        << "100" << true << QStringList { "100", "8", "1", "50", "123,45", "4,16" };
+    QTest::newRow("shipped product is rounded")
+        << "Хлеб"
+        << "100" << true << QStringList { "100", "7", "1", "48", "123", "4" };
+    QTest::newRow("not a number counts as 0")
+        << "Хлеб"
+        << "abc" << true << QStringList { "abc", "0", "0", "0", "0", "0" };
+    QTest::newRow("unknown product is left alone")
+        << "Торт"
+        << "100" << false << QStringList { "50", "1", "1", "1", "10", "1" };
 }
 
 void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable()
@@ -116,7 +132,8 @@ void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable()
     TextGrid diary(DayGrids::diaryHeaders());
     diary.setDataRows({ { "08:00", name, "50", "1", "1", "1", "10", "", "1" } });
     QCOMPARE(ChangeQuantity(diary, 1, grams, base, "12"), found);
-    QCOMPARE(diary.rowCells(1).mid(DiaryColumn::Grams, 5) << diary.cell(1, DiaryColumn::BreadUnits), expected);
+    QCOMPARE(
+        diary.rowCells(1).mid(DiaryColumn::Grams, 5) << diary.cell(1, DiaryColumn::BreadUnits), expected);
 }
 
 void TestDiaryEntries::clipboardRoundTripAndBadPaste_data()
@@ -124,11 +141,13 @@ void TestDiaryEntries::clipboardRoundTripAndBadPaste_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("expected"); // name, grams, P, F, C, kcal, GI, BU, GL, comment
     QTest::newRow("copied entry") << "Каша;250;10;5;30;205;50;2,5;15;без сахара"
-                                  << QStringList { "Каша", "250", "10", "5", "30", "205", "50", "2,5", "15", "без сахара" };
-    QTest::newRow("empty number fields") << "Каша;;;;;;;;;"
-                                         << QStringList { "Каша", "0", "0", "0", "0", "0", "", "0", "", "" };
-    QTest::newRow("text in number fields") << "Привет;мир;a;b;c;d;e;f;g;h"
-                                           << QStringList { "Привет", "0", "0", "0", "0", "0", "e", "0", "g", "h" };
+                                  << QStringList { "Каша", "250", "10", "5", "30", "205", "50", "2,5", "15",
+                                         "без сахара" };
+    QTest::newRow("empty number fields")
+        << "Каша;;;;;;;;;" << QStringList { "Каша", "0", "0", "0", "0", "0", "", "0", "", "" };
+    QTest::newRow("text in number fields")
+        << "Привет;мир;a;b;c;d;e;f;g;h"
+        << QStringList { "Привет", "0", "0", "0", "0", "0", "e", "0", "g", "h" };
     QTest::newRow("several lines") << "Каша;1;2;3;4;5;;;;конец\nвторая;строка"
                                    << QStringList { "Каша", "1", "2", "3", "4", "5", "", "0", "", "конец" };
 }
@@ -161,13 +180,14 @@ void TestDiaryEntries::lookupOrder_data()
         << "мол" << QStringList { "коктейль молочный" } << false
         << QStringList { "Коктейль молочный+", "Моё молоко*", "Молоко 1,5%", "Молоко 3,2%", "Каша молочная" };
     QTest::newRow("user table only") << "мол" << QStringList() << true << QStringList { "Моё молоко*" };
-    QTest::newRow("ё in the query becomes е") << "ёжев" << QStringList() << false << QStringList { "Ежевика" };
-    QTest::newRow("two words in either order") << "отв рис" << QStringList() << false
-                                               << QStringList { "Рис отварной", "Рис отварной с маслом" };
-    QTest::newRow("two words, listed once") << "рис отв" << QStringList() << false
-                                            << QStringList { "Рис отварной", "Рис отварной с маслом" };
-    QTest::newRow("trailing blank is part of the query") << "сыр " << QStringList() << false
-                                                         << QStringList { "Сыр плавленый" };
+    QTest::newRow("ё in the query becomes е")
+        << "ёжев" << QStringList() << false << QStringList { "Ежевика" };
+    QTest::newRow("two words in either order")
+        << "отв рис" << QStringList() << false << QStringList { "Рис отварной", "Рис отварной с маслом" };
+    QTest::newRow("two words, listed once")
+        << "рис отв" << QStringList() << false << QStringList { "Рис отварной", "Рис отварной с маслом" };
+    QTest::newRow("trailing blank is part of the query")
+        << "сыр " << QStringList() << false << QStringList { "Сыр плавленый" };
     QTest::newRow("name that starts with and contains the query is listed once")
         << "как" << QStringList() << false << QStringList { "Какао как напиток" };
     QTest::newRow("no match") << "xyz" << QStringList() << false << QStringList();
@@ -183,8 +203,9 @@ void TestDiaryEntries::lookupOrder()
     fillTable(base.UserTable, { "Моё молоко;3;3;5;60;" });
     fillTable(base.ShippedTable,
         { "Ёжик;1;1;1;1;", "Ежевика;1;1;1;1;", "Какао как напиток;1;1;1;1;", "Каша молочная;1;1;1;1;",
-            "Коктейль молочный;1;1;1;1;", "Молоко 1,5%;1;1;1;1;", "Молоко 3,2%;1;1;1;1;", "Рис отварной;1;1;1;1;",
-            "Рис отварной с маслом;1;1;1;1;", "Сыр плавленый;1;1;1;1;", "Сырники;1;1;1;1;" });
+            "Коктейль молочный;1;1;1;1;", "Молоко 1,5%;1;1;1;1;", "Молоко 3,2%;1;1;1;1;",
+            "Рис отварной;1;1;1;1;", "Рис отварной с маслом;1;1;1;1;", "Сыр плавленый;1;1;1;1;",
+            "Сырники;1;1;1;1;" });
     QSet<QString> eatenSet(eaten.begin(), eaten.end());
     const LookupResult result = ProductLookup(query, base, eatenSet, userOnly, {});
     QCOMPARE(result.outcome, LookupResult::Listed);
@@ -195,7 +216,7 @@ void TestDiaryEntries::exactNameChoosesWithoutAList()
 {
     ProductBase base("/nonexistent/", "/nonexistent/");
     fillTable(base.UserTable, { "Хлеб;8;1;50;250;" });
-    fillTable(base.ShippedTable, { "Хлеб;7;1;48;240;" , "Хлебцы;9;3;70;330;" });
+    fillTable(base.ShippedTable, { "Хлеб;7;1;48;240;", "Хлебцы;9;3;70;330;" });
     LookupResult result = ProductLookup("Хлеб", base, {}, false, {});
     QCOMPARE(result.outcome, LookupResult::Chosen);
     QCOMPARE(result.table, &base.UserTable);

@@ -51,7 +51,8 @@ void TestDiaryShell::storedLimitsReachTheGauges()
     stored.calorieLimit = "1900";
     TextFile::writeLines(f.profileDir("Олег") + "settings.ini", ProfileSettingsFile::toLines(stored));
     f.loginAs("Олег");
-    QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(), QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
+    QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(),
+        QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
     QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->toolTip(), QStringLiteral("Лимит: 1900"));
 }
 

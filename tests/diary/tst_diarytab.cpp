@@ -131,8 +131,8 @@ void TestDiaryTab::eatTwoProductsAtDifferentTimes()
 
     eat("молок", "200", "12:30");
     QCOMPARE(diaryColumn(DiaryColumn::Name),
-        (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Гречка варёная", "Итого за 1-й прием пищи:",
-            "Баланс 16/25/59  |  Итого за день: " }));
+        (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Гречка варёная",
+            "Итого за 1-й прием пищи:", "Баланс 16/25/59  |  Итого за день: " }));
     QCOMPARE(diaryColumn(DiaryColumn::Kcal), (QStringList { "118", "118", "138", "138", "256" }));
     QCOMPARE(diaryColumn(DiaryColumn::Proteins).first(), QStringLiteral("5,8"));
     QCOMPARE(diaryColumn(DiaryColumn::GL).first(), QStringLiteral("1"));
@@ -225,7 +225,8 @@ void TestDiaryTab::copyPasteAndCutAnEntry()
     m_f->session->DiaryGrid.setCell(1, DiaryColumn::Comment, "утро");
     press(1, DiaryColumn::Name, Qt::RightButton);
     child<QAction>("copyEntry")->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Молоко 3,2%;100;2,9;3,2;4,7;59;30;0,39;1;утро"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QStringLiteral("Молоко 3,2%;100;2,9;3,2;4,7;59;30;0,39;1;утро"));
 
     // Pasted at an entry of meal 1, the copy joins meal 1.
     press(3, DiaryColumn::Name);
@@ -281,10 +282,12 @@ void TestDiaryTab::waterDialog_data()
     QTest::addColumn<QStringList>("buttons"); // a button name, or "=n" for a free amount
     QTest::addColumn<int>("water");
     QTest::addColumn<QString>("shownMessage");
-    QTest::newRow("two glasses and a half") << QStringList { "glassButton", "glassButton", "halfGlassButton" } << 500 << "";
+    QTest::newRow("two glasses and a half")
+        << QStringList { "glassButton", "glassButton", "halfGlassButton" } << 500 << "";
     QTest::newRow("below zero") << QStringList { "quarterGlassButton", "=-100" } << -50 << "";
     QTest::newRow("reset") << QStringList { "glassButton", "resetWaterButton" } << 0 << "";
-    QTest::newRow("lone minus is refused") << QStringList { "=-" } << 0 << "''-'' is not a valid integer value";
+    QTest::newRow("lone minus is refused")
+        << QStringList { "=-" } << 0 << "''-'' is not a valid integer value";
 }
 
 void TestDiaryTab::waterDialog()
@@ -332,7 +335,8 @@ void TestDiaryTab::steppingToAnotherDayAndBackKeepsTheDay()
 
     child<QToolButton>("previousDay")->click();
     QCOMPARE(diaryColumn(DiaryColumn::Name),
-        (QStringList { "Гречка варёная", "Вставленное", "Итого за 1-й прием пищи:", "Баланс 15/13/72  |  Итого за день: " }));
+        (QStringList { "Гречка варёная", "Вставленное",
+            "Итого за 1-й прием пищи:", "Баланс 15/13/72  |  Итого за день: " }));
     QCOMPARE(child<QLineEdit>("todayWeight")->text(), QStringLiteral("81"));
     QCOMPARE(child<QComboBox>("gramsField")->currentText(), QStringLiteral("100"));
 }

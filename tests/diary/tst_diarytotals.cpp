@@ -32,8 +32,9 @@ QStringList layout(const TextGrid& grid)
     QStringList out;
     for (int r = 1; r < grid.rows(); ++r) {
         const QString time = grid.cell(r, DiaryColumn::Time);
-        out << (time.isEmpty() ? grid.cell(r, DiaryColumn::Name)
-                               : time + u' ' + grid.cell(r, DiaryColumn::Name) + u' ' + grid.cell(r, DiaryColumn::Meal));
+        out << (time.isEmpty()
+                ? grid.cell(r, DiaryColumn::Name)
+                : time + u' ' + grid.cell(r, DiaryColumn::Name) + u' ' + grid.cell(r, DiaryColumn::Meal));
     }
     return out;
 }
@@ -74,11 +75,11 @@ void TestDiaryTotals::mealsAreNumberedByGap_data()
         << QStringList { "08:00 A 1", "Итого за 1-й прием пищи:", "09:01 B 2", "Итого за 2-й прием пищи:" };
     QTest::newRow("gap of 15 splits the hour")
         << fourInAnHour << true << "15"
-        << QStringList { "08:00 A 1", "Итого за 1-й прием пищи:", "09:00 B 2", "Итого за 2-й прием пищи:",
-               "10:00 C 3", "Итого за 3-й прием пищи:", "10:30 D 4", "Итого за 4-й прием пищи:" };
-    QTest::newRow("empty gap means 60")
-        << QStringList { "08:00;A", "09:00;B" } << true << ""
-        << QStringList { "08:00 A 1", "09:00 B 1", "Итого за 1-й прием пищи:" };
+        << QStringList { "08:00 A 1", "Итого за 1-й прием пищи:", "09:00 B 2",
+               "Итого за 2-й прием пищи:", "10:00 C 3", "Итого за 3-й прием пищи:", "10:30 D 4",
+               "Итого за 4-й прием пищи:" };
+    QTest::newRow("empty gap means 60") << QStringList { "08:00;A",
+        "09:00;B" } << true << "" << QStringList { "08:00 A 1", "09:00 B 1", "Итого за 1-й прием пищи:" };
     QTest::newRow("same time: by name, latest first")
         << QStringList { "12:00;Апельсин", "12:00;Банан" } << false << "60"
         << QStringList { "12:00 Банан 1", "12:00 Апельсин 1", "Итого за 1-й прием пищи:" };
@@ -169,15 +170,29 @@ void TestDiaryTotals::excessLabelsAndSuffixes_data()
     QTest::addColumn<QString>("proteinsExcess");
     QTest::addColumn<QString>("proteinsSuffix");
     QTest::newRow("over the limit and the protein norm")
-        << "08:00;Мясо;500;130;10;10;2200" << 2000.0 << 0.0 << false << "2200 ккал" << "(2000) + 200"
-        << "% +10%" << "(100) + 30" << "% +30%";
+        << "08:00;Мясо;500;130;10;10;2200" << 2000.0 << 0.0 << false << "2200 ккал"
+        << "(2000) + 200"
+        << "% +10%"
+        << "(100) + 30"
+        << "% +30%";
     QTest::newRow("burned kcal subtracted")
-        << "08:00;Мясо;500;50;10;10;2200" << 2000.0 << 400.0 << true << "1800 ккал" << "" << "%" << "" << "%";
+        << "08:00;Мясо;500;50;10;10;2200" << 2000.0 << 400.0 << true << "1800 ккал"
+        << ""
+        << "%"
+        << ""
+        << "%";
     QTest::newRow("burned kcal kept while the option is off")
-        << "08:00;Мясо;500;50;10;10;2200" << 2000.0 << 400.0 << false << "2200 ккал" << "(2000) + 200"
-        << "% +10%" << "" << "%";
-    QTest::newRow("no limit, no excess") << "08:00;Мясо;500;50;10;10;2200" << 0.0 << 0.0 << false << "2200 ккал" << ""
-                                         << "%" << "" << "%";
+        << "08:00;Мясо;500;50;10;10;2200" << 2000.0 << 400.0 << false << "2200 ккал"
+        << "(2000) + 200"
+        << "% +10%"
+        << ""
+        << "%";
+    QTest::newRow("no limit, no excess")
+        << "08:00;Мясо;500;50;10;10;2200" << 0.0 << 0.0 << false << "2200 ккал"
+        << ""
+        << "%"
+        << ""
+        << "%";
 }
 
 void TestDiaryTotals::excessLabelsAndSuffixes()
@@ -206,7 +221,8 @@ void TestDiaryTotals::excessLabelsAndSuffixes()
 
 void TestDiaryTotals::breadUnitsAndTheirLabel()
 {
-    auto diary = diaryOf({ "08:00;A;100;1;1;41,4;100;;3,45", "08:10;B;100;1;1;14,4;100;;1,2", "08:20;C;100;1;1;0;1;;" });
+    auto diary = diaryOf(
+        { "08:00;A;100;1;1;41,4;100;;3,45", "08:10;B;100;1;1;14,4;100;;1,2", "08:20;C;100;1;1;0;1;;" });
     TextGrid& grid = *diary;
     DiaryTotalsInput input;
     input.breadUnitsOff = false;

@@ -63,9 +63,18 @@ void TestDayAndPopups::popupOkHandsBackTheText_data()
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("grams") << "quantity" << "150" << "12.5" << "12,5";
-    QTest::newRow("time") << "time" << "08:15" << "" << "08:15";
-    QTest::newRow("comment") << "comment" << "" << "обед; дома" << "обед, дома";
+    QTest::newRow("grams") << "quantity"
+                           << "150"
+                           << "12.5"
+                           << "12,5";
+    QTest::newRow("time") << "time"
+                          << "08:15"
+                          << ""
+                          << "08:15";
+    QTest::newRow("comment") << "comment"
+                             << ""
+                             << "обед; дома"
+                             << "обед, дома";
 }
 
 void TestDayAndPopups::popupOkHandsBackTheText()
@@ -77,9 +86,10 @@ void TestDayAndPopups::popupOkHandsBackTheText()
     QWidget owner;
     QString got = "not called";
     auto take = [&](const QString& text) { got = text; };
-    EditPopup* popup = kind == "quantity" ? static_cast<EditPopup*>(QuantityPopup::open(&owner, {}, initial, take))
-        : kind == "time"                  ? static_cast<EditPopup*>(TimePopup::open(&owner, {}, initial, take))
-                                          : static_cast<EditPopup*>(CommentPopup::open(&owner, {}, initial, take));
+    EditPopup* popup = kind == "quantity"
+        ? static_cast<EditPopup*>(QuantityPopup::open(&owner, {}, initial, take))
+        : kind == "time" ? static_cast<EditPopup*>(TimePopup::open(&owner, {}, initial, take))
+                         : static_cast<EditPopup*>(CommentPopup::open(&owner, {}, initial, take));
     QWidget* field = popup->findChild<QWidget*>("popupField");
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         box->lineEdit()->clear();
@@ -109,7 +119,8 @@ void TestDayAndPopups::openingAnotherPopupClosesTheFirst()
 {
     QWidget owner;
     bool firstApplied = false;
-    QPointer<CommentPopup> first = CommentPopup::open(&owner, {}, "a", [&](const QString&) { firstApplied = true; });
+    QPointer<CommentPopup> first
+        = CommentPopup::open(&owner, {}, "a", [&](const QString&) { firstApplied = true; });
     QuantityPopup* second = QuantityPopup::open(&owner, {}, "100", [](const QString&) {});
     QTRY_VERIFY(!first);
     QCOMPARE(EditPopup::openPopup(), second);
