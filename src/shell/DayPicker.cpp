@@ -4,7 +4,6 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -40,7 +39,6 @@ DayPicker::DayPicker(Session& session, QWidget* parent)
     connect(m_date->calendarWidget(), &QCalendarWidget::clicked, this, &DayPicker::pick);
     connect(m_date->calendarWidget(), &QCalendarWidget::activated, this, &DayPicker::pick);
     connect(&m_session, &Session::dayLoaded, this, &DayPicker::showCurrentDay);
-    m_date->installEventFilter(this);
     showCurrentDay();
 }
 
@@ -62,12 +60,4 @@ void DayPicker::step(int days)
 void DayPicker::pick()
 {
     m_session.changeDay(m_date->date());
-}
-
-bool DayPicker::eventFilter(QObject* watched, QEvent* event)
-{
-    // Whatever the user does in the calendar, the open day is written first.
-    if (watched == m_date && event->type() == QEvent::MouseButtonPress)
-        m_session.save();
-    return QWidget::eventFilter(watched, event);
 }

@@ -7,7 +7,8 @@ class QToolButton;
 class Session;
 
 // The date field with a day-back and a day-forward button that every dated tab
-// shows. Picking a day opens it in the session; every picker follows each day load.
+// shows. Picking a day opens it in the session, which writes the open day
+// first; every picker follows each day load.
 class DayPicker : public QWidget
 {
     Q_OBJECT
@@ -17,9 +18,6 @@ public:
 signals:
     // One of the step buttons was pressed.
     void stepped();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showCurrentDay();
