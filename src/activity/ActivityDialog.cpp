@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,10 +26,7 @@ ActivityDialog::ActivityDialog(Session& session, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("activityName"));
     KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
-    m_rate = new QLineEdit(this);
-    m_rate->setObjectName(QStringLiteral("activityRate"));
-    m_rate->setMaximumWidth(80);
-    KeyFilterBinder::attach(m_rate, KeyFilterKind::DecimalNoChange);
+    m_rate = NewNumberField(QStringLiteral("activityRate"), this, KeyFilterKind::DecimalNoChange);
     m_add = new QPushButton(QStringLiteral("Добавить"), this);
     m_add->setObjectName(QStringLiteral("addActivityButton"));
     m_add->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "shell/DayPicker.h"
 #include "shell/DeleteIconColumn.h"
 #include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -98,10 +99,7 @@ void BurnerTab::buildLayout()
 
     m_hours = numberBox(QStringLiteral("hoursBox"), 24, 1, kDefaultHours, this);
     m_minutes = numberBox(QStringLiteral("minutesBox"), 60, 5, kDefaultMinutes, this);
-    m_kcal = new QLineEdit(kNoKcal, this);
-    m_kcal->setObjectName(QStringLiteral("kcalField"));
-    m_kcal->setMaximumWidth(90);
-    KeyFilterBinder::attach(m_kcal, KeyFilterKind::Decimal);
+    m_kcal = NewNumberField(QStringLiteral("kcalField"), this, KeyFilterKind::Decimal, kNoKcal);
     m_burn = new QPushButton(QStringLiteral("Сжечь!"), this);
     m_burn->setObjectName(QStringLiteral("burnButton"));
     m_burn->setEnabled(false);

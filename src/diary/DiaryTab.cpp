@@ -15,6 +15,7 @@
 #include "shell/DayPicker.h"
 #include "shell/DeleteIconColumn.h"
 #include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 #include "shell/QuantityPopup.h"
 #include "shell/TimePopup.h"
 #include "stats/GridPrinting.h"
@@ -44,15 +45,6 @@ const QString TimeFormat = QStringLiteral("HH:mm");
 QLabel* caption(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
-}
-
-QLineEdit* valueField(const QString& name, QWidget* parent)
-{
-    auto* field = new QLineEdit(QStringLiteral("0"), parent);
-    field->setObjectName(name);
-    field->setMaximumWidth(64);
-    KeyFilterBinder::attach(field, KeyFilterKind::Decimal);
-    return field;
 }
 
 QLabel* excessLabel(const QString& name, const QString& hint, QWidget* parent)
@@ -103,12 +95,9 @@ QWidget* DiaryTab::buildTopLine()
 
     auto* weightCaption = caption(QStringLiteral("Сегодня мой вес:"), line);
     weightCaption->setStyleSheet(QStringLiteral("color: red; text-decoration: underline;"));
-    m_weight = new QLineEdit(line);
-    m_weight->setObjectName(QStringLiteral("todayWeight"));
-    m_weight->setMaximumWidth(70);
+    m_weight = NewNumberField(QStringLiteral("todayWeight"), line);
     m_weight->setToolTip(
         QStringLiteral("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
-    KeyFilterBinder::attach(m_weight, KeyFilterKind::Decimal);
     connect(m_weight, &QLineEdit::textEdited, this, &DiaryTab::weightEdited);
     connect(m_weight, &QLineEdit::editingFinished, &m_session, &Session::save);
     row->addSpacing(16);
@@ -196,12 +185,14 @@ QWidget* DiaryTab::buildEntryLine()
         [this](const QString& grams) { m_grams->setEditText(grams); });
     add(m_portions, QStringLiteral("Порция"));
 
-    m_proteins = valueField(QStringLiteral("proteinsField"), line);
-    m_fats = valueField(QStringLiteral("fatsField"), line);
-    m_carbs = valueField(QStringLiteral("carbsField"), line);
-    m_kcal = valueField(QStringLiteral("kcalField"), line);
+    m_proteins
+        = NewNumberField(QStringLiteral("proteinsField"), line, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_fats = NewNumberField(QStringLiteral("fatsField"), line, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_carbs = NewNumberField(QStringLiteral("carbsField"), line, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_kcal = NewNumberField(QStringLiteral("kcalField"), line, KeyFilterKind::Decimal, QStringLiteral("0"));
     m_kcal->setReadOnly(true);
-    m_breadUnits = valueField(QStringLiteral("breadUnitsField"), line);
+    m_breadUnits = NewNumberField(
+        QStringLiteral("breadUnitsField"), line, KeyFilterKind::Decimal, QStringLiteral("0"));
     add(m_proteins, QStringLiteral("Б"));
     add(m_fats, QStringLiteral("Ж"));
     add(m_carbs, QStringLiteral("У"));

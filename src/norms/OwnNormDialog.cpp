@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -16,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* numberField(const QString& objectName, QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(objectName);
-    field->setMaximumWidth(70);
-    KeyFilterBinder::attach(field, KeyFilterKind::DecimalNoChange);
-    return field;
-}
 
 QLabel* label(const QString& objectName, const QString& text, QWidget* parent)
 {
@@ -71,7 +62,7 @@ void OwnNormDialog::buildLayout()
     const QStringList ratioCaptions = { QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У") };
     auto* ratioRow = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
-        m_ratio[n] = numberField(ratioNames.at(n), this);
+        m_ratio[n] = NewNumberField(ratioNames.at(n), this, KeyFilterKind::DecimalNoChange);
         ratioRow->addWidget(new QLabel(ratioCaptions.at(n), this));
         ratioRow->addWidget(m_ratio[n]);
         connect(m_ratio[n], &QLineEdit::textChanged, this, &OwnNormDialog::ratioChanged);
@@ -88,7 +79,7 @@ void OwnNormDialog::buildLayout()
         = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     auto* grams = new QGridLayout;
     for (int n = 0; n < 3; ++n) {
-        m_grams[n] = numberField(gramNames.at(n), this);
+        m_grams[n] = NewNumberField(gramNames.at(n), this, KeyFilterKind::DecimalNoChange);
         m_grams[n]->installEventFilter(this);
         m_lines[n] = label(lineNames.at(n), QString(), this);
         grams->addWidget(new QLabel(gramCaptions.at(n), this), n, 0);

@@ -6,6 +6,7 @@
 #include "norms/NormsCalculator.h"
 #include "norms/OwnNormDialog.h"
 #include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,15 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* numberField(const QString& objectName, QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(objectName);
-    field->setMaximumWidth(90);
-    KeyFilterBinder::attach(field, KeyFilterKind::Decimal);
-    return field;
-}
 
 QLabel* resultText(const QString& objectName, QWidget* parent)
 {
@@ -123,11 +115,11 @@ void ProfileTab::buildLayout()
     m_sex = list(QStringLiteral("sexList"), { QStringLiteral("Мужчина"), QStringLiteral("Женщина") }, this);
     connect(m_sex, &QComboBox::currentIndexChanged, this, &ProfileTab::sexChosen);
 
-    m_age = numberField(QStringLiteral("ageField"), this);
-    m_height = numberField(QStringLiteral("heightField"), this);
-    m_waist = numberField(QStringLiteral("waistField"), this);
-    m_neck = numberField(QStringLiteral("neckField"), this);
-    m_hips = numberField(QStringLiteral("hipsField"), this);
+    m_age = NewNumberField(QStringLiteral("ageField"), this);
+    m_height = NewNumberField(QStringLiteral("heightField"), this);
+    m_waist = NewNumberField(QStringLiteral("waistField"), this);
+    m_neck = NewNumberField(QStringLiteral("neckField"), this);
+    m_hips = NewNumberField(QStringLiteral("hipsField"), this);
     const std::pair<QLineEdit*, QString*> computed[] = { { m_age, &s.age }, { m_height, &s.height },
         { m_waist, &s.waist }, { m_neck, &s.neck }, { m_hips, &s.hips } };
     for (const auto& [field, value] : computed) {
@@ -138,7 +130,7 @@ void ProfileTab::buildLayout()
         });
     }
 
-    m_weight = numberField(QStringLiteral("weightField"), this);
+    m_weight = NewNumberField(QStringLiteral("weightField"), this);
     connect(m_weight, &QLineEdit::textChanged, &m_session, &Session::setWeight);
 
     m_activity = list(QStringLiteral("activityList"),
@@ -170,14 +162,14 @@ void ProfileTab::buildLayout()
         m_session.settings.goal = goal;
         compute();
     });
-    m_goalWeight = numberField(QStringLiteral("goalWeightField"), this);
+    m_goalWeight = NewNumberField(QStringLiteral("goalWeightField"), this);
     connect(m_goalWeight, &QLineEdit::textChanged, this, &ProfileTab::goalWeightChanged);
 
-    m_calorieLimit = numberField(QStringLiteral("calorieLimitField"), this);
+    m_calorieLimit = NewNumberField(QStringLiteral("calorieLimitField"), this);
     m_calorieLimit->installEventFilter(this);
     connect(m_calorieLimit, &QLineEdit::textChanged, this, &ProfileTab::calorieLimitChanged);
     connect(m_calorieLimit, &QLineEdit::textEdited, this, &ProfileTab::calorieLimitEdited);
-    m_waterLimit = numberField(QStringLiteral("waterLimitField"), this);
+    m_waterLimit = NewNumberField(QStringLiteral("waterLimitField"), this);
     connect(m_waterLimit, &QLineEdit::textChanged, this, &ProfileTab::waterLimitChanged);
     connect(m_waterLimit, &QLineEdit::textEdited, this, &ProfileTab::waterLimitEdited);
 
@@ -284,7 +276,8 @@ void ProfileTab::fillFromSettings()
     setQuietly(m_goalWeight, s.goalWeight);
     setQuietly(m_calorieLimit, s.calorieLimit);
     setQuietly(m_waterLimit, s.waterLimit);
-    // The water gauge counts up to the restored limit; a stored text that is not a number leaves it as it was.
+    // The water gauge counts up to the restored limit; a stored text that is not a number leaves it as it
+    // was.
     takeWaterLimit();
     setQuietly(m_waist, s.waist);
     setQuietly(m_neck, s.neck);

@@ -8,6 +8,7 @@
 #include "products/ProductSearch.h"
 #include "shell/DeleteIconColumn.h"
 #include "shell/KeyFilterBinder.h"
+#include "shell/NumberField.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,15 +70,6 @@ public:
 private:
     Prompts& m_prompts;
 };
-
-QLineEdit* numberField(const QString& objectName, const QString& text, QWidget* parent)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(objectName);
-    field->setMaximumWidth(80);
-    KeyFilterBinder::attach(field, KeyFilterKind::Decimal);
-    return field;
-}
 
 void prepareTable(QTableView* view)
 {
@@ -174,11 +166,13 @@ void ProductsTab::buildLayout()
     m_name->setPlaceholderText(QStringLiteral("Название"));
     KeyFilterBinder::attach(m_name, KeyFilterKind::ProductName);
     connect(m_name, &QLineEdit::textChanged, this, &ProductsTab::nameChanged);
-    m_proteins = numberField(QStringLiteral("newProteins"), QStringLiteral("0"), this);
-    m_fats = numberField(QStringLiteral("newFats"), QStringLiteral("0"), this);
-    m_carbohydrates = numberField(QStringLiteral("newCarbohydrates"), QStringLiteral("0"), this);
-    m_kcal = numberField(QStringLiteral("newKcal"), QStringLiteral("0"), this);
-    m_gi = numberField(QStringLiteral("newGi"), QString(), this);
+    m_proteins
+        = NewNumberField(QStringLiteral("newProteins"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_fats = NewNumberField(QStringLiteral("newFats"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_carbohydrates = NewNumberField(
+        QStringLiteral("newCarbohydrates"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_kcal = NewNumberField(QStringLiteral("newKcal"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
+    m_gi = NewNumberField(QStringLiteral("newGi"), this);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates, m_gi })
         connect(field, &QLineEdit::textChanged, this, &ProductsTab::recomputeKcal);
     m_add = new QPushButton(QStringLiteral("Добавить"), this);
