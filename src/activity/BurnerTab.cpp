@@ -12,6 +12,7 @@
 #include "shell/CommentPopup.h"
 #include "shell/DayPicker.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 #include "shell/KeyFilterBinder.h"
 #include "shell/NumberField.h"
 
@@ -134,7 +135,7 @@ void BurnerTab::buildLayout()
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("burnerTable"));
     m_table->setModel(&m_session.BurnerGrid);
-    m_table->verticalHeader()->hide();
+    PrepareGridView(m_table);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setSectionResizeMode(BurnerColumn::Activity, QHeaderView::Stretch);

@@ -10,6 +10,7 @@
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 #include "shell/KeyFilterBinder.h"
 #include "stats/GridPrinting.h"
 
@@ -243,7 +244,7 @@ void TrainingsTab::buildLayout()
     m_planView = new QTableView(this);
     m_planView->setObjectName(QStringLiteral("planTable"));
     m_planView->setModel(&m_plan);
-    m_planView->verticalHeader()->hide();
+    PrepareGridView(m_planView);
     m_planView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_planView->horizontalHeader()->setSectionResizeMode(PlanColumn::Exercise, QHeaderView::Stretch);
     m_planView->horizontalHeader()->setSectionsClickable(false);

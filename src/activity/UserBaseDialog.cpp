@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/TextFile.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ UserBaseDialog::UserBaseDialog(
     m_table = new QTableView(this);
     m_table->setObjectName(texts.objectName + QLatin1String("Table"));
     m_table->setModel(&m_grid);
-    m_table->verticalHeader()->hide();
+    PrepareGridView(m_table);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* icons = new DeleteIconColumn(m_table, m_grid, int(headers.size()));
     connect(icons, &DeleteIconColumn::deleteClicked, this, &UserBaseDialog::askToDelete);

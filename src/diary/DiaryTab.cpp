@@ -14,6 +14,7 @@
 #include "shell/CommentPopup.h"
 #include "shell/DayPicker.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 #include "shell/KeyFilterBinder.h"
 #include "shell/NumberField.h"
 #include "shell/QuantityPopup.h"
@@ -229,8 +230,7 @@ QWidget* DiaryTab::buildGridArea()
     m_grid->setModel(&m_session.DiaryGrid);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 10);
+    PrepareGridView(m_grid);
     m_grid->setItemDelegate(new DiaryGridDelegate(m_session.DiaryGrid, m_session.settings, m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(DiaryColumn::Name, QHeaderView::Stretch);
     const QVector<int> widths = { 50, 0, 54, 54, 54, 66, 54, 40, 40, 40, 0, 160 };

@@ -1,5 +1,7 @@
 #include "diary/LookupPanel.h"
 
+#include "shell/GridView.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,8 +68,7 @@ LookupPanel::LookupPanel(QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    PrepareGridView(m_list);
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < ShownColumns; ++column)
         m_list->setColumnWidth(column, 56);

@@ -7,6 +7,7 @@
 #include "core/TextFile.h"
 #include "products/Portions.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 #include "shell/KeyFilterBinder.h"
 
 #include <QFormLayout>
@@ -29,7 +30,7 @@ PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("portionsTable"));
     m_table->setModel(&m_grid);
-    m_table->verticalHeader()->hide();
+    PrepareGridView(m_table);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* icons = new DeleteIconColumn(m_table, m_grid, 2);
     connect(icons, &DeleteIconColumn::deleteClicked, this, &PortionsDialog::askToDelete);

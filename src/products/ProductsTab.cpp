@@ -7,6 +7,7 @@
 #include "products/NewProduct.h"
 #include "products/ProductSearch.h"
 #include "shell/DeleteIconColumn.h"
+#include "shell/GridView.h"
 #include "shell/KeyFilterBinder.h"
 #include "shell/NumberField.h"
 
@@ -73,9 +74,7 @@ private:
 
 void prepareTable(QTableView* view)
 {
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 10);
+    PrepareGridView(view);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < view->model()->columnCount(); ++column)
         view->setColumnWidth(column, 72);
