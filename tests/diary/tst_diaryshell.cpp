@@ -1,12 +1,15 @@
 #include "core/DayGrids.h"
 #include "core/ProfileSettings.h"
 #include "core/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QTabWidget>
+#include <QToolButton>
 
 // The diary inside the main window: what is eaten survives closing the program.
 class TestDiaryShell : public QObject
@@ -15,6 +18,7 @@ class TestDiaryShell : public QObject
 private slots:
     void eatenEntrySurvivesARestart();
     void storedLimitsReachTheGauges();
+    void junkFilesOpenInEveryTabAndSaveStably();
 };
 
 void TestDiaryShell::eatenEntrySurvivesARestart()
@@ -54,6 +58,42 @@ void TestDiaryShell::storedLimitsReachTheGauges()
     QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(),
         QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
     QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->toolTip(), QStringLiteral("Лимит: 1900"));
+}
+
+void TestDiaryShell::junkFilesOpenInEveryTabAndSaveStably()
+{
+    // Random bytes laced with the separators, markers and numbers the readers look for.
+    const QList<QByteArray> pieces = { "\r\n", "\n", ";", " ", "%%", "1%%", "2%%", "3%%", "4%%", "5%%",
+        "12:30", "99:99", "12,5", "-", "1,2,3", "\xEF\xBB\xBF" };
+    QRandomGenerator random(1212);
+    for (int round = 0; round < 8; ++round) {
+        ShellFixture f;
+        f.makeProfile("Юля");
+        const QDate today = QDate::currentDate();
+        for (const QString& file :
+            { QStringLiteral("settings.ini"), today.toString("dd.MM.yyyy") + ".txt" }) {
+            QByteArray junk;
+            while (junk.size() < 3000)
+                junk += random.bounded(2) ? pieces.at(random.bounded(int(pieces.size())))
+                                          : QByteArray(1, char(random.bounded(256)));
+            QVERIFY(TextFile::writeBytes(f.profileDir("Юля") + file, junk));
+        }
+        f.loginAs("Юля");
+        MainWindow& window = *f.window;
+        auto* tabs = window.findChild<QTabWidget*>("mainTabs");
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            tabs->setCurrentIndex(tab);
+        tabs->setCurrentIndex(1);
+        window.session().save();
+
+        // What was saved reads back to the same file: nothing drifts from one save to the next.
+        const QString day = window.session().currentDayFile();
+        const QByteArray first = bytesOf(day);
+        window.findChild<QToolButton*>("nextDay")->click();
+        window.findChild<QToolButton*>("previousDay")->click();
+        window.session().save();
+        QCOMPARE(bytesOf(day), first);
+    }
 }
 
 QTEST_MAIN(TestDiaryShell)
