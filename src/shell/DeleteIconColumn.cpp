@@ -63,6 +63,11 @@ DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column,
     view->viewport()->installEventFilter(this);
 }
 
+bool DeleteIconColumn::isIconColumn(const QTableView& view, int column)
+{
+    return dynamic_cast<const DeleteIconDelegate*>(view.itemDelegateForColumn(column)) != nullptr;
+}
+
 bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_view->viewport() || event->type() != QEvent::MouseButtonPress)

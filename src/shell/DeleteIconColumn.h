@@ -15,6 +15,9 @@ public:
     DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn = 0);
 
     int column() const { return m_column; }
+    // Whether a column of the view shows delete icons rather than text, so
+    // that a printout leaves it out.
+    static bool isIconColumn(const QTableView& view, int column);
 
 signals:
     // row is the grid row (1 is the first data row).

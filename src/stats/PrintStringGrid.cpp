@@ -1,6 +1,7 @@
 #include "stats/PrintStringGrid.h"
 
 #include "core/TextGrid.h"
+#include "shell/DeleteIconColumn.h"
 #include "stats/PrintJob.h"
 
 #include <QFontMetrics>
@@ -127,6 +128,8 @@ PrintedGrid PrintStringGrid(
 {
     QVector<int> widths;
     for (int column = 0; column < grid.columns(); ++column)
-        widths.append(view.isColumnHidden(column) ? 0 : view.columnWidth(column));
+        widths.append(view.isColumnHidden(column) || DeleteIconColumn::isIconColumn(view, column)
+                ? 0
+                : view.columnWidth(column));
     return PrintStringGrid(job, grid, view.font(), widths, left, top, bottom);
 }

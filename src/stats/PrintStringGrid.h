@@ -23,6 +23,7 @@ struct PrintedGrid
 // page is printed cut off, on a page of its own.
 PrintedGrid PrintStringGrid(PrintJob& job, const TextGrid& grid, const QFont& font,
     const QVector<int>& columnWidths, int left, int top, int bottom);
-// The same for a grid as a view shows it: its font and column widths, hidden columns left out.
+// The same for a grid as a view shows it: its font and column widths, hidden
+// columns and delete-icon columns left out.
 PrintedGrid PrintStringGrid(
     PrintJob& job, const TextGrid& grid, const QTableView& view, int left, int top, int bottom);

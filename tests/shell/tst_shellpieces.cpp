@@ -106,6 +106,10 @@ void TestShellPieces::deleteIconReportsNamedRowsOnly()
 
     QTest::mouseClick(view.viewport(), Qt::RightButton, {}, centre(1, 1));
     QCOMPARE(view.selectionModel()->selectedRows().value(0).row(), 1);
+
+    // A printout leaves the icons out.
+    QVERIFY(DeleteIconColumn::isIconColumn(view, 2));
+    QVERIFY(!DeleteIconColumn::isIconColumn(view, 1));
 }
 
 QTEST_MAIN(TestShellPieces)
