@@ -421,6 +421,15 @@ void DiaryTab::eat()
 {
     if (!m_eat->isEnabled())
         return;
+    // The values may have been edited by hand; an entry never stores a text that is not a number.
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_breadUnits }) {
+        const DecimalResult value = ParseDecimal(field->text());
+        if (!field->text().isEmpty() && !value.ok) {
+            m_session.prompts().message(value.error);
+            field->setFocus();
+            return;
+        }
+    }
     const QString now = m_session.clock().now().time().toString(TimeFormat);
     const QString picked = m_time->time().toString(TimeFormat);
     const EntryFields fields { m_product.name, m_grams->currentText(), m_proteins->text(), m_fats->text(),

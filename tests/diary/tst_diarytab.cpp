@@ -52,7 +52,7 @@ private slots:
     void waterDialog_data();
     void waterDialog();
     void steppingToAnotherDayAndBackKeepsTheDay();
-    void gramsThatAreNotANumberDisableEating();
+    void numbersThatDoNotParseAddNothing();
     void printingWithoutAPrinterSaysSo();
 
 private:
@@ -341,7 +341,7 @@ void TestDiaryTab::steppingToAnotherDayAndBackKeepsTheDay()
     QCOMPARE(child<QComboBox>("gramsField")->currentText(), QStringLiteral("100"));
 }
 
-void TestDiaryTab::gramsThatAreNotANumberDisableEating()
+void TestDiaryTab::numbersThatDoNotParseAddNothing()
 {
     auto* product = child<QLineEdit>("productField");
     product->setText("Творог 5%");
@@ -354,6 +354,15 @@ void TestDiaryTab::gramsThatAreNotANumberDisableEating()
     grams->setEditText("50");
     QVERIFY(child<QPushButton>("eatButton")->isEnabled());
     QVERIFY(m_f->prompts.shown.isEmpty());
+
+    // Values edited by hand into something that is not a number are refused with the parser's message.
+    child<QLineEdit>("fatsField")->setText("1,2,3");
+    child<QPushButton>("eatButton")->click();
+    QCOMPARE(m_f->prompts.shown, QStringList { "'1,2,3' is not a valid floating point value" });
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Name), QString());
+    child<QLineEdit>("fatsField")->setText("");
+    child<QPushButton>("eatButton")->click();
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Fats), QStringLiteral("0"));
 }
 
 void TestDiaryTab::printingWithoutAPrinterSaysSo()
