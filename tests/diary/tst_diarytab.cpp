@@ -1,5 +1,6 @@
 #include "core/DayGrids.h"
 #include "core/TextFile.h"
+#include "diary/DiaryGridDelegate.h"
 #include "diary/DiaryTab.h"
 #include "diary/LookupPanel.h"
 #include "shell/EditPopup.h"
@@ -54,6 +55,8 @@ private slots:
     void steppingToAnotherDayAndBackKeepsTheDay();
     void numbersThatDoNotParseAddNothing();
     void printingWithoutAPrinterSaysSo();
+    void giAndGlColours_data();
+    void giAndGlColours();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -384,6 +387,34 @@ void TestDiaryTab::printingWithoutAPrinterSaysSo()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("/Type /Page\n"), 1);
+}
+
+void TestDiaryTab::giAndGlColours_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QColor>("colour");
+    const QColor lightRed(255, 87, 79);
+    QTest::newRow("GI 29") << int(DiaryColumn::GI) << "29" << QColor(Qt::green);
+    QTest::newRow("GI 30") << int(DiaryColumn::GI) << "30" << QColor(Qt::yellow);
+    QTest::newRow("GI 59") << int(DiaryColumn::GI) << "59" << QColor(Qt::yellow);
+    QTest::newRow("GI 60") << int(DiaryColumn::GI) << "60" << lightRed;
+    QTest::newRow("GL 9") << int(DiaryColumn::GL) << "9" << QColor(Qt::green);
+    QTest::newRow("GL 10") << int(DiaryColumn::GL) << "10" << QColor(Qt::yellow);
+    QTest::newRow("GL 19") << int(DiaryColumn::GL) << "19" << QColor(Qt::yellow);
+    QTest::newRow("GL 20") << int(DiaryColumn::GL) << "20" << lightRed;
+    QTest::newRow("empty GI") << int(DiaryColumn::GI) << "" << QColor();
+    QTest::newRow("blank GI") << int(DiaryColumn::GI) << " " << QColor();
+    QTest::newRow("GI that is text") << int(DiaryColumn::GI) << "нет" << QColor();
+    QTest::newRow("kcal is never coloured") << int(DiaryColumn::Kcal) << "100" << QColor();
+}
+
+void TestDiaryTab::giAndGlColours()
+{
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    QFETCH(QColor, colour);
+    QCOMPARE(DiaryGridDelegate::levelColour(column, cell), colour);
 }
 
 QTEST_MAIN(TestDiaryTab)
