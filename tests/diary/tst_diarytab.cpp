@@ -55,6 +55,7 @@ private slots:
     void steppingToAnotherDayAndBackKeepsTheDay();
     void numbersThatDoNotParseAddNothing();
     void printingWithoutAPrinterSaysSo();
+    void entryTimeDoubleClickSetsAndResets();
     void giAndGlColours_data();
     void giAndGlColours();
 
@@ -387,6 +388,21 @@ void TestDiaryTab::printingWithoutAPrinterSaysSo()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("/Type /Page\n"), 1);
+}
+
+void TestDiaryTab::entryTimeDoubleClickSetsAndResets()
+{
+    auto* time = child<QTimeEdit>("entryTime");
+    QWidget* field = time->findChild<QLineEdit*>();
+    m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime(7, 45, 30)));
+    QTest::mouseDClick(field, Qt::LeftButton);
+    QCOMPARE(time->time(), QTime(7, 45));
+    // Later entries take that time until it is reset.
+    eat("греч", "100", "13:00");
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("07:45"));
+    m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime(7, 45, 50)));
+    QTest::mouseDClick(field, Qt::LeftButton);
+    QCOMPARE(time->time(), QTime(0, 0));
 }
 
 void TestDiaryTab::giAndGlColours_data()
