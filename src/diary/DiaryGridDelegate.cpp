@@ -21,6 +21,13 @@ DiaryGridDelegate::DiaryGridDelegate(const TextGrid& diary, const ProfileSetting
 {
 }
 
+QColor DiaryGridDelegate::rowBackground(const TextGrid& diary, int row, const QPalette& palette)
+{
+    if (row == diary.lastRow() && diary.cell(row, DiaryColumn::Time).isEmpty())
+        return Qt::yellow;
+    return diary.cell(row, DiaryColumn::Meal).toInt() % 2 == 0 ? palette.color(QPalette::Window) : QColor();
+}
+
 QColor DiaryGridDelegate::levelColour(int column, const QString& cell)
 {
     if (column != DiaryColumn::GI && column != DiaryColumn::GL)
@@ -55,15 +62,10 @@ void DiaryGridDelegate::paint(
     const bool dayTotal = totalRow && row == m_diary.lastRow();
     const bool selected = option.state & QStyle::State_Selected;
 
-    QColor background;
+    QColor background = rowBackground(m_diary, row, option.palette);
     QColor text;
-    const int meal = m_diary.cell(row, DiaryColumn::Meal).toInt();
-    if (meal % 2 == 0)
-        background = option.palette.color(QPalette::Window);
-    if (dayTotal) {
-        background = Qt::yellow;
+    if (dayTotal)
         text = Qt::black;
-    }
     const QColor level = levelColour(column, m_diary.cell(row, column));
     if (level.isValid()) {
         background = level;

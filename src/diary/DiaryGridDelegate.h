@@ -14,6 +14,9 @@ class DiaryGridDelegate : public QStyledItemDelegate
 public:
     DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QObject* parent);
 
+    // The background of a grid row: the window's colour for even meals, yellow
+    // for the day total row; invalid where the grid's own colour stays.
+    static QColor rowBackground(const TextGrid& diary, int row, const QPalette& palette);
     // The colour a GI or GL cell gets; invalid when it keeps the row's colours.
     static QColor levelColour(int column, const QString& cell);
 

@@ -240,6 +240,9 @@ QWidget* DiaryTab::buildGridArea()
     }
     auto* icons = new DeleteIconColumn(m_grid, m_session.DiaryGrid, DiaryColumn::Meal, DiaryColumn::Time);
     connect(icons, &DeleteIconColumn::deleteClicked, this, &DiaryTab::deleteWithIcon);
+    icons->setRowBackground([this](int row) {
+        return DiaryGridDelegate::rowBackground(m_session.DiaryGrid, row, m_grid->palette());
+    });
     m_grid->viewport()->installEventFilter(this);
     row->addWidget(m_grid, 1);
 

@@ -8,8 +8,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-namespace {
-
 class DeleteIconDelegate : public QStyledItemDelegate
 {
 public:
@@ -25,6 +23,9 @@ public:
         QStyleOptionViewItem plain = option;
         plain.text.clear();
         QStyledItemDelegate::paint(painter, plain, QModelIndex());
+        const QColor background = rowBackground ? rowBackground(index.row() + 1) : QColor();
+        if (background.isValid() && !(option.state & QStyle::State_Selected))
+            painter->fillRect(option.rect, background);
         if (m_grid.cell(index.row() + 1, m_keyColumn).isEmpty())
             return;
         painter->save();
@@ -43,12 +44,12 @@ public:
         return nullptr;
     }
 
+    std::function<QColor(int row)> rowBackground;
+
 private:
     TextGrid& m_grid;
     int m_keyColumn;
 };
-
-} // namespace
 
 DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn)
     : QObject(view)
@@ -56,8 +57,9 @@ DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column,
     , m_grid(grid)
     , m_column(column)
     , m_keyColumn(keyColumn)
+    , m_delegate(new DeleteIconDelegate(grid, keyColumn, view))
 {
-    view->setItemDelegateForColumn(column, new DeleteIconDelegate(grid, keyColumn, view));
+    view->setItemDelegateForColumn(column, m_delegate);
     view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     view->setColumnWidth(column, 24);
     view->viewport()->installEventFilter(this);
@@ -66,6 +68,11 @@ DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column,
 bool DeleteIconColumn::isIconColumn(const QTableView& view, int column)
 {
     return dynamic_cast<const DeleteIconDelegate*>(view.itemDelegateForColumn(column)) != nullptr;
+}
+
+void DeleteIconColumn::setRowBackground(std::function<QColor(int row)> background)
+{
+    m_delegate->rowBackground = std::move(background);
 }
 
 bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)

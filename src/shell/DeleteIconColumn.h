@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <functional>
 
 class QTableView;
 class TextGrid;
@@ -18,6 +20,9 @@ public:
     // Whether a column of the view shows delete icons rather than text, so
     // that a printout leaves it out.
     static bool isIconColumn(const QTableView& view, int column);
+    // The background of the icon cell of a grid row, for tables whose rows
+    // have their own colours; an invalid colour keeps the table's own.
+    void setRowBackground(std::function<QColor(int row)> background);
 
 signals:
     // row is the grid row (1 is the first data row).
@@ -31,4 +36,5 @@ private:
     TextGrid& m_grid;
     int m_column;
     int m_keyColumn;
+    class DeleteIconDelegate* m_delegate;
 };
