@@ -361,7 +361,7 @@ void BurnerTab::openActivityDialog()
 
 bool BurnerTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && watched == m_table->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_table->indexAt(mouse->position().toPoint());
         // The delete icon and the right click have their own column handler.

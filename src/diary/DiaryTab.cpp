@@ -764,7 +764,7 @@ bool DiaryTab::eventFilter(QObject* watched, QEvent* event)
             m_lookup->moveSelection(delta < 0 ? 1 : -1);
         return true;
     }
-    if (watched == m_grid->viewport() && type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseButtonPress && watched == m_grid->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         gridPressed(
             m_grid->indexAt(mouse->position().toPoint()), mouse->button(), mouse->globalPosition().toPoint());

@@ -77,7 +77,8 @@ void DeleteIconColumn::setRowBackground(std::function<QColor(int row)> backgroun
 
 bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_view->viewport() || event->type() != QEvent::MouseButtonPress)
+    // The type first: the viewport also reports events while the view is being taken down.
+    if (event->type() != QEvent::MouseButtonPress || watched != m_view->viewport())
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex index = m_view->indexAt(mouse->position().toPoint());

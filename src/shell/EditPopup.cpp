@@ -101,11 +101,11 @@ void EditPopup::closeEvent(QCloseEvent* event)
 bool EditPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_caption) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress)
-            m_dragOffset = mouse->globalPosition().toPoint() - pos();
-        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
-            move(mouse->globalPosition().toPoint() - m_dragOffset);
+            m_dragOffset = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pos();
+        else if (event->type() == QEvent::MouseMove
+            && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
