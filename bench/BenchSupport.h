@@ -62,6 +62,13 @@ inline QString timed(int runs, const std::function<void()>& work)
         .arg(times.last(), 0, 'f', 2);
 }
 
+// Benchmarks run offscreen unless told otherwise.
+inline void useOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 // A session over temporary folders whose program folder holds 10,000 shipped
 // products and whose data root holds 2,000 of the user's own: the largest
 // base the program meets.

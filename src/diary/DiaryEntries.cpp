@@ -45,6 +45,13 @@ bool findIn(const TextGrid& table, const QString& name, CurrentProduct* product)
     return false;
 }
 
+// A product of the user table or, failing that, of the shipped table, by name without regard to case.
+bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
+{
+    *fromUserTable = findIn(base.UserTable, name, product);
+    return *fromUserTable || findIn(base.ShippedTable, name, product);
+}
+
 } // namespace
 
 QuantityValues ValuesForQuantity(
@@ -81,12 +88,6 @@ QStringList NewEntryRow(const EntryFields& fields, const CurrentProduct& product
     const bool hasCarbs = !fields.carbs.isEmpty() && fields.carbs != QLatin1String("0");
     row[DiaryColumn::BreadUnits] = hasCarbs ? orZero(fields.breadUnits) : QStringLiteral("0");
     return row;
-}
-
-bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
-{
-    *fromUserTable = findIn(base.UserTable, name, product);
-    return *fromUserTable || findIn(base.ShippedTable, name, product);
 }
 
 bool ChangeQuantity(

@@ -48,10 +48,6 @@ struct EntryFields
 // The cells of a new diary row. GL is the load of 100 g of the product.
 QStringList NewEntryRow(const EntryFields& fields, const CurrentProduct& product);
 
-// A product of the user table or, failing that, of the shipped table, by name
-// without regard to case. False when neither has it.
-bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable);
-
 // Rewrites grams and values of a diary row for a new quantity of its product;
 // false when the product is in neither table and the row stays as it was.
 bool ChangeQuantity(

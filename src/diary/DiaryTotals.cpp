@@ -70,6 +70,19 @@ QVector<QStringList> orderedEntries(const TextGrid& diary, bool earliestFirst)
     return kept.isEmpty() ? kept : entries.dataRows();
 }
 
+// Minutes since midnight of an "hh:mm" text; -1 when it is not a time.
+int MinutesOfDay(const QString& time)
+{
+    const QStringList parts = time.split(u':');
+    if (parts.size() != 2)
+        return -1;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    const int hours = parts.at(0).toInt(&hoursOk);
+    const int minutes = parts.at(1).toInt(&minutesOk);
+    return hoursOk && minutesOk ? hours * 60 + minutes : -1;
+}
+
 // Meal 1 is always the earliest; a gap of more than gap minutes starts the next meal.
 void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
 {
@@ -101,18 +114,6 @@ GaugeReading nutrientGauge(double value, double norm)
 }
 
 } // namespace
-
-int MinutesOfDay(const QString& time)
-{
-    const QStringList parts = time.split(u':');
-    if (parts.size() != 2)
-        return -1;
-    bool hoursOk = false;
-    bool minutesOk = false;
-    const int hours = parts.at(0).toInt(&hoursOk);
-    const int minutes = parts.at(1).toInt(&minutesOk);
-    return hoursOk && minutesOk ? hours * 60 + minutes : -1;
-}
 
 DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
 {

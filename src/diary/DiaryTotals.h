@@ -58,6 +58,3 @@ struct DiaryTotals
 // Orders the entries of the diary, numbers its meals and rebuilds every total
 // row from scratch. Cells that are not numbers count as 0.
 DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input);
-
-// Minutes since midnight of an "hh:mm" text; -1 when it is not a time.
-int MinutesOfDay(const QString& time);

@@ -13,7 +13,6 @@ public:
 
     void setLimit(int maximum, const QString& hint);
     void showValue(long long value, const QString& suffix = QStringLiteral("%"));
-    long long trueValue() const { return m_value; }
 
 signals:
     void clicked();
