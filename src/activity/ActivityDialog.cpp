@@ -5,8 +5,8 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/KeyFilterBinder.h"
-#include "shell/NumberField.h"
+#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>

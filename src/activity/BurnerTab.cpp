@@ -9,12 +9,12 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/CommentPopup.h"
-#include "shell/DayPicker.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/GridView.h"
-#include "shell/KeyFilterBinder.h"
-#include "shell/NumberField.h"
+#include "widgets/CommentPopup.h"
+#include "widgets/DayPicker.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
+#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "core/Fields.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/GridView.h"
-#include "shell/KeyFilterBinder.h"
-#include "stats/GridPrinting.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
+#include "widgets/KeyFilterBinder.h"
+#include "printing/GridPrinting.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,8 +4,8 @@
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "core/TextFile.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/GridView.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
 
 #include <QDir>
 #include <QFileInfo>

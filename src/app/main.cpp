@@ -1,7 +1,7 @@
 #include "core/Folders.h"
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
-#include "shell/DialogPrompts.h"
+#include "widgets/DialogPrompts.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Numbers.h"
 #include "core/Prompts.h"
-#include "diary/GaugeBar.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/GaugeBar.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QEvent>
 #include <QGridLayout>

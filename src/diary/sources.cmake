@@ -1,5 +1,4 @@
 set(AREA_CORE_SOURCES
   DiaryEntries.cpp DiaryEntries.h DiaryTotals.cpp DiaryTotals.h ProductLookup.cpp ProductLookup.h)
 set(AREA_GUI_SOURCES
-  DiaryGridDelegate.cpp DiaryGridDelegate.h DiaryTab.cpp DiaryTab.h GaugeBar.cpp GaugeBar.h LookupPanel.cpp LookupPanel.h
-  WaterDialog.cpp WaterDialog.h)
+  DiaryGridDelegate.cpp DiaryGridDelegate.h DiaryTab.cpp DiaryTab.h WaterDialog.cpp WaterDialog.h)

@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
-#include "shell/NumberField.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -5,8 +5,8 @@
 #include "core/Session.h"
 #include "norms/NormsCalculator.h"
 #include "norms/OwnNormDialog.h"
-#include "shell/KeyFilterBinder.h"
-#include "shell/NumberField.h"
+#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "core/Session.h"
 #include "core/TextFile.h"
 #include "products/Portions.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/GridView.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QFormLayout>
 #include <QHeaderView>

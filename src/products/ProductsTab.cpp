@@ -6,10 +6,10 @@
 #include "core/Session.h"
 #include "products/NewProduct.h"
 #include "products/ProductSearch.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/GridView.h"
-#include "shell/KeyFilterBinder.h"
-#include "shell/NumberField.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
+#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QAction>
 #include <QCheckBox>

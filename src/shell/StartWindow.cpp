@@ -4,7 +4,7 @@
 #include "core/Prompts.h"
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "core/Fields.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
-#include "shell/EditPopup.h"
+#include "widgets/EditPopup.h"
 #include "support/FileBytes.h"
 #include "support/SessionFixture.h"
 #include "support/ShellFixture.h"

@@ -2,7 +2,7 @@
 #include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
-#include "products/PortionPicker.h"
+#include "widgets/PortionPicker.h"
 #include "products/PortionsDialog.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"

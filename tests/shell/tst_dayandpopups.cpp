@@ -1,8 +1,8 @@
 #include "core/DayGrids.h"
-#include "shell/CommentPopup.h"
-#include "shell/DayPicker.h"
-#include "shell/QuantityPopup.h"
-#include "shell/TimePopup.h"
+#include "widgets/CommentPopup.h"
+#include "widgets/DayPicker.h"
+#include "widgets/QuantityPopup.h"
+#include "widgets/TimePopup.h"
 #include "support/SessionFixture.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "core/TextGrid.h"
-#include "shell/DeleteIconColumn.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/KeyFilterBinder.h"
 #include "shell/SingleInstance.h"
 #include "support/Typing.h"
 

@@ -1,8 +1,8 @@
-#include "stats/PrintStringGrid.h"
+#include "printing/PrintStringGrid.h"
 
 #include "core/TextGrid.h"
-#include "shell/DeleteIconColumn.h"
-#include "stats/PrintJob.h"
+#include "widgets/DeleteIconColumn.h"
+#include "printing/PrintJob.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

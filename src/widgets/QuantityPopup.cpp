@@ -1,6 +1,6 @@
-#include "shell/QuantityPopup.h"
+#include "widgets/QuantityPopup.h"
 
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "shell/NumberField.h"
+#include "widgets/NumberField.h"
 
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "shell/CommentPopup.h"
+#include "widgets/CommentPopup.h"
 
 #include "core/Fields.h"
 

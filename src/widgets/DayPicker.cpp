@@ -1,4 +1,4 @@
-#include "shell/DayPicker.h"
+#include "widgets/DayPicker.h"
 
 #include "core/Session.h"
 

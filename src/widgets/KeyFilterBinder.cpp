@@ -1,4 +1,4 @@
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

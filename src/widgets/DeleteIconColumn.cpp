@@ -1,4 +1,4 @@
-#include "shell/DeleteIconColumn.h"
+#include "widgets/DeleteIconColumn.h"
 
 #include "core/TextGrid.h"
 

@@ -1,8 +1,8 @@
-#include "stats/GridPrinting.h"
+#include "printing/GridPrinting.h"
 
 #include "core/Prompts.h"
-#include "stats/PrintJob.h"
-#include "stats/PrintStringGrid.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintStringGrid.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,4 +1,4 @@
-#include "shell/DialogPrompts.h"
+#include "widgets/DialogPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
-#include "diary/LookupPanel.h"
+#include "widgets/LookupPanel.h"
 
-#include "shell/GridView.h"
+#include "widgets/GridView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "products/PortionPicker.h"
+#include "widgets/PortionPicker.h"
 
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "products/Portions.h"
 #include "products/PortionsDialog.h"
-#include "shell/KeyFilterBinder.h"
+#include "widgets/KeyFilterBinder.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/EditPopup.h"
+#include "widgets/EditPopup.h"
 
 class QComboBox;
 

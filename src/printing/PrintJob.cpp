@@ -1,4 +1,4 @@
-#include "stats/PrintJob.h"
+#include "printing/PrintJob.h"
 
 #include <QPagedPaintDevice>
 

@@ -1,4 +1,4 @@
-#include "shell/TimePopup.h"
+#include "widgets/TimePopup.h"
 
 #include <QTimeEdit>
 

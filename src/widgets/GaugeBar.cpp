@@ -1,4 +1,4 @@
-#include "diary/GaugeBar.h"
+#include "widgets/GaugeBar.h"
 
 #include "core/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "core/TextGrid.h"
-#include "stats/PrintJob.h"
-#include "stats/PrintStringGrid.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintStringGrid.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "shell/EditPopup.h"
+#include "widgets/EditPopup.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
