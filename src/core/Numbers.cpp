@@ -1,7 +1,9 @@
 #include "core/Numbers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 DecimalResult ParseDecimal(const QString& text)
 {
@@ -43,12 +45,40 @@ QString DecimalText(double x)
     return s;
 }
 
+namespace {
+
+// The decimal text of x rounded to 9 significant digits, with no trailing zeros;
+// "," as separator. Large numbers keep their whole part and take an exponent
+// only from 10^15 on, as the shortest text would; below 10^-20 is 0.
+QString AbsorbedText(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("0");
+    x = std::clamp(x, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    QString s;
+    if (std::abs(x) >= 1e15) {
+        s = QString::number(x, 'g', 9);
+    } else {
+        const int wholeDigits = x == 0 ? 1 : int(std::floor(std::log10(std::abs(x)))) + 1;
+        s = QString::number(x, 'f', std::clamp(9 - wholeDigits, 0, 20));
+        if (s.contains(u'.')) {
+            while (s.endsWith(u'0'))
+                s.chop(1);
+            if (s.endsWith(u'.'))
+                s.chop(1);
+        }
+        if (s == QLatin1String("-0"))
+            s = QStringLiteral("0");
+    }
+    s.replace(u'.', u',');
+    return s;
+}
+
+} // namespace
+
 QString FormatNum(int n, double x)
 {
-    const QString s = DecimalText(x);
-    // Positive values too small for a plain decimal text are cut to nothing.
-    if (x > 0 && x < 1 && s.contains(u'e'))
-        return QStringLiteral("0");
+    const QString s = AbsorbedText(x);
     const qsizetype comma = s.indexOf(u',');
     if (comma < 0 || !(x > 0) || s.contains(u'e'))
         return s;
@@ -66,10 +96,19 @@ QString FormatNum(int n, double x)
 
 long long RoundHalfEven(double x)
 {
+    if (std::isnan(x))
+        return 0;
+    x = std::clamp(x, -LargestExactWhole, LargestExactWhole);
     const double floor = std::floor(x);
     const double diff = x - floor;
     long long whole = static_cast<long long>(floor);
     if (diff > 0.5 || (diff == 0.5 && (whole % 2 != 0)))
         ++whole;
     return whole;
+}
+
+int RoundHalfEvenToInt(double x)
+{
+    return int(std::clamp<long long>(
+        RoundHalfEven(x), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

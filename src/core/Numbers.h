@@ -27,9 +27,18 @@ IntegerResult ParseInteger(const QString& text);
 
 // x with its decimal part cut (never rounded) to at most n digits; a cut part
 // of only zeros is dropped. Zero and negative numbers are never shortened.
+// x is first rounded to 9 significant digits, which absorbs the binary error
+// of sums and products (200 × 12,6 is 2520, not 2519,99), and is never shown
+// as something that does not read back as a number.
 QString FormatNum(int n, double x);
 // The shortest decimal text of x with up to 15 significant digits, "," as separator.
 QString DecimalText(double x);
 
-// Whole number nearest to x, halves to even.
+// The largest whole number a double holds exactly, 2^53.
+constexpr double LargestExactWhole = 9007199254740992.0;
+
+// Whole number nearest to x, halves to even. Beyond ±LargestExactWhole the
+// result stops there, so no size of x can overflow it; not a number gives 0.
 long long RoundHalfEven(double x);
+// The same, kept within the range of int.
+int RoundHalfEvenToInt(double x);

@@ -1,6 +1,22 @@
 #include "core/Numbers.h"
 
 #include <QTest>
+#include <limits>
+
+namespace {
+
+// A sum as the diary builds it: one entry after the other.
+double sumOf(int entries, double each)
+{
+    double sum = 0;
+    for (int i = 0; i < entries; ++i)
+        sum += each;
+    return sum;
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+} // namespace
 
 class TestNumbers : public QObject
 {
@@ -14,6 +30,8 @@ private slots:
     void parseInteger();
     void roundHalfEven_data();
     void roundHalfEven();
+    void roundHalfEvenToInt_data();
+    void roundHalfEvenToInt();
 };
 
 void TestNumbers::formatNum_data()
@@ -34,6 +52,15 @@ void TestNumbers::formatNum_data()
     QTest::newRow("tiny positive") << 2 << 0.00001 << "0";
     QTest::newRow("sum with binary noise") << 2 << (0.1 + 0.2) << "0,3";
     QTest::newRow("kcal of 10/5/20 g") << 2 << 169.5 << "169,5";
+    QTest::newRow("200 entries of 12,6 g") << 2 << sumOf(200, 12.6) << "2520";
+    QTest::newRow("binary error below a cut digit") << 1 << sumOf(100, 0.1) << "10";
+    QTest::newRow("negative sum with binary noise") << 2 << -sumOf(200, 12.6) << "-2520";
+    QTest::newRow("nine digits are kept") << 2 << 1234567.891 << "1234567,89";
+    QTest::newRow("large whole number") << 2 << 123456789012.0 << "123456789012";
+    QTest::newRow("absurd size") << 2 << 1e300 << "1e+300";
+    QTest::newRow("not a number") << 2 << std::numeric_limits<double>::quiet_NaN() << "0";
+    QTest::newRow("infinite") << 2 << Infinity << "1,79769313e+308";
+    QTest::newRow("minus infinite") << 2 << -Infinity << "-1,79769313e+308";
 }
 
 void TestNumbers::formatNum()
@@ -112,6 +139,11 @@ void TestNumbers::roundHalfEven_data()
     QTest::newRow("below half") << 2.4 << 2LL;
     QTest::newRow("above half") << 2.6 << 3LL;
     QTest::newRow("negative half") << -2.5 << -2LL;
+    QTest::newRow("largest exact whole") << 9007199254740992.0 << 9007199254740992LL;
+    QTest::newRow("huge stops at the largest exact whole") << 1e300 << 9007199254740992LL;
+    QTest::newRow("huge negative") << -1e300 << -9007199254740992LL;
+    QTest::newRow("infinite") << Infinity << 9007199254740992LL;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0LL;
 }
 
 void TestNumbers::roundHalfEven()
@@ -119,6 +151,25 @@ void TestNumbers::roundHalfEven()
     QFETCH(double, x);
     QFETCH(long long, rounded);
     QCOMPARE(RoundHalfEven(x), rounded);
+}
+
+void TestNumbers::roundHalfEvenToInt_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("half to even") << 2200.5 << 2200;
+    QTest::newRow("largest int") << 2147483647.0 << 2147483647;
+    QTest::newRow("beyond int") << 2147483648.0 << 2147483647;
+    QTest::newRow("huge") << 1e300 << 2147483647;
+    QTest::newRow("huge negative") << -1e300 << -2147483647 - 1;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TestNumbers::roundHalfEvenToInt()
+{
+    QFETCH(double, x);
+    QFETCH(int, rounded);
+    QCOMPARE(RoundHalfEvenToInt(x), rounded);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)
