@@ -132,7 +132,7 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
         s.weight = line(3);
         s.calorieLimit = line(4);
         const DecimalResult limit = ParseDecimal(line(4));
-        derived.calorieLimitInUse = limit.ok ? int(RoundHalfEven(limit.value)) : 0;
+        derived.calorieLimitInUse = limit.ok ? RoundHalfEvenToInt(limit.value) : 0;
         run(actions.calorieLimitChanged);
         s.activeTab = wholeNumber(line(5));
         s.theme = line(6);
@@ -144,7 +144,7 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
         onIfOne(13, s.burnerHistory);
         ifNotEmpty(14, s.waterLimit);
         const DecimalResult water = ParseDecimal(line(14));
-        derived.storedWaterLimit = water.ok ? int(RoundHalfEven(water.value)) : WaterLimitAuto;
+        derived.storedWaterLimit = water.ok ? RoundHalfEvenToInt(water.value) : WaterLimitAuto;
         if (line(15) == QLatin1String("0") || line(15) == QLatin1String("1")
             || line(15) == QLatin1String("2"))
             s.goal = line(15).toInt();

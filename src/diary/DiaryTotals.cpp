@@ -165,9 +165,9 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
     const EnergyFactors& f = input.factors;
     const double energy = day.proteins * f.protein + day.carbs * f.carbohydrate + day.fats * f.fat;
     if (day.kcal != 0 && energy != 0) {
-        totals.shareProteins = int(RoundHalfEven(day.proteins * f.protein * 100 / energy));
-        totals.shareCarbs = int(RoundHalfEven(day.carbs * f.carbohydrate * 100 / energy));
-        totals.shareFats = int(RoundHalfEven(day.fats * f.fat * 100 / energy));
+        totals.shareProteins = RoundHalfEvenToInt(day.proteins * f.protein * 100 / energy);
+        totals.shareCarbs = RoundHalfEvenToInt(day.carbs * f.carbohydrate * 100 / energy);
+        totals.shareFats = RoundHalfEvenToInt(day.fats * f.fat * 100 / energy);
     }
     if (!input.breadUnitsOff)
         totals.breadUnitLabel = QStringLiteral("XE: ") + FormatNum(2, day.breadUnits);

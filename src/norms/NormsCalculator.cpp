@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -111,7 +112,8 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
         throw Stop { QStringLiteral("Введите правильный рост."), NormsOutcome::Focus::Height };
 
     const double bmi = weight / std::pow(height / 100, 2);
-    const double basal = 9.99 * weight + 6.25 * height - 4.92 * age + (p.sex == 1 ? -161 : 5);
+    // A body too small or too old for the formula needs nothing rather than less than nothing.
+    const double basal = std::max(0.0, 9.99 * weight + 6.25 * height - 4.92 * age + (p.sex == 1 ? -161 : 5));
     const double daily = basal * activityFactor(p.activity);
     out.basalNeed = basal;
     out.dailyNeed = daily;

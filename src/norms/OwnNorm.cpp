@@ -54,9 +54,9 @@ Split splitByRatio(const QString& limit, const Ratio& ratio, const EnergyFactors
         return split;
     const double unit = L / parts;
     split.done = true;
-    split.proteins = int(RoundHalfEven(values[1] * unit / factors.protein));
-    split.fats = int(RoundHalfEven(values[2] * unit / factors.fat));
-    split.carbs = int(RoundHalfEven(values[3] * unit / factors.carbohydrate));
+    split.proteins = RoundHalfEvenToInt(values[1] * unit / factors.protein);
+    split.fats = RoundHalfEvenToInt(values[2] * unit / factors.fat);
+    split.carbs = RoundHalfEvenToInt(values[3] * unit / factors.carbohydrate);
     if (split.proteins != 0 && split.fats != 0 && split.carbs != 0) {
         const auto share = [L](int norm, double factor) { return FormatNum(1, norm * factor * 100 / L); };
         split.balanceLine = share(split.proteins, factors.protein) + QStringLiteral("% / ")

@@ -333,7 +333,7 @@ void ProfileTab::calorieLimitChanged()
     ProfileSettingsDerived& derived = m_session.derived;
     s.calorieLimit = m_calorieLimit->text();
     const DecimalResult limit = ParseDecimal(s.calorieLimit);
-    const int whole = limit.ok ? int(RoundHalfEven(limit.value)) : 0;
+    const int whole = limit.ok ? RoundHalfEvenToInt(limit.value) : 0;
     m_session.norms.calorieGaugeMaximum = limit.ok ? whole : 1200;
     if (s.calorieLimit.isEmpty()) {
         derived.calorieLimitInUse = 0;
@@ -357,9 +357,9 @@ void ProfileTab::calorieLimitEdited()
 {
     // A limit the user types is the limit, also when it was cleared first.
     const DecimalResult limit = ParseDecimal(m_calorieLimit->text());
-    if (!limit.ok || m_session.derived.calorieLimitInUse == int(RoundHalfEven(limit.value)))
+    if (!limit.ok || m_session.derived.calorieLimitInUse == RoundHalfEvenToInt(limit.value))
         return;
-    m_session.derived.calorieLimitInUse = int(RoundHalfEven(limit.value));
+    m_session.derived.calorieLimitInUse = RoundHalfEvenToInt(limit.value);
     publish();
 }
 
@@ -388,7 +388,7 @@ QString ProfileTab::takeWaterLimit()
     if (!water.ok)
         return water.error;
     m_session.norms.waterLimit = water.value;
-    m_session.norms.waterGaugeMaximum = int(RoundHalfEven(water.value));
+    m_session.norms.waterGaugeMaximum = RoundHalfEvenToInt(water.value);
     return QString();
 }
 
@@ -396,7 +396,7 @@ void ProfileTab::waterLimitEdited()
 {
     // What the user types is kept; an emptied field stays empty until the profile is opened again.
     const DecimalResult water = ParseDecimal(m_waterLimit->text());
-    m_session.derived.storedWaterLimit = water.ok ? int(RoundHalfEven(water.value)) : 0;
+    m_session.derived.storedWaterLimit = water.ok ? RoundHalfEvenToInt(water.value) : 0;
 }
 
 void ProfileTab::compute()
@@ -464,7 +464,7 @@ void ProfileTab::takeCalorieLimit()
     if (text.isEmpty())
         m_session.derived.calorieLimitInUse = 0;
     else if (limit.ok)
-        m_session.derived.calorieLimitInUse = int(RoundHalfEven(limit.value));
+        m_session.derived.calorieLimitInUse = RoundHalfEvenToInt(limit.value);
     publish();
 }
 

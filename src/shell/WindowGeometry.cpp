@@ -25,8 +25,8 @@ GeometryRestore PlanGeometryRestore(const UserStore& store, QSize screen, QRect 
         // Centred by the client area the window will have.
         const int clientWidth = width - (frame.width() - client.width());
         const int clientHeight = height - (frame.height() - client.height());
-        top = int(RoundHalfEven(screen.height() / 2.0 - RoundHalfEven(clientHeight / 2.0)));
-        left = int(RoundHalfEven(screen.width() / 2.0 - RoundHalfEven(clientWidth / 2.0)));
+        top = RoundHalfEvenToInt(screen.height() / 2.0 - RoundHalfEven(clientHeight / 2.0));
+        left = RoundHalfEvenToInt(screen.width() / 2.0 - RoundHalfEven(clientWidth / 2.0));
     }
     if (top > screen.height() - height)
         top = screen.height() - height;
