@@ -48,15 +48,15 @@ QString DecimalText(double x)
 namespace {
 
 // The decimal text of x rounded to 9 significant digits, with no trailing zeros;
-// "," as separator. Large numbers keep their whole part and take an exponent
-// only from 10^15 on, as the shortest text would; below 10^-20 is 0.
+// "," as separator. Whole parts are written out up to LargestExactWhole, beyond
+// it with an exponent; below 10^-20 is 0.
 QString AbsorbedText(double x)
 {
     if (std::isnan(x))
         return QStringLiteral("0");
     x = std::clamp(x, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     QString s;
-    if (std::abs(x) >= 1e15) {
+    if (std::abs(x) > LargestExactWhole) {
         s = QString::number(x, 'g', 9);
     } else {
         const int wholeDigits = x == 0 ? 1 : int(std::floor(std::log10(std::abs(x)))) + 1;

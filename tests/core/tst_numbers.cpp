@@ -57,6 +57,7 @@ void TestNumbers::formatNum_data()
     QTest::newRow("negative sum with binary noise") << 2 << -sumOf(200, 12.6) << "-2520";
     QTest::newRow("nine digits are kept") << 2 << 1234567.891 << "1234567,89";
     QTest::newRow("large whole number") << 2 << 123456789012.0 << "123456789012";
+    QTest::newRow("largest exact whole") << 2 << 9007199254740992.0 << "9007199254740992";
     QTest::newRow("absurd size") << 2 << 1e300 << "1e+300";
     QTest::newRow("not a number") << 2 << std::numeric_limits<double>::quiet_NaN() << "0";
     QTest::newRow("infinite") << 2 << Infinity << "1,79769313e+308";

@@ -182,6 +182,7 @@ void TestProfileSettings::waterLimit_data()
     QTest::newRow("empty line means automatic") << "" << WaterLimitAuto << "1800";
     QTest::newRow("set by the user") << "2500" << 2500 << "2500";
     QTest::newRow("1499 is automatic too") << "1499" << WaterLimitAuto << "1499";
+    QTest::newRow("absurd limit stops at the largest int") << "1e300" << 2147483647 << "1e300";
 }
 
 void TestProfileSettings::waterLimit()
@@ -222,6 +223,8 @@ void TestProfileSettings::shortFiles()
     QVERIFY(!settings.giOff);
     QVERIFY(!settings.extendedBordersOff);
     QVERIFY(settings.mealsEarliestFirst);
+    // A file that ends before the automatic-update line keeps that option on.
+    QVERIFY(settings.autoUpdate);
 }
 
 void TestProfileSettings::optionsOfThePreviousProfileSurvive()

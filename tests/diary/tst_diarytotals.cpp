@@ -55,6 +55,7 @@ private slots:
     void breadUnitsAndTheirLabel();
     void oldTotalRowsAreRebuiltNotKept();
     void cellsThatAreNotNumbersCountAsZero();
+    void absurdNumbersStayFiniteAndPositive();
 };
 
 void TestDiaryTotals::mealsAreNumberedByGap_data()
@@ -187,6 +188,12 @@ void TestDiaryTotals::excessLabelsAndSuffixes_data()
         << "% +10%"
         << ""
         << "%";
+    QTest::newRow("exactly at the limit, no excess")
+        << "08:00;Мясо;500;50;10;10;2200" << 2200.0 << 0.0 << false << "2200 ккал"
+        << ""
+        << "%"
+        << ""
+        << "%";
     QTest::newRow("no limit, no excess")
         << "08:00;Мясо;500;50;10;10;2200" << 0.0 << 0.0 << false << "2200 ккал"
         << ""
@@ -255,6 +262,28 @@ void TestDiaryTotals::cellsThatAreNotNumbersCountAsZero()
     QCOMPARE(totals.kcal, 20.0);
     QCOMPARE(totals.proteins, 2.0);
     QCOMPARE(grid.cell(grid.lastRow(), DiaryColumn::Grams), QStringLiteral("100"));
+}
+
+void TestDiaryTotals::absurdNumbersStayFiniteAndPositive()
+{
+    // Two entries whose sums go beyond what a double holds, as a damaged day file can give.
+    auto diary = diaryOf({ "08:00;A;1e308;1e308;1;1;1e308", "08:10;B;1e308;1e308;1;1;1e308" });
+    TextGrid& grid = *diary;
+    DiaryTotalsInput input;
+    input.calorieLimit = 2000;
+    input.proteinsNorm = 100;
+    const DiaryTotals totals = peresch1(grid, input);
+    const QString largest = QStringLiteral("9007199254740992");
+    QCOMPARE(totals.kcalGauge.value, 9007199254740992LL);
+    QCOMPARE(totals.kcalGauge.label, largest + " ккал");
+    QCOMPARE(totals.kcalGauge.excess, "(2000) + 9007199254738992");
+    QCOMPARE(totals.kcalGauge.suffix, "% +" + largest + "%");
+    QCOMPARE(totals.proteinsGauge.label, largest + " г");
+    QCOMPARE(totals.proteinsGauge.excess, "(100) + " + largest);
+    const int last = grid.lastRow();
+    QCOMPARE(grid.cell(last, DiaryColumn::Name), QStringLiteral("Баланс 0/0/0  |  Итого за день: "));
+    QCOMPARE(grid.cell(last, DiaryColumn::Grams), largest);
+    QCOMPARE(grid.cell(last, DiaryColumn::Kcal), largest);
 }
 
 QTEST_GUILESS_MAIN(TestDiaryTotals)
