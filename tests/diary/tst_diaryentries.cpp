@@ -62,6 +62,10 @@ void TestDiaryEntries::valuesForAQuantity_data()
         << "" << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
     QTest::newRow("zero grams") << "0"
                                 << "12" << QStringList { "0", "0", "0", "0", "0" };
+    QTest::newRow("absurd quantity stays finite and positive")
+        << "1e300"
+        << "12"
+        << QStringList { "1,213e+299", "2,3e+298", "7,403e+299", "9007199254740992", "6,16916667e+298" };
     QTest::newRow("empty") << ""
                            << "12" << QStringList();
     QTest::newRow("not a number") << "1,2,3"
@@ -115,6 +119,13 @@ void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable_data()
     QTest::newRow("not a number counts as 0")
         << "Хлеб"
         << "abc" << true << QStringList { "abc", "0", "0", "0", "0", "0" };
+    QTest::newRow("user product wins over a shipped one of the same name")
+        << "Сыр"
+        << "100" << true << QStringList { "100", "25", "30", "0", "350,55", "0" };
+    QTest::newRow("absurd quantity stays finite and positive")
+        << "Хлеб"
+        << "1e300" << true
+        << QStringList { "1e300", "7e+298", "1e+298", "4,8e+299", "9007199254740992", "4e+298" };
     QTest::newRow("unknown product is left alone")
         << "Торт"
         << "100" << false << QStringList { "50", "1", "1", "1", "10", "1" };
@@ -127,8 +138,8 @@ void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable()
     QFETCH(bool, found);
     QFETCH(QStringList, expected);
     ProductBase base("/nonexistent/", "/nonexistent/");
-    fillTable(base.UserTable, { "Мой хлеб;8;1;50;123,45;" });
-    fillTable(base.ShippedTable, { "Хлеб;7;1;48;123,45;" });
+    fillTable(base.UserTable, { "Мой хлеб;8;1;50;123,45;", "Сыр;25;30;0;350,55;" });
+    fillTable(base.ShippedTable, { "Сыр;20;20;0;300;", "Хлеб;7;1;48;123,45;" });
     TextGrid diary(DayGrids::diaryHeaders());
     diary.setDataRows({ { "08:00", name, "50", "1", "1", "1", "10", "", "1" } });
     QCOMPARE(ChangeQuantity(diary, 1, grams, base, "12"), found);
@@ -186,6 +197,8 @@ void TestDiaryEntries::lookupOrder_data()
         << "отв рис" << QStringList() << false << QStringList { "Рис отварной", "Рис отварной с маслом" };
     QTest::newRow("two words, listed once")
         << "рис отв" << QStringList() << false << QStringList { "Рис отварной", "Рис отварной с маслом" };
+    QTest::newRow("two words need both")
+        << "рис масл" << QStringList() << false << QStringList { "Рис отварной с маслом" };
     QTest::newRow("trailing blank is part of the query")
         << "сыр " << QStringList() << false << QStringList { "Сыр плавленый" };
     QTest::newRow("name that starts with and contains the query is listed once")
