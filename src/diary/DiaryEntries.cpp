@@ -39,7 +39,7 @@ bool findIn(const TextGrid& table, const QString& name, CurrentProduct* product)
         if (!compare.equalIgnoringCase(table.cell(r, 0), name))
             continue;
         const auto value = [&](int column) { return ParseDecimal(table.cell(r, column)).value; };
-        *product = { table.cell(r, 0), value(1), value(2), value(3), value(4), table.cell(r, 5) };
+        *product = { table.cell(r, 0), { value(1), value(2), value(3), value(4) }, table.cell(r, 5) };
         return true;
     }
     return false;
@@ -52,6 +52,14 @@ bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* p
     return *fromUserTable || findIn(base.ShippedTable, name, product);
 }
 
+// The cut texts of the proteins, fats and carbohydrates of an entry.
+void setGramTexts(const Nutrients& entry, QString* proteins, QString* fats, QString* carbs)
+{
+    *proteins = FormatNum(2, entry.proteins);
+    *fats = FormatNum(2, entry.fats);
+    *carbs = FormatNum(2, entry.carbs);
+}
+
 } // namespace
 
 QuantityValues ValuesForQuantity(
@@ -62,11 +70,10 @@ QuantityValues ValuesForQuantity(
     if (grams.isEmpty() || !g.ok)
         return values;
     values.ok = true;
-    const double carbs = g.value * product.carbs / 100;
-    values.proteins = FormatNum(2, g.value * product.proteins / 100);
-    values.fats = FormatNum(2, g.value * product.fats / 100);
-    values.carbs = FormatNum(2, carbs);
-    values.kcal = QString::number(RoundHalfEven(g.value * product.kcal / 100));
+    const Nutrients entry = product.per100g.forGrams(g.value);
+    setGramTexts(entry, &values.proteins, &values.fats, &values.carbs);
+    values.kcal = QString::number(RoundHalfEven(entry.kcal));
+    // The bread units of the entry line follow the carbohydrates as shown.
     values.breadUnits = breadUnits(ParseDecimal(values.carbs).value, breadUnitGrams);
     return values;
 }
@@ -84,7 +91,7 @@ QStringList NewEntryRow(const EntryFields& fields, const CurrentProduct& product
     row[DiaryColumn::GI] = product.gi;
     const DecimalResult gi = ParseDecimal(product.gi);
     if (!product.gi.isEmpty() && gi.ok)
-        row[DiaryColumn::GL] = QString::number(RoundHalfEven(gi.value * product.carbs / 100));
+        row[DiaryColumn::GL] = QString::number(RoundHalfEven(gi.value * product.per100g.carbs / 100));
     const bool hasCarbs = !fields.carbs.isEmpty() && fields.carbs != QLatin1String("0");
     row[DiaryColumn::BreadUnits] = hasCarbs ? orZero(fields.breadUnits) : QStringLiteral("0");
     return row;
@@ -98,15 +105,21 @@ bool ChangeQuantity(
     if (!FindProduct(base, diary.cell(row, DiaryColumn::Name), &product, &user))
         return false;
     const DecimalResult parsed = ParseDecimal(grams);
-    const double g = parsed.ok ? parsed.value : 0;
-    const double carbs = g * product.carbs / 100;
-    const double kcal = g * product.kcal / 100;
+    const Nutrients entry = product.per100g.forGrams(parsed.ok ? parsed.value : 0);
+    QString proteins;
+    QString fats;
+    QString carbs;
+    setGramTexts(entry, &proteins, &fats, &carbs);
     diary.setCell(row, DiaryColumn::Grams, grams);
-    diary.setCell(row, DiaryColumn::Proteins, FormatNum(2, g * product.proteins / 100));
-    diary.setCell(row, DiaryColumn::Fats, FormatNum(2, g * product.fats / 100));
-    diary.setCell(row, DiaryColumn::Carbs, FormatNum(2, carbs));
-    diary.setCell(row, DiaryColumn::Kcal, user ? FormatNum(2, kcal) : QString::number(RoundHalfEven(kcal)));
-    diary.setCell(row, DiaryColumn::BreadUnits, product.carbs != 0 ? breadUnits(carbs, breadUnitGrams) : "0");
+    diary.setCell(row, DiaryColumn::Proteins, proteins);
+    diary.setCell(row, DiaryColumn::Fats, fats);
+    diary.setCell(row, DiaryColumn::Carbs, carbs);
+    // A product of the user's own keeps the decimals of its kcal; a shipped one is whole.
+    diary.setCell(
+        row, DiaryColumn::Kcal, user ? FormatNum(2, entry.kcal) : QString::number(RoundHalfEven(entry.kcal)));
+    // A changed quantity takes its bread units from the carbohydrates before they are cut.
+    diary.setCell(row, DiaryColumn::BreadUnits,
+        product.per100g.carbs != 0 ? breadUnits(entry.carbs, breadUnitGrams) : "0");
     return true;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/Nutrients.h"
+
 #include <QString>
 #include <QStringList>
 
 class ProductBase;
 class TextGrid;
 
-// The product chosen for the next entry, per 100 g.
+// The product chosen for the next entry.
 struct CurrentProduct
 {
     QString name;
-    double proteins = 0;
-    double fats = 0;
-    double carbs = 0;
-    double kcal = 0;
+    Nutrients per100g;
     QString gi;
 };
 

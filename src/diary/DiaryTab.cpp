@@ -394,7 +394,7 @@ void DiaryTab::chooseProduct(const QStringList& cells)
         }
         values[i] = value.value;
     }
-    m_product = { cells.value(0), values[0], values[1], values[2], values[3], cells.value(5) };
+    m_product = { cells.value(0), { values[0], values[1], values[2], values[3] }, cells.value(5) };
     {
         QSignalBlocker quiet(m_productField);
         m_productField->setText(m_product.name);
@@ -640,10 +640,7 @@ void DiaryTab::recompute()
     input.breadUnitsOff = settings.breadUnitsOff;
     input.subtractBurned = settings.subtractBurned;
     input.mealGap = settings.mealGap;
-    input.calorieLimit = m_session.norms.calorieLimit;
-    input.proteinsNorm = m_session.norms.proteins;
-    input.fatsNorm = m_session.norms.fats;
-    input.carbsNorm = m_session.norms.carbs;
+    input.norms = m_session.norms.targets();
     input.burnedKcal = m_session.BurnedKcal;
     input.factors = EnergyFactors::forRounding(settings.roundEnergy);
     m_totals = peresch1(m_session.DiaryGrid, input);

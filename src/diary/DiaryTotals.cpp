@@ -21,19 +21,14 @@ QString whole(double x)
 struct Sums
 {
     double grams = 0;
-    double kcal = 0;
-    double proteins = 0;
-    double fats = 0;
-    double carbs = 0;
+    Nutrients eaten;
     double breadUnits = 0;
 
     void add(const QStringList& row)
     {
         grams += number(row.at(DiaryColumn::Grams));
-        kcal += number(row.at(DiaryColumn::Kcal));
-        proteins += number(row.at(DiaryColumn::Proteins));
-        fats += number(row.at(DiaryColumn::Fats));
-        carbs += number(row.at(DiaryColumn::Carbs));
+        eaten += { number(row.at(DiaryColumn::Proteins)), number(row.at(DiaryColumn::Fats)),
+            number(row.at(DiaryColumn::Carbs)), number(row.at(DiaryColumn::Kcal)) };
         if (!row.at(DiaryColumn::BreadUnits).isEmpty())
             breadUnits += number(row.at(DiaryColumn::BreadUnits));
     }
@@ -44,10 +39,10 @@ QStringList totalRow(const QString& caption, const Sums& sums)
     QStringList row(DiaryColumn::Count);
     row[DiaryColumn::Name] = caption;
     row[DiaryColumn::Grams] = whole(sums.grams);
-    row[DiaryColumn::Proteins] = whole(sums.proteins);
-    row[DiaryColumn::Fats] = whole(sums.fats);
-    row[DiaryColumn::Carbs] = whole(sums.carbs);
-    row[DiaryColumn::Kcal] = whole(sums.kcal);
+    row[DiaryColumn::Proteins] = whole(sums.eaten.proteins);
+    row[DiaryColumn::Fats] = whole(sums.eaten.fats);
+    row[DiaryColumn::Carbs] = whole(sums.eaten.carbs);
+    row[DiaryColumn::Kcal] = whole(sums.eaten.kcal);
     row[DiaryColumn::BreadUnits] = FormatNum(1, sums.breadUnits);
     return row;
 }
@@ -152,28 +147,26 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
             meal = Sums();
     }
 
+    const Nutrients& eaten = day.eaten;
     totals.grams = day.grams;
-    totals.kcal = day.kcal;
-    totals.proteins = day.proteins;
-    totals.fats = day.fats;
-    totals.carbs = day.carbs;
+    totals.eaten = eaten;
     totals.breadUnits = day.breadUnits;
-    totals.proteinsGauge = nutrientGauge(day.proteins, input.proteinsNorm);
-    totals.fatsGauge = nutrientGauge(day.fats, input.fatsNorm);
-    totals.carbsGauge = nutrientGauge(day.carbs, input.carbsNorm);
+    totals.proteinsGauge = nutrientGauge(eaten.proteins, input.norms.proteins);
+    totals.fatsGauge = nutrientGauge(eaten.fats, input.norms.fats);
+    totals.carbsGauge = nutrientGauge(eaten.carbs, input.norms.carbs);
 
     const EnergyFactors& f = input.factors;
-    const double energy = day.proteins * f.protein + day.carbs * f.carbohydrate + day.fats * f.fat;
-    if (day.kcal != 0 && energy != 0) {
-        totals.shareProteins = RoundHalfEvenToInt(day.proteins * f.protein * 100 / energy);
-        totals.shareCarbs = RoundHalfEvenToInt(day.carbs * f.carbohydrate * 100 / energy);
-        totals.shareFats = RoundHalfEvenToInt(day.fats * f.fat * 100 / energy);
+    const double energy = f.energyOf(eaten);
+    if (eaten.kcal != 0 && energy != 0) {
+        totals.shareProteins = RoundHalfEvenToInt(eaten.proteins * f.protein * 100 / energy);
+        totals.shareCarbs = RoundHalfEvenToInt(eaten.carbs * f.carbohydrate * 100 / energy);
+        totals.shareFats = RoundHalfEvenToInt(eaten.fats * f.fat * 100 / energy);
     }
     if (!input.breadUnitsOff)
         totals.breadUnitLabel = QStringLiteral("XE: ") + FormatNum(2, day.breadUnits);
 
-    const double kcal = input.subtractBurned ? day.kcal - input.burnedKcal : day.kcal;
-    const double limit = double(RoundHalfEven(input.calorieLimit));
+    const double kcal = input.subtractBurned ? eaten.kcal - input.burnedKcal : eaten.kcal;
+    const double limit = double(RoundHalfEven(input.norms.kcal));
     GaugeReading& gauge = totals.kcalGauge;
     gauge.value = RoundHalfEven(kcal);
     gauge.label = whole(kcal) + QStringLiteral(" ккал");

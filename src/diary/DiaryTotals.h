@@ -14,10 +14,8 @@ struct DiaryTotalsInput
     bool breadUnitsOff = true;
     bool subtractBurned = false;
     QString mealGap = QStringLiteral("60");
-    double calorieLimit = 0;
-    double proteinsNorm = 0;
-    double fatsNorm = 0;
-    double carbsNorm = 0;
+    // The day's norms in grams, and its calorie limit as kcal; 0 where none is set.
+    Nutrients norms;
     double burnedKcal = 0;
     EnergyFactors factors;
 };
@@ -37,10 +35,7 @@ struct DiaryTotals
     bool empty = true;
     // Day sums over the entries; kcal is before the burner is subtracted.
     double grams = 0;
-    double kcal = 0;
-    double proteins = 0;
-    double fats = 0;
-    double carbs = 0;
+    Nutrients eaten;
     double breadUnits = 0;
     int shareProteins = 0;
     int shareFats = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Nutrients.h"
+
 // The targets each day is measured against. The Profile tab computes them and
 // announces every change through Session::normsChanged. The weight they are
 // computed with is Session::currentWeight().
@@ -18,4 +20,7 @@ struct Norms
     // What the Meals tab's kcal and water gauges count up to.
     int calorieGaugeMaximum = 1200;
     int waterGaugeMaximum = 1500;
+
+    // The nutrient norms with the calorie limit as their kcal.
+    Nutrients targets() const { return { proteins, fats, carbs, calorieLimit }; }
 };

@@ -7,10 +7,10 @@
 NewProduct::Kcal NewProduct::computeKcal(const EnergyFactors& factors) const
 {
     Kcal result;
-    const QPair<const QString*, double> terms[] = { { &proteins, factors.protein }, { &fats, factors.fat },
-        { &carbohydrates, factors.carbohydrate } };
-    double kcal = 0;
-    for (const auto& [text, factor] : terms) {
+    Nutrients typed;
+    const QPair<const QString*, double*> fields[]
+        = { { &proteins, &typed.proteins }, { &fats, &typed.fats }, { &carbohydrates, &typed.carbs } };
+    for (const auto& [text, value] : fields) {
         if (text->isEmpty())
             continue;
         const DecimalResult number = ParseDecimal(*text);
@@ -18,10 +18,10 @@ NewProduct::Kcal NewProduct::computeKcal(const EnergyFactors& factors) const
             result.error = number.error;
             return result;
         }
-        kcal += number.value * factor;
+        *value = number.value;
     }
     result.ok = true;
-    result.text = FormatNum(2, kcal);
+    result.text = FormatNum(2, factors.energyOf(typed));
     return result;
 }
 

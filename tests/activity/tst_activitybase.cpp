@@ -194,6 +194,8 @@ void TestActivityBase::summary_data()
                                  << "Вы примерно сожгли: 980 ккал | 2 часов, 0 минут.";
     QTest::newRow("half rounds to even")
         << QVector<QStringList> { { "Бег", "5", "40,5" } } << "Вы примерно сожгли: 40 ккал | 5 минут.";
+    QTest::newRow("absurd kcal from a day file") << QVector<QStringList> { { "Бег", "60", "1e300" } }
+                                                 << "Вы примерно сожгли: 9007199254740992 ккал | 60 минут.";
     QTest::newRow("empty cells skipped") << QVector<QStringList> { { "Бег", "", "" }, { "Йога", "15", "" } }
                                          << "Вы примерно сожгли: 0 ккал | 15 минут.";
 }

@@ -77,7 +77,7 @@ void TestDiaryEntries::valuesForAQuantity()
     QFETCH(QString, grams);
     QFETCH(QString, breadUnitGrams);
     QFETCH(QStringList, expected);
-    const CurrentProduct buckwheat { "Гречка", 12.13, 2.3, 74.03, 330, "50" };
+    const CurrentProduct buckwheat { "Гречка", { 12.13, 2.3, 74.03, 330 }, "50" };
     const QuantityValues values = ValuesForQuantity(grams, buckwheat, breadUnitGrams);
     QCOMPARE(values.ok, !expected.isEmpty());
     if (values.ok)
@@ -89,7 +89,7 @@ void TestDiaryEntries::valuesForAQuantity()
 
 void TestDiaryEntries::newEntryRow()
 {
-    const CurrentProduct rice { "Рис", 7, 1, 78, 350, "70" };
+    const CurrentProduct rice { "Рис", { 7, 1, 78, 350 }, "70" };
     QStringList row = NewEntryRow({ "Рис", "200", "14", "", "156", "700", "13", "08:30" }, rice);
     QCOMPARE(row.at(DiaryColumn::Time), QStringLiteral("08:30"));
     QCOMPARE(row.at(DiaryColumn::Fats), QStringLiteral("0"));
@@ -97,7 +97,7 @@ void TestDiaryEntries::newEntryRow()
     QCOMPARE(row.at(DiaryColumn::BreadUnits), QStringLiteral("13"));
     QCOMPARE(row.at(DiaryColumn::Meal), QString());
 
-    const CurrentProduct meat { "Мясо; жареное", 20, 10, 0, 170, "" };
+    const CurrentProduct meat { "Мясо; жареное", { 20, 10, 0, 170 }, "" };
     row = NewEntryRow({ "Мясо; жареное", "100", "20", "10", "0", "170", "1", "12:00" }, meat);
     QCOMPARE(row.at(DiaryColumn::Name), QStringLiteral("Мясо, жареное"));
     QCOMPARE(row.at(DiaryColumn::GL), QString());

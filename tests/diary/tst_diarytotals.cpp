@@ -140,7 +140,7 @@ void TestDiaryTotals::oneEntryGivesMealAndDayTotals()
     QCOMPARE(grid.cell(row, DiaryColumn::Name), balance);
     QCOMPARE(grid.rowCells(row).mid(DiaryColumn::Grams, 5), sums);
     QCOMPARE(grid.cell(row, DiaryColumn::Meal), QString());
-    QCOMPARE(totals.kcal, 205.0);
+    QCOMPARE(totals.eaten.kcal, 205.0);
     QCOMPARE(totals.kcalGauge.label, QStringLiteral("205 ккал"));
     QCOMPARE(totals.proteinsGauge.label, QStringLiteral("10 г"));
 }
@@ -211,10 +211,10 @@ void TestDiaryTotals::excessLabelsAndSuffixes()
     auto diary = diaryOf({ entry });
     TextGrid& grid = *diary;
     DiaryTotalsInput input;
-    input.calorieLimit = limit;
+    input.norms.kcal = limit;
     input.burnedKcal = burned;
     input.subtractBurned = subtract;
-    input.proteinsNorm = 100;
+    input.norms.proteins = 100;
     const DiaryTotals totals = peresch1(grid, input);
     QTEST(totals.kcalGauge.label, "kcalLabel");
     QTEST(totals.kcalGauge.excess, "kcalExcess");
@@ -223,7 +223,7 @@ void TestDiaryTotals::excessLabelsAndSuffixes()
     QTEST(totals.proteinsGauge.suffix, "proteinsSuffix");
     // The day total row and the stored day keep what was eaten.
     QCOMPARE(grid.cell(grid.lastRow(), DiaryColumn::Kcal), QStringLiteral("2200"));
-    QCOMPARE(totals.kcal, 2200.0);
+    QCOMPARE(totals.eaten.kcal, 2200.0);
 }
 
 void TestDiaryTotals::breadUnitsAndTheirLabel()
@@ -259,8 +259,8 @@ void TestDiaryTotals::cellsThatAreNotNumbersCountAsZero()
     auto diary = diaryOf({ "08:00;A;сто;x;1;1;десять", "08:10;B;100;2;1;1;20" });
     TextGrid& grid = *diary;
     const DiaryTotals totals = peresch1(grid, DiaryTotalsInput());
-    QCOMPARE(totals.kcal, 20.0);
-    QCOMPARE(totals.proteins, 2.0);
+    QCOMPARE(totals.eaten.kcal, 20.0);
+    QCOMPARE(totals.eaten.proteins, 2.0);
     QCOMPARE(grid.cell(grid.lastRow(), DiaryColumn::Grams), QStringLiteral("100"));
 }
 
@@ -270,8 +270,8 @@ void TestDiaryTotals::absurdNumbersStayFiniteAndPositive()
     auto diary = diaryOf({ "08:00;A;1e308;1e308;1;1;1e308", "08:10;B;1e308;1e308;1;1;1e308" });
     TextGrid& grid = *diary;
     DiaryTotalsInput input;
-    input.calorieLimit = 2000;
-    input.proteinsNorm = 100;
+    input.norms.kcal = 2000;
+    input.norms.proteins = 100;
     const DiaryTotals totals = peresch1(grid, input);
     const QString largest = QStringLiteral("9007199254740992");
     QCOMPARE(totals.kcalGauge.value, 9007199254740992LL);
