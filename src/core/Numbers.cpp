@@ -112,3 +112,9 @@ int RoundHalfEvenToInt(double x)
     return int(std::clamp<long long>(
         RoundHalfEven(x), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+int SaturatedSum(int a, int b)
+{
+    return int(std::clamp<long long>(
+        static_cast<long long>(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}

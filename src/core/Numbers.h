@@ -42,3 +42,5 @@ constexpr double LargestExactWhole = 9007199254740992.0;
 long long RoundHalfEven(double x);
 // The same, kept within the range of int.
 int RoundHalfEvenToInt(double x);
+// a + b, stopping at the ends of the range of int instead of wrapping around.
+int SaturatedSum(int a, int b);

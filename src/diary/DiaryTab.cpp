@@ -671,8 +671,8 @@ void DiaryTab::showNorms()
     m_kcalGauge->setLimit(
         norms.calorieGaugeMaximum, QStringLiteral("Лимит: %1").arg(norms.calorieGaugeMaximum));
     const auto limit = [](GaugeBar* gauge, double norm) {
-        const long long rounded = RoundHalfEven(norm);
-        gauge->setLimit(int(rounded), QStringLiteral("Норма: %1").arg(rounded));
+        const int rounded = RoundHalfEvenToInt(norm);
+        gauge->setLimit(rounded, QStringLiteral("Норма: %1").arg(rounded));
     };
     limit(m_proteinsGauge, norms.proteins);
     limit(m_fatsGauge, norms.fats);

@@ -88,7 +88,7 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
 
 void WaterDialog::drink(int millilitres)
 {
-    m_water += millilitres;
+    m_water = SaturatedSum(m_water, millilitres);
     accept();
 }
 

@@ -290,6 +290,8 @@ void TestDiaryTab::waterDialog_data()
         << QStringList { "glassButton", "glassButton", "halfGlassButton" } << 500 << "";
     QTest::newRow("below zero") << QStringList { "quarterGlassButton", "=-100" } << -50 << "";
     QTest::newRow("reset") << QStringList { "glassButton", "resetWaterButton" } << 0 << "";
+    QTest::newRow("no overflow past the largest whole number")
+        << QStringList { "=2147483647", "glassButton" } << 2147483647 << "";
     QTest::newRow("lone minus is refused")
         << QStringList { "=-" } << 0 << "''-'' is not a valid integer value";
 }
@@ -319,7 +321,7 @@ void TestDiaryTab::waterDialog()
     QCOMPARE(m_f->prompts.shown.value(0), shownMessage.isEmpty() ? QString() : shownMessage);
     auto* gauge = child<QProgressBar>("waterGauge");
     QCOMPARE(gauge->toolTip(), QStringLiteral("Вода: %1 мл.\nЛимит: 1500").arg(water));
-    QCOMPARE(gauge->value(), qMax(0, water));
+    QCOMPARE(gauge->value(), qBound(0, water, 1500));
     QVERIFY(dayFile().contains(QStringLiteral("\n%1\n").arg(water)));
 }
 
