@@ -53,6 +53,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void remindersAndPhotosRoundTrip();
+    void manyEntriesAreSummedWithoutBinaryError();
 };
 
 void TestDayFile::emptyDayIsThirteenLines()
@@ -196,6 +197,22 @@ void TestDayFile::remindersAndPhotosRoundTrip()
     TextGrid photosLoaded(DayGrids::photoHeaders());
     DayFile::parsePhotos(DayFile::photoLines(photos), photosLoaded);
     QCOMPARE(photosLoaded.rowCells(1), photos.rowCells(1));
+}
+
+void TestDayFile::manyEntriesAreSummedWithoutBinaryError()
+{
+    Day day;
+    QVector<QStringList> rows;
+    for (int i = 0; i < 200; ++i) {
+        QStringList cells = entry("08:00", "Творог", "100", "120");
+        cells[DiaryColumn::Proteins] = QStringLiteral("12,6");
+        rows.append(cells);
+    }
+    day.diary.setDataRows(rows);
+    const QStringList lines = DayFile::build(QString(), QString(), 0, day.grids());
+    const int totals = int(lines.indexOf(QStringLiteral("1%%")));
+    QCOMPARE(lines.at(totals + 1), QStringLiteral("24000"));
+    QCOMPARE(lines.at(totals + 3), QStringLiteral("2520"));
 }
 
 QTEST_APPLESS_MAIN(TestDayFile)
