@@ -52,12 +52,16 @@ bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* p
     return *fromUserTable || findIn(base.ShippedTable, name, product);
 }
 
-// The cut texts of the proteins, fats and carbohydrates of an entry.
-void setGramTexts(const Nutrients& entry, QString* proteins, QString* fats, QString* carbs)
+// The proteins, fats and carbohydrates of an entry cut to 2 decimals; its kcal
+// and bread units are left to the caller, which rounds them its own way.
+QuantityValues gramValues(const Nutrients& entry)
 {
-    *proteins = FormatNum(2, entry.proteins);
-    *fats = FormatNum(2, entry.fats);
-    *carbs = FormatNum(2, entry.carbs);
+    QuantityValues values;
+    values.ok = true;
+    values.proteins = FormatNum(2, entry.proteins);
+    values.fats = FormatNum(2, entry.fats);
+    values.carbs = FormatNum(2, entry.carbs);
+    return values;
 }
 
 } // namespace
@@ -65,13 +69,11 @@ void setGramTexts(const Nutrients& entry, QString* proteins, QString* fats, QStr
 QuantityValues ValuesForQuantity(
     const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams)
 {
-    QuantityValues values;
     const DecimalResult g = ParseDecimal(grams);
     if (grams.isEmpty() || !g.ok)
-        return values;
-    values.ok = true;
+        return QuantityValues();
     const Nutrients entry = product.per100g.forGrams(g.value);
-    setGramTexts(entry, &values.proteins, &values.fats, &values.carbs);
+    QuantityValues values = gramValues(entry);
     values.kcal = QString::number(RoundHalfEven(entry.kcal));
     // The bread units of the entry line follow the carbohydrates as shown.
     values.breadUnits = breadUnits(ParseDecimal(values.carbs).value, breadUnitGrams);
@@ -106,14 +108,11 @@ bool ChangeQuantity(
         return false;
     const DecimalResult parsed = ParseDecimal(grams);
     const Nutrients entry = product.per100g.forGrams(parsed.ok ? parsed.value : 0);
-    QString proteins;
-    QString fats;
-    QString carbs;
-    setGramTexts(entry, &proteins, &fats, &carbs);
+    const QuantityValues values = gramValues(entry);
     diary.setCell(row, DiaryColumn::Grams, grams);
-    diary.setCell(row, DiaryColumn::Proteins, proteins);
-    diary.setCell(row, DiaryColumn::Fats, fats);
-    diary.setCell(row, DiaryColumn::Carbs, carbs);
+    diary.setCell(row, DiaryColumn::Proteins, values.proteins);
+    diary.setCell(row, DiaryColumn::Fats, values.fats);
+    diary.setCell(row, DiaryColumn::Carbs, values.carbs);
     // A product of the user's own keeps the decimals of its kcal; a shipped one is whole.
     diary.setCell(
         row, DiaryColumn::Kcal, user ? FormatNum(2, entry.kcal) : QString::number(RoundHalfEven(entry.kcal)));
