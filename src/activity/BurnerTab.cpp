@@ -14,45 +14,29 @@
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace {
 
 const QString kDefaultHours = QStringLiteral("0");
 const QString kDefaultMinutes = QStringLiteral("10");
 const QString kNoKcal = QStringLiteral("0");
-// Rows the drop-down list shows before it scrolls.
-constexpr int kListRows = 12;
-
-QComboBox* numberBox(const QString& objectName, int last, int step, const QString& text, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(objectName);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 0; i <= last; i += step)
-        box->addItem(QString::number(i));
-    box->setEditText(text);
-    box->setMaximumWidth(70);
-    KeyFilterBinder::attach(box, KeyFilterKind::Decimal);
-    return box;
-}
 
 } // namespace
 
@@ -71,23 +55,15 @@ BurnerTab::BurnerTab(Session& session, QWidget* parent)
 
 void BurnerTab::buildLayout()
 {
-    m_activity = new QLineEdit(this);
+    m_names = new QStringListModel(this);
+    m_activity = new LookupField(LookupField::Style::DropDown, m_names, this, this);
     m_activity->setObjectName(QStringLiteral("activityField"));
-    m_activity->setToolTip(QStringLiteral("Ввести часть слова и выбрать из списка"));
+    m_activity->setToolTip(tr("Ввести часть слова и выбрать из списка"));
     m_activity->setMinimumWidth(300);
+    m_activity->panel()->setObjectName(QStringLiteral("activityList"));
     KeyFilterBinder::attach(m_activity, KeyFilterKind::StoredText);
-    m_activity->installEventFilter(this);
     connect(m_activity, &QLineEdit::textChanged, this, &BurnerTab::lookup);
-
-    // The drop-down list floats under the activity field, over the table.
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("activityList"));
-    m_list->hide();
-    m_list->viewport()->installEventFilter(this);
-    connect(m_list, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { takeSelectedName(item->text()); });
-    connect(m_list, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem* item) { takeSelectedName(item->text()); });
+    connect(m_activity, &LookupField::resultsWanted, this, &BurnerTab::lookup);
 
     auto* clear = new QToolButton(this);
     clear->setObjectName(QStringLiteral("clearActivityButton"));
@@ -98,9 +74,10 @@ void BurnerTab::buildLayout()
         m_activity->setFocus();
     });
 
-    m_hours = numberBox(QStringLiteral("hoursBox"), 24, 1, kDefaultHours, this);
-    m_minutes = numberBox(QStringLiteral("minutesBox"), 60, 5, kDefaultMinutes, this);
-    m_kcal = NewNumberField(QStringLiteral("kcalField"), this, KeyFilterKind::Decimal, kNoKcal);
+    m_hours = NewNumberBox(QStringLiteral("hoursBox"), this, Ranges::Hours, NumberItems(0, 24), kDefaultHours);
+    m_minutes = NewNumberBox(
+        QStringLiteral("minutesBox"), this, Ranges::DayMinutes, NumberItems(0, 60, 5), kDefaultMinutes);
+    m_kcal = NewNumberField(QStringLiteral("kcalField"), this, Ranges::Kcal, KeyFilterKind::Decimal, kNoKcal);
     m_burn = new QPushButton(QStringLiteral("Сжечь!"), this);
     m_burn->setObjectName(QStringLiteral("burnButton"));
     m_burn->setEnabled(false);
@@ -164,29 +141,20 @@ void BurnerTab::loadburn()
     const QString error = m_session.Activities.loadburn(m_session.programFolder(), m_session.userDataRoot());
     if (!error.isEmpty())
         m_session.prompts().message(error);
-    m_list->clear();
+    m_names->setStringList({});
 }
 
 void BurnerTab::lookup()
 {
     const ActivityLookupResult found = ActivityLookup(
-        m_activity->text(), m_session.Activities, m_session.settings.burnerHistory, m_list->count());
-    if (found.list == ActivityLookupResult::List::Show) {
-        m_list->clear();
-        m_list->addItems(found.items);
-    }
+        m_activity->text(), m_session.Activities, m_session.settings.burnerHistory, m_names->rowCount());
+    if (found.list == ActivityLookupResult::List::Show)
+        m_names->setStringList(found.items);
     if (found.list != ActivityLookupResult::List::Keep) {
-        if (m_list->count() > 0) {
-            const QRect field = m_activity->geometry();
-            const int rows = qMin(m_list->count(), kListRows);
-            m_list->setGeometry(field.left(), field.bottom() + 1, field.width(),
-                rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
-            m_list->show();
-            m_list->raise();
-            m_list->setCurrentRow(0);
-        } else {
-            m_list->hide();
-        }
+        if (m_names->rowCount() > 0)
+            m_activity->showPanel();
+        else
+            m_activity->hidePanel();
     }
     if (!found.exactMatch)
         return;
@@ -198,25 +166,6 @@ void BurnerTab::lookup()
     m_rate = rate.value;
     if (m_rate != 0)
         recomputeKcal();
-}
-
-void BurnerTab::takeSelectedName(const QString& name)
-{
-    m_activity->setText(name);
-    m_activity->selectAll();
-    hideList();
-}
-
-void BurnerTab::moveSelection(int step)
-{
-    if (m_list->count() == 0)
-        return;
-    m_list->setCurrentRow(qBound(0, m_list->currentRow() + step, m_list->count() - 1));
-}
-
-void BurnerTab::hideList()
-{
-    m_list->hide();
 }
 
 void BurnerTab::recomputeKcal()
@@ -269,7 +218,7 @@ void BurnerTab::burn()
     m_kcal->setText(kNoKcal);
     m_burn->setEnabled(false);
     recomputeBurner();
-    hideList();
+    m_activity->hidePanel();
     m_session.save();
 }
 
@@ -309,7 +258,7 @@ void BurnerTab::tableClicked(const QPoint& position, const QPoint& globalPositio
     TextGrid& burner = m_session.BurnerGrid;
     if (index.isValid() && index.column() == BurnerColumn::Comment
         && !burner.cell(row, BurnerColumn::Activity).isEmpty()) {
-        CommentPopup::open(this, globalPosition, burner.cell(row, BurnerColumn::Comment),
+        EditPopup::open<CommentPopup>(globalPosition, this, burner.cell(row, BurnerColumn::Comment),
             [this, row, name = burner.cell(row, BurnerColumn::Activity)](const QString& text) {
                 TextGrid& grid = m_session.BurnerGrid;
                 // The day may have changed under the open popup.
@@ -368,46 +317,6 @@ bool BurnerTab::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && !(index.isValid() && index.column() == BurnerColumn::Delete))
             tableClicked(mouse->position().toPoint(), mouse->globalPosition().toPoint());
         return false;
-    }
-    if (watched == m_activity && event->type() == QEvent::FocusIn && m_activity->text().isEmpty()) {
-        lookup();
-        return false;
-    }
-    // Like any drop-down list, it closes when the field loses the keyboard to anything but the list.
-    if (watched == m_activity && event->type() == QEvent::FocusOut && !m_list->hasFocus()) {
-        hideList();
-        return false;
-    }
-    if (watched == m_activity && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Escape:
-            hideList();
-            return true;
-        case Qt::Key_Down:
-            moveSelection(1);
-            return true;
-        case Qt::Key_Up:
-            moveSelection(-1);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_list->isVisible() && m_list->currentItem())
-                takeSelectedName(m_list->currentItem()->text());
-            return true;
-        default:
-            return false;
-        }
-    }
-    if ((watched == m_activity || watched == m_list->viewport()) && event->type() == QEvent::Wheel
-        && m_list->isVisible() && m_list->currentItem()) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        const int delta = wheel->angleDelta().y();
-        if (delta < 0)
-            moveSelection(1);
-        else if (delta == 120 && wheel->modifiers() == Qt::NoModifier && wheel->buttons() == Qt::NoButton)
-            moveSelection(-1);
-        return watched == m_list->viewport();
     }
     return QWidget::eventFilter(watched, event);
 }

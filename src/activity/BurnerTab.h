@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
+class LookupField;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class QStringListModel;
 class QTableView;
 class Session;
 
@@ -30,9 +31,6 @@ protected:
 private:
     void buildLayout();
     void lookup();
-    void takeSelectedName(const QString& name);
-    void moveSelection(int step);
-    void hideList();
     void recomputeKcal();
     void burn();
     void resetEntry();
@@ -46,8 +44,8 @@ private:
     // The rate of the activity last matched exactly, in kcal per kg and hour.
     double m_rate = 0;
 
-    QLineEdit* m_activity = nullptr;
-    QListWidget* m_list = nullptr;
+    QStringListModel* m_names = nullptr;
+    LookupField* m_activity = nullptr;
     QComboBox* m_hours = nullptr;
     QComboBox* m_minutes = nullptr;
     QLineEdit* m_kcal = nullptr;

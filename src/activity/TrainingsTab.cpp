@@ -12,12 +12,14 @@
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
+#include "widgets/NumberField.h"
 #include "printing/GridPrinting.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -82,14 +85,6 @@ private:
     QWidget* m_view;
 };
 
-QList<int> steps(int from, int to, int step)
-{
-    QList<int> items;
-    for (int i = from; i <= to; i += step)
-        items.append(i);
-    return items;
-}
-
 QLineEdit* detailField(const QString& objectName, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
@@ -127,39 +122,31 @@ TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
     });
 }
 
-QComboBox* TrainingsTab::numberBox(const QString& objectName, const QList<int>& items)
+QComboBox* TrainingsTab::numberBox(const QString& objectName, NumberRange range, const QStringList& items)
 {
-    auto* box = new QComboBox(this);
-    box->setObjectName(objectName);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (const int item : items)
-        box->addItem(QString::number(item));
-    box->setEditText(QStringLiteral("0"));
-    KeyFilterBinder::attach(box, KeyFilterKind::Decimal);
+    QComboBox* box = NewNumberBox(objectName, this, range, items, QStringLiteral("0"));
     connect(box->lineEdit(), &QLineEdit::returnPressed, this, &TrainingsTab::addToPlan);
     return box;
 }
 
 TrainingsTab::~TrainingsTab()
 {
-    // The choice boxes report a change of text while they are taken down, when
+    // The training-name box reports a change of text while it is taken down, when
     // this tab is already gone.
-    m_exercise->disconnect(this);
     m_trainingName->disconnect(this);
 }
 
 void TrainingsTab::buildLayout()
 {
-    m_exercise = new QComboBox(this);
+    m_exerciseNames = new QStringListModel(this);
+    m_exercise = new LookupField(LookupField::Style::DropDown, m_exerciseNames, this, this);
     m_exercise->setObjectName(QStringLiteral("exerciseChoice"));
-    m_exercise->setEditable(true);
-    m_exercise->setInsertPolicy(QComboBox::NoInsert);
-    m_exercise->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    m_exercise->completer()->setFilterMode(Qt::MatchContains);
+    m_exercise->panel()->setObjectName(QStringLiteral("exerciseList"));
     m_exercise->setMinimumWidth(260);
     KeyFilterBinder::attach(m_exercise, KeyFilterKind::StoredText);
-    connect(m_exercise, &QComboBox::currentTextChanged, this, &TrainingsTab::exerciseChosen);
+    connect(m_exercise, &QLineEdit::textChanged, this, &TrainingsTab::exerciseChosen);
+    connect(m_exercise, &QLineEdit::textEdited, this, &TrainingsTab::suggestExercises);
+    connect(m_exercise, &LookupField::resultsWanted, this, &TrainingsTab::suggestExercises);
     m_apparatus = detailField(QStringLiteral("apparatusField"), this);
     m_bodyPart = detailField(QStringLiteral("bodyPartField"), this);
     m_muscle = detailField(QStringLiteral("muscleField"), this);
@@ -167,18 +154,20 @@ void TrainingsTab::buildLayout()
     search->setObjectName(QStringLiteral("exerciseSearchButton"));
     search->setText(QStringLiteral("?"));
     search->setToolTip(QStringLiteral("Поиск упражнения онлайн"));
-    connect(search, &QToolButton::clicked, this, [this] { WebSearch::open(m_exercise->currentText()); });
+    connect(search, &QToolButton::clicked, this, [this] { WebSearch::open(m_exercise->text()); });
     auto* clear = toolButton(QStringLiteral("clearExerciseButton"), QStringLiteral("Очистить"),
         QStyle::SP_LineEditClearButton, this);
     connect(clear, &QToolButton::clicked, this, [this] {
-        m_exercise->setEditText(QString());
+        m_exercise->clear();
         m_exercise->setFocus();
     });
 
-    m_weight = numberBox(QStringLiteral("weightBox"), steps(1, 20, 1) + steps(30, 100, 5));
-    m_sets = numberBox(QStringLiteral("setsBox"), steps(0, 20, 1));
-    m_repetitions = numberBox(QStringLiteral("repetitionsBox"), steps(0, 10, 1) + steps(15, 100, 5));
-    m_minutes = numberBox(QStringLiteral("timeBox"), steps(0, 5, 1) + steps(10, 60, 5));
+    m_weight = numberBox(
+        QStringLiteral("weightBox"), Ranges::BodyWeight, NumberItems(1, 20) + NumberItems(30, 100, 5));
+    m_sets = numberBox(QStringLiteral("setsBox"), Ranges::Count, NumberItems(0, 20));
+    m_repetitions = numberBox(
+        QStringLiteral("repetitionsBox"), Ranges::Repetitions, NumberItems(0, 10) + NumberItems(15, 100, 5));
+    m_minutes = numberBox(QStringLiteral("timeBox"), Ranges::DayMinutes, NumberItems(0, 5) + NumberItems(10, 60, 5));
     auto* add = new QPushButton(QStringLiteral("Добавить"), this);
     add->setObjectName(QStringLiteral("addToPlanButton"));
     connect(add, &QPushButton::clicked, this, &TrainingsTab::addToPlan);
@@ -306,14 +295,8 @@ void TrainingsTab::loadExercises()
     const QString error = m_session.Exercises.loadexe(m_session.programFolder(), m_session.userDataRoot());
     if (!error.isEmpty())
         m_session.prompts().message(error);
-    {
-        const QSignalBlocker quiet(m_exercise);
-        const QString typed = m_exercise->currentText();
-        m_exercise->clear();
-        m_exercise->addItems(m_session.Exercises.ExerciseNames);
-        m_exercise->setEditText(typed);
-    }
-    exerciseChosen(m_exercise->currentText());
+    m_exerciseNames->setStringList({});
+    exerciseChosen(m_exercise->text());
 }
 
 void TrainingsTab::listTrainings()
@@ -331,6 +314,19 @@ void TrainingsTab::listTrainings()
         trainingNameChanged(trainings.first());
 }
 
+void TrainingsTab::suggestExercises()
+{
+    const QString typed = m_exercise->text();
+    QStringList names = m_session.Exercises.ExerciseNames;
+    if (!typed.isEmpty())
+        names = names.filter(typed, Qt::CaseInsensitive);
+    m_exerciseNames->setStringList(names);
+    if (names.isEmpty())
+        m_exercise->hidePanel();
+    else
+        m_exercise->showPanel();
+}
+
 void TrainingsTab::exerciseChosen(const QString& text)
 {
     m_exercise->setToolTip(text);
@@ -344,7 +340,7 @@ void TrainingsTab::exerciseChosen(const QString& text)
 
 void TrainingsTab::addToPlan()
 {
-    const QString exercise = m_exercise->currentText();
+    const QString exercise = m_exercise->text();
     if (exercise.isEmpty()) {
         m_session.prompts().message(QStringLiteral("Введите название упражнения."));
         m_exercise->setFocus();
@@ -359,7 +355,7 @@ void TrainingsTab::addToPlan()
         }
     }
     TrainingPlan::addExercise(m_plan, fields);
-    m_exercise->setEditText(QString());
+    m_exercise->clear();
     m_exercise->setFocus();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/TextGrid.h"
+#include "widgets/NumberField.h"
 
 #include <QWidget>
 
+class LookupField;
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
+class QStringListModel;
 class QTableView;
 class Session;
 
@@ -35,7 +38,9 @@ private:
     void loadExercises();
     // Lists the profile's trainings; the first of them becomes the current one and is loaded.
     void listTrainings();
-    QComboBox* numberBox(const QString& objectName, const QList<int>& items);
+    QComboBox* numberBox(const QString& objectName, NumberRange range, const QStringList& items);
+    // The exercises whose names hold the typed text, all of them for an empty field.
+    void suggestExercises();
     void exerciseChosen(const QString& text);
     void addToPlan();
     void trainingNameChanged(const QString& name);
@@ -51,7 +56,8 @@ private:
     Session& m_session;
     TextGrid m_plan;
 
-    QComboBox* m_exercise = nullptr;
+    QStringListModel* m_exerciseNames = nullptr;
+    LookupField* m_exercise = nullptr;
     QLineEdit* m_apparatus = nullptr;
     QLineEdit* m_bodyPart = nullptr;
     QLineEdit* m_muscle = nullptr;

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "diary/DiaryEntries.h"
 #include "diary/DiaryTotals.h"
 
 #include <QWidget>
 
 class DayPicker;
+class DiaryGauges;
+class EntryLine;
 class GaugeBar;
-class LookupPanel;
-class PortionPicker;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
 class QTableView;
-class QTimeEdit;
-class QToolButton;
 class Session;
 
 // "Приемы пищи": the food diary of one day. The entry line picks a product and
@@ -43,24 +36,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* buildEntryLine();
-    QWidget* buildGauges();
     QWidget* buildTopLine();
     QWidget* buildGridArea();
     void buildContextMenu();
-
-    void search(const QString& text);
-    void chooseProduct(const QStringList& cells);
-    void gramsChanged();
-    void eat();
-    void resetEntryLine();
-    void toggleEntryTime();
-    void hideLookup();
-    void showLookup();
-    void lookupKey(int key);
 
     void gridPressed(const QModelIndex& index, Qt::MouseButton button, const QPoint& globalPos);
     void deleteWithIcon(int row);
@@ -79,46 +59,17 @@ private:
     void weightEdited(const QString& text);
 
     Session& m_session;
-    CurrentProduct m_product;
     DiaryTotals m_totals;
 
-    QTimeEdit* m_time;
-    QLineEdit* m_productField;
-    QComboBox* m_grams;
-    QPushButton* m_eat;
-    PortionPicker* m_portions;
-    QLineEdit* m_proteins;
-    QLineEdit* m_fats;
-    QLineEdit* m_carbs;
-    QLineEdit* m_kcal;
-    QLineEdit* m_breadUnits;
-    QLabel* m_breadUnitsCaption;
-
+    EntryLine* m_entryLine;
+    DiaryGauges* m_gauges;
     QTableView* m_grid;
-    LookupPanel* m_lookup;
     QMenu* m_menu;
     QAction* m_copy;
     QAction* m_paste;
     QAction* m_cut;
     QAction* m_delete;
-
-    GaugeBar* m_proteinsGauge;
-    GaugeBar* m_fatsGauge;
-    GaugeBar* m_carbsGauge;
-    GaugeBar* m_kcalGauge;
-    QLabel* m_proteinsValue;
-    QLabel* m_fatsValue;
-    QLabel* m_carbsValue;
-    QLabel* m_proteinsExcess;
-    QLabel* m_fatsExcess;
-    QLabel* m_carbsExcess;
-    QLabel* m_kcalLabel;
-    QLabel* m_kcalExcess;
-    QLabel* m_breadUnitLabel;
     GaugeBar* m_waterGauge;
-
-    QCheckBox* m_subtotals;
-    QComboBox* m_mealGap;
     QLineEdit* m_weight;
     DayPicker* m_dayPicker;
 };

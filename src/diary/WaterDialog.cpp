@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "widgets/GaugeBar.h"
-#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -47,10 +47,10 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
     auto* free = new QPushButton(QStringLiteral("Произвольное количество"), this);
     free->setObjectName(QStringLiteral("freeAmountButton"));
     connect(free, &QPushButton::clicked, this, &WaterDialog::drinkFreeAmount);
-    m_amount = new QLineEdit(QStringLiteral("0"), this);
-    m_amount->setObjectName(QStringLiteral("freeAmount"));
+    m_amount = NewNumberField(
+        QStringLiteral("freeAmount"), this, Ranges::WaterChange, KeyFilterKind::SignedWhole, QStringLiteral("0"));
+    m_amount->setMaximumWidth(QWIDGETSIZE_MAX);
     m_amount->setToolTip(QStringLiteral("Чтобы уменьшить введите отрицательное значение"));
-    KeyFilterBinder::attach(m_amount, KeyFilterKind::SignedWhole);
     connect(m_amount, &QLineEdit::returnPressed, this, &WaterDialog::drinkFreeAmount);
     layout->addWidget(free, row, 0);
     layout->addWidget(m_amount, row++, 1);

@@ -62,7 +62,7 @@ void OwnNormDialog::buildLayout()
     const QStringList ratioCaptions = { QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У") };
     auto* ratioRow = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
-        m_ratio[n] = NewNumberField(ratioNames.at(n), this, KeyFilterKind::DecimalNoChange);
+        m_ratio[n] = NewNumberField(ratioNames.at(n), this, Ranges::Percent, KeyFilterKind::DecimalNoChange);
         ratioRow->addWidget(new QLabel(ratioCaptions.at(n), this));
         ratioRow->addWidget(m_ratio[n]);
         connect(m_ratio[n], &QLineEdit::textChanged, this, &OwnNormDialog::ratioChanged);
@@ -79,7 +79,7 @@ void OwnNormDialog::buildLayout()
         = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     auto* grams = new QGridLayout;
     for (int n = 0; n < 3; ++n) {
-        m_grams[n] = NewNumberField(gramNames.at(n), this, KeyFilterKind::DecimalNoChange);
+        m_grams[n] = NewNumberField(gramNames.at(n), this, Ranges::Grams, KeyFilterKind::DecimalNoChange);
         m_grams[n]->installEventFilter(this);
         m_lines[n] = label(lineNames.at(n), QString(), this);
         grams->addWidget(new QLabel(gramCaptions.at(n), this), n, 0);

@@ -115,11 +115,11 @@ void ProfileTab::buildLayout()
     m_sex = list(QStringLiteral("sexList"), { QStringLiteral("Мужчина"), QStringLiteral("Женщина") }, this);
     connect(m_sex, &QComboBox::currentIndexChanged, this, &ProfileTab::sexChosen);
 
-    m_age = NewNumberField(QStringLiteral("ageField"), this);
-    m_height = NewNumberField(QStringLiteral("heightField"), this);
-    m_waist = NewNumberField(QStringLiteral("waistField"), this);
-    m_neck = NewNumberField(QStringLiteral("neckField"), this);
-    m_hips = NewNumberField(QStringLiteral("hipsField"), this);
+    m_age = NewNumberField(QStringLiteral("ageField"), this, Ranges::Age);
+    m_height = NewNumberField(QStringLiteral("heightField"), this, Ranges::Height);
+    m_waist = NewNumberField(QStringLiteral("waistField"), this, Ranges::Girth);
+    m_neck = NewNumberField(QStringLiteral("neckField"), this, Ranges::Girth);
+    m_hips = NewNumberField(QStringLiteral("hipsField"), this, Ranges::Girth);
     const std::pair<QLineEdit*, QString*> computed[] = { { m_age, &s.age }, { m_height, &s.height },
         { m_waist, &s.waist }, { m_neck, &s.neck }, { m_hips, &s.hips } };
     for (const auto& [field, value] : computed) {
@@ -130,7 +130,7 @@ void ProfileTab::buildLayout()
         });
     }
 
-    m_weight = NewNumberField(QStringLiteral("weightField"), this);
+    m_weight = NewNumberField(QStringLiteral("weightField"), this, Ranges::BodyWeight);
     connect(m_weight, &QLineEdit::textChanged, &m_session, &Session::setWeight);
 
     m_activity = list(QStringLiteral("activityList"),
@@ -162,14 +162,14 @@ void ProfileTab::buildLayout()
         m_session.settings.goal = goal;
         compute();
     });
-    m_goalWeight = NewNumberField(QStringLiteral("goalWeightField"), this);
+    m_goalWeight = NewNumberField(QStringLiteral("goalWeightField"), this, Ranges::BodyWeight);
     connect(m_goalWeight, &QLineEdit::textChanged, this, &ProfileTab::goalWeightChanged);
 
-    m_calorieLimit = NewNumberField(QStringLiteral("calorieLimitField"), this);
+    m_calorieLimit = NewNumberField(QStringLiteral("calorieLimitField"), this, Ranges::Kcal);
     m_calorieLimit->installEventFilter(this);
     connect(m_calorieLimit, &QLineEdit::textChanged, this, &ProfileTab::calorieLimitChanged);
     connect(m_calorieLimit, &QLineEdit::textEdited, this, &ProfileTab::calorieLimitEdited);
-    m_waterLimit = NewNumberField(QStringLiteral("waterLimitField"), this);
+    m_waterLimit = NewNumberField(QStringLiteral("waterLimitField"), this, Ranges::Millilitres);
     connect(m_waterLimit, &QLineEdit::textChanged, this, &ProfileTab::waterLimitChanged);
     connect(m_waterLimit, &QLineEdit::textEdited, this, &ProfileTab::waterLimitEdited);
 

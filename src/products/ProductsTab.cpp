@@ -165,13 +165,13 @@ void ProductsTab::buildLayout()
     m_name->setPlaceholderText(QStringLiteral("Название"));
     KeyFilterBinder::attach(m_name, KeyFilterKind::ProductName);
     connect(m_name, &QLineEdit::textChanged, this, &ProductsTab::nameChanged);
-    m_proteins
-        = NewNumberField(QStringLiteral("newProteins"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
-    m_fats = NewNumberField(QStringLiteral("newFats"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
-    m_carbohydrates = NewNumberField(
-        QStringLiteral("newCarbohydrates"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
-    m_kcal = NewNumberField(QStringLiteral("newKcal"), this, KeyFilterKind::Decimal, QStringLiteral("0"));
-    m_gi = NewNumberField(QStringLiteral("newGi"), this);
+    const QString zero = QStringLiteral("0");
+    m_proteins = NewNumberField(QStringLiteral("newProteins"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_fats = NewNumberField(QStringLiteral("newFats"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_carbohydrates
+        = NewNumberField(QStringLiteral("newCarbohydrates"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_kcal = NewNumberField(QStringLiteral("newKcal"), this, Ranges::Kcal, KeyFilterKind::Decimal, zero);
+    m_gi = NewNumberField(QStringLiteral("newGi"), this, Ranges::GlycaemicIndex);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates, m_gi })
         connect(field, &QLineEdit::textChanged, this, &ProductsTab::recomputeKcal);
     m_add = new QPushButton(QStringLiteral("Добавить"), this);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 CommentPopup::CommentPopup(QWidget* owner, const QString& text, PopupResult onOk)
-    : EditPopup(owner, QStringLiteral("Введите произвольный текст"), false)
+    : EditPopup(owner, tr("Введите произвольный текст"), false, Corner::TopRight)
     , m_onOk(std::move(onOk))
 {
     setObjectName(QStringLiteral("commentPopup"));
@@ -14,15 +14,8 @@ CommentPopup::CommentPopup(QWidget* owner, const QString& text, PopupResult onOk
     setField(m_text);
 }
 
-CommentPopup* CommentPopup::open(
-    QWidget* owner, const QPoint& globalPos, const QString& text, PopupResult onOk)
-{
-    auto* popup = new CommentPopup(owner, text, std::move(onOk));
-    popup->showAt(globalPos, true);
-    return popup;
-}
-
-void CommentPopup::apply()
+bool CommentPopup::apply()
 {
     m_onOk(StoredField(m_text->text()));
+    return true;
 }

@@ -10,11 +10,10 @@ class CommentPopup : public EditPopup
 {
     Q_OBJECT
 public:
-    static CommentPopup* open(QWidget* owner, const QPoint& globalPos, const QString& text, PopupResult onOk);
+    CommentPopup(QWidget* owner, const QString& text, PopupResult onOk);
 
 private:
-    CommentPopup(QWidget* owner, const QString& text, PopupResult onOk);
-    void apply() override;
+    bool apply() override;
 
     QLineEdit* m_text;
     PopupResult m_onOk;

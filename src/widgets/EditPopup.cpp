@@ -11,8 +11,9 @@
 
 QPointer<EditPopup> EditPopup::s_open;
 
-EditPopup::EditPopup(QWidget* owner, const QString& caption, bool staysOnTop)
+EditPopup::EditPopup(QWidget* owner, const QString& caption, bool staysOnTop, Corner corner)
     : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | (staysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+    , m_corner(corner)
 {
     closeOpen();
     s_open = this;
@@ -60,10 +61,10 @@ void EditPopup::setOkEnabled(bool enabled)
     m_ok->setEnabled(enabled);
 }
 
-void EditPopup::showAt(const QPoint& globalPos, bool rightEdge)
+void EditPopup::showAt(const QPoint& globalPos)
 {
     adjustSize();
-    QPoint corner = rightEdge ? globalPos - QPoint(width(), 0) : globalPos;
+    QPoint corner = m_corner == Corner::TopRight ? globalPos - QPoint(width(), 0) : globalPos;
     if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
         const QRect area = screen->availableGeometry();
         corner.setX(qBound(area.left(), corner.x(), area.right() - width()));
@@ -76,10 +77,8 @@ void EditPopup::showAt(const QPoint& globalPos, bool rightEdge)
 
 void EditPopup::accept()
 {
-    if (!m_ok->isEnabled())
-        return;
-    apply();
-    close();
+    if (m_ok->isEnabled() && apply())
+        close();
 }
 
 void EditPopup::keyPressEvent(QKeyEvent* event)

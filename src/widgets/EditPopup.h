@@ -18,29 +18,39 @@ class EditPopup : public QFrame
 {
     Q_OBJECT
 public:
+    // Creates a popup of kind Popup and shows it at globalPos, the one open popup from now on.
+    template <typename Popup, typename... Args> static Popup* open(const QPoint& globalPos, Args&&... args)
+    {
+        auto* popup = new Popup(std::forward<Args>(args)...);
+        popup->showAt(globalPos);
+        return popup;
+    }
     // Closes the popup that is open, if any, without applying it.
     static void closeOpen();
     static EditPopup* openPopup() { return s_open; }
 
 protected:
-    EditPopup(QWidget* owner, const QString& caption, bool staysOnTop);
+    // Which corner of the popup opens at the pointer.
+    enum class Corner { TopLeft, TopRight };
+    EditPopup(QWidget* owner, const QString& caption, bool staysOnTop, Corner corner = Corner::TopLeft);
     // Adds the field between the caption and the buttons; Enter in it means OK.
     void setField(QWidget* field);
     void setOkEnabled(bool enabled);
-    // Shows the popup with its top-left corner, or its top-right corner, at globalPos.
-    void showAt(const QPoint& globalPos, bool rightEdge);
-    virtual void apply() = 0;
+    // Hands the result back; false keeps the popup open with what was typed.
+    virtual bool apply() = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showAt(const QPoint& globalPos);
     void accept();
 
     static QPointer<EditPopup> s_open;
     QLabel* m_caption;
     QVBoxLayout* m_layout;
     QPushButton* m_ok;
+    Corner m_corner;
     QPoint m_dragOffset;
 };

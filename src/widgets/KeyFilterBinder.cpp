@@ -4,21 +4,27 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-KeyFilterBinder::KeyFilterBinder(KeyFilterKind kind, QObject* parent)
+KeyFilterBinder::KeyFilterBinder(KeyFilterKind kind, QLineEdit* edit, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
+    , m_edit(edit)
 {
 }
 
 void KeyFilterBinder::attach(QWidget* field, KeyFilterKind kind)
 {
-    QWidget* target = field;
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    target->installEventFilter(new KeyFilterBinder(kind, target));
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+        edit = combo->lineEdit();
+        // An editable combo box with the focus gets the keys itself and hands them
+        // straight to its line edit, past any filter there.
+        combo->installEventFilter(new KeyFilterBinder(kind, edit, combo));
+    }
+    field = edit ? edit : field;
+    field->installEventFilter(new KeyFilterBinder(kind, edit, field));
 }
 
-bool KeyFilterBinder::eventFilter(QObject* watched, QEvent* event)
+bool KeyFilterBinder::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -35,7 +41,7 @@ bool KeyFilterBinder::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (*passed == text.at(0))
         return false;
-    if (auto* edit = qobject_cast<QLineEdit*>(watched))
-        edit->insert(QString(*passed));
+    if (m_edit)
+        m_edit->insert(QString(*passed));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QLineEdit;
 class QWidget;
 
 // Applies a key filter to a line edit or an editable combo box as the user types.
@@ -17,6 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyFilterBinder(KeyFilterKind kind, QObject* parent);
+    KeyFilterBinder(KeyFilterKind kind, QLineEdit* edit, QObject* parent);
     KeyFilterKind m_kind;
+    QLineEdit* m_edit;
 };

@@ -1,44 +1,24 @@
 #pragma once
 
-#include "diary/ProductLookup.h"
-
-#include <QAbstractTableModel>
 #include <QTabWidget>
 
+class QAbstractItemModel;
 class QTableView;
 
-// The rows the lookup found, with the user's products in red and the products
-// eaten lately in blue.
-class LookupModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setRows(const QVector<LookupRow>& rows);
-    QString nameAt(int row) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QVector<LookupRow> m_rows;
-};
-
-// The result panel of the diary's product lookup: a page control with its tabs
-// on the left and the local result list on its first page.
+// The results of a lookup field: a page control with its tabs on the left and
+// the result list on its first page, or, as a drop-down list, the list alone.
+// A row is named by its first column.
 class LookupPanel : public QTabWidget
 {
     Q_OBJECT
 public:
-    explicit LookupPanel(QWidget* parent);
+    LookupPanel(QAbstractItemModel* model, bool dropDown, QWidget* host);
 
-    void showRows(const QVector<LookupRow>& rows);
     QTableView* list() const { return m_list; }
+    int rows() const;
     // The name of the selected row; empty when there is none.
     QString selectedName() const;
+    void selectRow(int row);
     // Moves the selection by delta rows, never past the first or the last row.
     void moveSelection(int delta);
 
@@ -52,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    LookupModel* m_model;
+    QString nameAt(int row) const;
+
+    QAbstractItemModel* m_model;
     QTableView* m_list;
 };

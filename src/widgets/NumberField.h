@@ -3,10 +3,47 @@
 #include "core/KeyFilter.h"
 
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// A short one-line field for a number, with the key filter of its kind.
-QLineEdit* NewNumberField(const QString& objectName, QWidget* parent,
+// The values a number field takes: far beyond anything a person enters, so
+// that no computation over them can overflow.
+struct NumberRange
+{
+    double minimum;
+    double maximum;
+};
+
+namespace Ranges {
+inline constexpr NumberRange Grams { 0, 100000 };
+inline constexpr NumberRange Kcal { 0, 1000000 };
+inline constexpr NumberRange Per100Grams { 0, 1000 };
+inline constexpr NumberRange BodyWeight { 0, 700 };
+inline constexpr NumberRange Age { 0, 150 };
+inline constexpr NumberRange Height { 0, 300 };
+inline constexpr NumberRange Girth { 0, 500 };
+inline constexpr NumberRange Hours { 0, 24 };
+inline constexpr NumberRange DayMinutes { 0, 1439 };
+inline constexpr NumberRange Count { 0, 1000 };
+inline constexpr NumberRange Repetitions { 0, 10000 };
+inline constexpr NumberRange Millilitres { 0, 100000 };
+inline constexpr NumberRange WaterChange { -100000, 100000 };
+inline constexpr NumberRange Percent { 0, 100 };
+inline constexpr NumberRange BurnRate { 0, 1000 };
+inline constexpr NumberRange GlycaemicIndex { 0, 1000 };
+} // namespace Ranges
+
+// A short one-line field for a number, with the key filter of its kind, bounded to range.
+QLineEdit* NewNumberField(const QString& objectName, QWidget* parent, NumberRange range,
     KeyFilterKind kind = KeyFilterKind::Decimal, const QString& text = QString());
+
+// An editable list of numbers: items to pick, any number of the range to type,
+// wide enough to show the widest of them.
+QComboBox* NewNumberBox(const QString& objectName, QWidget* parent, NumberRange range, const QStringList& items,
+    const QString& text, KeyFilterKind kind = KeyFilterKind::Decimal);
+
+// The whole numbers from first to last in steps of step, as list items.
+QStringList NumberItems(int first, int last, int step = 1);

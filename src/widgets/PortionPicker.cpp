@@ -4,7 +4,7 @@
 #include "core/Session.h"
 #include "products/Portions.h"
 #include "products/PortionsDialog.h"
-#include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,17 +24,12 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
     m_portions->setMinimumContentsLength(12);
     m_portions->installEventFilter(this);
 
-    m_count = new QComboBox(this);
-    m_count->setObjectName(QStringLiteral("portionCount"));
-    m_count->setEditable(true);
-    m_count->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 0; i <= 10; ++i)
-        m_count->addItem(QString::number(i));
-    m_count->setEditText(owner == Owner::Diary ? QStringLiteral("1") : QStringLiteral("0"));
-    if (owner == Owner::Diary) {
-        m_count->setToolTip(QStringLiteral("Сколько порций (к примеру 2 стакана)"));
-        KeyFilterBinder::attach(m_count, KeyFilterKind::Decimal);
-    }
+    const bool diary = owner == Owner::Diary;
+    m_count = NewNumberBox(QStringLiteral("portionCount"), this, Ranges::Count, NumberItems(0, 10),
+        diary ? QStringLiteral("1") : QStringLiteral("0"),
+        diary ? KeyFilterKind::Decimal : KeyFilterKind::DecimalNoChange);
+    if (diary)
+        m_count->setToolTip(tr("Сколько порций (к примеру 2 стакана)"));
 
     m_newPortion = new QToolButton(this);
     m_newPortion->setObjectName(QStringLiteral("newPortionButton"));

@@ -1,33 +1,22 @@
 #include "widgets/QuantityPopup.h"
 
-#include "widgets/KeyFilterBinder.h"
+#include "core/Numbers.h"
+#include "core/Prompts.h"
+#include "widgets/NumberField.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
-QuantityPopup::QuantityPopup(QWidget* owner, const QString& grams, PopupResult onOk)
-    : EditPopup(owner, QStringLiteral("Изменить количество"), true)
+QuantityPopup::QuantityPopup(QWidget* owner, const QString& grams, Prompts& prompts, PopupResult onOk)
+    : EditPopup(owner, tr("Изменить количество"), true)
+    , m_prompts(prompts)
     , m_onOk(std::move(onOk))
 {
     setObjectName(QStringLiteral("quantityPopup"));
-    m_grams = new QComboBox(this);
-    m_grams->setEditable(true);
-    m_grams->setInsertPolicy(QComboBox::NoInsert);
-    m_grams->addItems(gramItems());
-    m_grams->setEditText(grams);
-    KeyFilterBinder::attach(m_grams, KeyFilterKind::Decimal);
+    m_grams = NewNumberBox(QString(), this, Ranges::Grams, gramItems(), grams);
     setField(m_grams);
     setOkEnabled(!grams.isEmpty());
     connect(m_grams, &QComboBox::editTextChanged, this,
         [this](const QString& text) { setOkEnabled(!text.isEmpty()); });
-}
-
-QuantityPopup* QuantityPopup::open(
-    QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk)
-{
-    auto* popup = new QuantityPopup(owner, grams, std::move(onOk));
-    popup->showAt(globalPos, false);
-    return popup;
 }
 
 QStringList QuantityPopup::gramItems()
@@ -39,7 +28,15 @@ QStringList QuantityPopup::gramItems()
     return items;
 }
 
-void QuantityPopup::apply()
+bool QuantityPopup::apply()
 {
-    m_onOk(m_grams->currentText());
+    const QString grams = m_grams->currentText();
+    const DecimalResult number = ParseDecimal(grams);
+    if (!number.ok) {
+        m_prompts.message(number.error);
+        m_grams->setFocus();
+        return false;
+    }
+    m_onOk(grams);
+    return true;
 }

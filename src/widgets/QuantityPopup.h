@@ -2,22 +2,23 @@
 
 #include "widgets/EditPopup.h"
 
+class Prompts;
 class QComboBox;
 
-// The grams of one row: "Изменить количество".
+// The grams of one row: "Изменить количество". A text that is not a number is
+// refused with the parser's message and stays in the field.
 class QuantityPopup : public EditPopup
 {
     Q_OBJECT
 public:
-    static QuantityPopup* open(
-        QWidget* owner, const QPoint& globalPos, const QString& grams, PopupResult onOk);
+    QuantityPopup(QWidget* owner, const QString& grams, Prompts& prompts, PopupResult onOk);
     // The quantities offered wherever grams are typed.
     static QStringList gramItems();
 
 private:
-    QuantityPopup(QWidget* owner, const QString& grams, PopupResult onOk);
-    void apply() override;
+    bool apply() override;
 
     QComboBox* m_grams;
+    Prompts& m_prompts;
     PopupResult m_onOk;
 };

@@ -2,19 +2,18 @@
 
 #include "widgets/EditPopup.h"
 
-class QTimeEdit;
+class TimeField;
 
 // The time of one row, handed back as "hh:mm": "Изменить время".
 class TimePopup : public EditPopup
 {
     Q_OBJECT
 public:
-    static TimePopup* open(QWidget* owner, const QPoint& globalPos, const QString& time, PopupResult onOk);
+    TimePopup(QWidget* owner, const QString& time, PopupResult onOk);
 
 private:
-    TimePopup(QWidget* owner, const QString& time, PopupResult onOk);
-    void apply() override;
+    bool apply() override;
 
-    QTimeEdit* m_time;
+    TimeField* m_time;
     PopupResult m_onOk;
 };

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
 #include "widgets/EditPopup.h"
+#include "widgets/LookupPanel.h"
 #include "support/FileBytes.h"
 #include "support/SessionFixture.h"
 #include "support/ShellFixture.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,12 +42,17 @@ void writeBases(const QString& programFolder, const QString& userDataRoot)
     QFile::copy(kFixtures + "burn-user.csv", userDataRoot + "userburn.csv");
 }
 
-QStringList items(const QListWidget* list)
+QStringList items(const LookupPanel* list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
+    for (int i = 0; i < list->rows(); ++i)
+        texts.append(list->list()->model()->index(i, 0).data().toString());
     return texts;
+}
+
+int currentRow(const LookupPanel* list)
+{
+    return list->list()->currentIndex().row();
 }
 
 } // namespace
@@ -80,7 +85,7 @@ private:
     template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QComboBox* box(const QString& name) const { return child<QComboBox>(name); }
-    QListWidget* list() const { return child<QListWidget>("activityList"); }
+    LookupPanel* list() const { return child<LookupPanel>("activityList"); }
     QTableView* table() const { return child<QTableView>("burnerTable"); }
     TextGrid& burner() const { return m_f->session->BurnerGrid; }
     QRect cellRect(int row, int column) const { return table()->visualRect(burner().index(row - 1, column)); }
@@ -179,17 +184,17 @@ void TestBurnerTab::listOrderAndKeys()
     typeText(field("activityField"), "г");
     QVERIFY(list()->isVisible());
     QCOMPARE(items(list()), QStringList({ "Бег трусцой", "Бег 8 км/ч", "бег на лыжах", kStairs }));
-    QCOMPARE(list()->currentRow(), 0);
+    QCOMPARE(currentRow(list()), 0);
     QTest::keyClick(field("activityField"), Qt::Key_Down);
     QTest::keyClick(field("activityField"), Qt::Key_Down);
     QTest::keyClick(field("activityField"), Qt::Key_Up);
-    QCOMPARE(list()->currentItem()->text(), QStringLiteral("Бег 8 км/ч"));
+    QCOMPARE(list()->selectedName(), QStringLiteral("Бег 8 км/ч"));
     // The wheel: a turn towards the user goes down, one notch away goes up, a faster turn away does nothing.
     const auto wheel = [this](int delta) {
         QWheelEvent event(QPointF(5, 5), field("activityField")->mapToGlobal(QPointF(5, 5)), QPoint(),
             QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(field("activityField"), &event);
-        return list()->currentRow();
+        return currentRow(list());
     };
     QCOMPARE(wheel(-120), 2);
     QCOMPARE(wheel(120), 1);
@@ -208,8 +213,8 @@ void TestBurnerTab::listOrderAndKeys()
 
     // A click on an item takes its name.
     typeText(field("activityField"), "лыж");
-    QTest::mouseClick(
-        list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+    QTableView* view = list()->list();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     QCOMPARE(field("activityField")->text(), QStringLiteral("бег на лыжах"));
     QCOMPARE(field("kcalField")->text(), QStringLiteral("110,83"));
 }

@@ -5,6 +5,8 @@
 #include "core/Fields.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
 #include "support/FileBytes.h"
 #include "support/SessionFixture.h"
 #include "support/StandInServer.h"
@@ -84,6 +86,18 @@ private slots:
 private:
     template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
     QComboBox* box(const QString& name) const { return child<QComboBox>(name); }
+    LookupField* exercise() const { return child<LookupField>("exerciseChoice"); }
+    // The names the exercise list offers when the empty field is entered.
+    QStringList listedExercises() const
+    {
+        exercise()->clear();
+        emit exercise()->resultsWanted();
+        const QAbstractItemModel* names = exercise()->panel()->list()->model();
+        QStringList listed;
+        for (int row = 0; row < names->rowCount(); ++row)
+            listed << names->index(row, 0).data().toString();
+        return listed;
+    }
     QTableView* view() const { return child<QTableView>("planTable"); }
     void click(int row, int column, Qt::MouseButton button = Qt::LeftButton) const
     {
@@ -93,7 +107,7 @@ private:
     void addExercise(
         const QString& name, const QString& weight, const QString& sets, const QString& repetitions)
     {
-        box("exerciseChoice")->setEditText(name);
+        exercise()->setText(name);
         box("weightBox")->setEditText(weight);
         box("setsBox")->setEditText(sets);
         box("repetitionsBox")->setEditText(repetitions);
@@ -160,15 +174,15 @@ void TestTrainingsTab::choosingAnExerciseShowsItsDetails()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, details);
-    QCOMPARE(box("exerciseChoice")->count(), 5);
-    QCOMPARE(box("exerciseChoice")->itemText(0), QStringLiteral("Бег"));
-    box("exerciseChoice")->setEditText("Тяга штанги в наклоне");
-    box("exerciseChoice")->setEditText(name);
+    QCOMPARE(listedExercises().size(), 5);
+    QCOMPARE(listedExercises().first(), QStringLiteral("Бег"));
+    exercise()->setText("Тяга штанги в наклоне");
+    exercise()->setText(name);
     const QStringList shown = { child<QLineEdit>("apparatusField")->text(),
         child<QLineEdit>("bodyPartField")->text(), child<QLineEdit>("muscleField")->text() };
     QCOMPARE(shown, details);
     QCOMPARE(child<QLineEdit>("muscleField")->toolTip(), details.last());
-    QCOMPARE(box("exerciseChoice")->toolTip(), name);
+    QCOMPARE(exercise()->toolTip(), name);
 }
 
 void TestTrainingsTab::addPutsTheNumbersIntoThePlan()
@@ -181,10 +195,10 @@ void TestTrainingsTab::addPutsTheNumbersIntoThePlan()
 
     addExercise("Жим лежа", "40", "3", "10");
     QCOMPARE(m_tab->plan().rowCells(1), QStringList({ "", "Жим лежа", "40", "3", "10", "0", "", "" }));
-    QCOMPARE(box("exerciseChoice")->currentText(), QString());
+    QCOMPARE(exercise()->text(), QString());
 
     // Enter in a number box adds as well; a typed "." becomes ",".
-    box("exerciseChoice")->setEditText("Бег");
+    exercise()->setText("Бег");
     box("weightBox")->lineEdit()->clear();
     typeText(box("weightBox")->lineEdit(), "2.5");
     QTest::keyClick(box("weightBox")->lineEdit(), Qt::Key_Return);
@@ -195,7 +209,7 @@ void TestTrainingsTab::addPutsTheNumbersIntoThePlan()
 void TestTrainingsTab::addRefusesAnEmptyOrLineBreakingExercise()
 {
     child<QPushButton>("addToPlanButton")->click();
-    box("exerciseChoice")->setEditText("Жим;лежа");
+    exercise()->setText("Жим;лежа");
     child<QPushButton>("addToPlanButton")->click();
     QCOMPARE(m_f->prompts.shown, QStringList({ "Введите название упражнения.", StoredLineRefusal() }));
     QCOMPARE(m_tab->plan().usedRows(PlanColumn::Exercise), 0);
@@ -395,7 +409,7 @@ void TestTrainingsTab::searchButtonsOpenAWebSearch()
 {
     child<QToolButton>("exerciseSearchButton")->click();
     QVERIFY(m_opened.isEmpty());
-    box("exerciseChoice")->setEditText("Жим лежа");
+    exercise()->setText("Жим лежа");
     child<QToolButton>("exerciseSearchButton")->click();
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first().scheme(), QStringLiteral("https"));
@@ -412,7 +426,7 @@ void TestTrainingsTab::searchButtonsOpenAWebSearch()
 
 void TestTrainingsTab::exerciseDialogAddsSendsAndSaves()
 {
-    box("exerciseChoice")->setEditText("Подтягивания");
+    exercise()->setText("Подтягивания");
     withExerciseDialog([this](ExerciseDialog& dialog) {
         auto* table = dialog.findChild<QTableView*>("exerciseDialogTable");
         QCOMPARE(table->model()->rowCount(), 2);
@@ -434,8 +448,8 @@ void TestTrainingsTab::exerciseDialogAddsSendsAndSaves()
     QCOMPARE(bytesOf(m_f->userDataRoot() + "userex.csv"),
         TextFile::encodeLines({ "Подтягивания;Перекладина;Спина;Широчайшая;", "Жим гантелей;Гантели;Грудь;;",
             "Планка;;Пресс;;" }));
-    QCOMPARE(box("exerciseChoice")->count(), 6);
     QCOMPARE(child<QLineEdit>("apparatusField")->text(), QStringLiteral("Перекладина"));
+    QCOMPARE(listedExercises().size(), 6);
 
     QTRY_COMPARE(m_service->requestLines.size(), 1);
     QCOMPARE(StandInServer::pathOf(m_service->requestLines.first()), QByteArray("/base/addex.php"));

@@ -3,7 +3,9 @@
 #include "widgets/DayPicker.h"
 #include "widgets/QuantityPopup.h"
 #include "widgets/TimePopup.h"
+#include "support/ScriptedPrompts.h"
 #include "support/SessionFixture.h"
+#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,6 +26,10 @@ private slots:
     void escapeAndCancelApplyNothing();
     void openingAnotherPopupClosesTheFirst();
     void quantityOkIsDisabledWhileEmpty();
+    void quantityRefusesWhatIsNotANumber_data();
+    void quantityRefusesWhatIsNotANumber();
+    void typedTimeTakesEffectAtOnce_data();
+    void typedTimeTakesEffectAtOnce();
 };
 
 void TestDayAndPopups::stepButtonsMoveEveryPickerAndKeepTheDay()
@@ -84,12 +90,13 @@ void TestDayAndPopups::popupOkHandsBackTheText()
     QFETCH(QString, typed);
     QFETCH(QString, result);
     QWidget owner;
+    ScriptedPrompts prompts;
     QString got = "not called";
     auto take = [&](const QString& text) { got = text; };
     EditPopup* popup = kind == "quantity"
-        ? static_cast<EditPopup*>(QuantityPopup::open(&owner, {}, initial, take))
-        : kind == "time" ? static_cast<EditPopup*>(TimePopup::open(&owner, {}, initial, take))
-                         : static_cast<EditPopup*>(CommentPopup::open(&owner, {}, initial, take));
+        ? static_cast<EditPopup*>(EditPopup::open<QuantityPopup>(QPoint(), &owner, initial, prompts, take))
+        : kind == "time" ? static_cast<EditPopup*>(EditPopup::open<TimePopup>(QPoint(), &owner, initial, take))
+                         : static_cast<EditPopup*>(EditPopup::open<CommentPopup>(QPoint(), &owner, initial, take));
     QWidget* field = popup->findChild<QWidget*>("popupField");
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         box->lineEdit()->clear();
@@ -106,10 +113,10 @@ void TestDayAndPopups::escapeAndCancelApplyNothing()
 {
     QWidget owner;
     bool called = false;
-    CommentPopup* popup = CommentPopup::open(&owner, {}, "a", [&](const QString&) { called = true; });
+    auto* popup = EditPopup::open<CommentPopup>(QPoint(), &owner, "a", [&](const QString&) { called = true; });
     QTest::keyClick(popup->findChild<QWidget*>("popupField"), Qt::Key_Escape);
     QVERIFY(!EditPopup::openPopup());
-    TimePopup* time = TimePopup::open(&owner, {}, "10:00", [&](const QString&) { called = true; });
+    auto* time = EditPopup::open<TimePopup>(QPoint(), &owner, "10:00", [&](const QString&) { called = true; });
     time->findChild<QPushButton*>("popupCancel")->click();
     QVERIFY(!EditPopup::openPopup());
     QVERIFY(!called);
@@ -119,9 +126,10 @@ void TestDayAndPopups::openingAnotherPopupClosesTheFirst()
 {
     QWidget owner;
     bool firstApplied = false;
+    ScriptedPrompts prompts;
     QPointer<CommentPopup> first
-        = CommentPopup::open(&owner, {}, "a", [&](const QString&) { firstApplied = true; });
-    QuantityPopup* second = QuantityPopup::open(&owner, {}, "100", [](const QString&) {});
+        = EditPopup::open<CommentPopup>(QPoint(), &owner, "a", [&](const QString&) { firstApplied = true; });
+    auto* second = EditPopup::open<QuantityPopup>(QPoint(), &owner, "100", prompts, [](const QString&) {});
     QTRY_VERIFY(!first);
     QCOMPARE(EditPopup::openPopup(), second);
     EditPopup::closeOpen();
@@ -132,8 +140,9 @@ void TestDayAndPopups::openingAnotherPopupClosesTheFirst()
 void TestDayAndPopups::quantityOkIsDisabledWhileEmpty()
 {
     QWidget owner;
+    ScriptedPrompts prompts;
     int calls = 0;
-    QuantityPopup* popup = QuantityPopup::open(&owner, {}, "100", [&](const QString&) { ++calls; });
+    auto* popup = EditPopup::open<QuantityPopup>(QPoint(), &owner, "100", prompts, [&](const QString&) { ++calls; });
     auto* box = popup->findChild<QComboBox*>("popupField");
     box->setEditText(QString());
     QVERIFY(!popup->findChild<QPushButton*>("popupOk")->isEnabled());
@@ -141,6 +150,73 @@ void TestDayAndPopups::quantityOkIsDisabledWhileEmpty()
     QCOMPARE(calls, 0);
     QCOMPARE(EditPopup::openPopup(), popup);
     EditPopup::closeOpen();
+}
+
+void TestDayAndPopups::quantityRefusesWhatIsNotANumber_data()
+{
+    QTest::addColumn<QString>("typed"); // keys typed into the list with the focus
+    QTest::addColumn<QString>("pasted"); // or a text put there whole
+    QTest::addColumn<QString>("handedBack"); // empty: refused
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a typed point becomes a comma") << "250.5" << "" << "250,5" << "";
+    QTest::newRow("letters are not typed") << "3x0.5" << "" << "30,5" << "";
+    QTest::newRow("two commas") << "1,2,3" << "" << "" << "'1,2,3' is not a valid floating point value";
+    QTest::newRow("pasted words") << "" << "3x0.5" << "" << "'3x0.5' is not a valid floating point value";
+    QTest::newRow("more than anyone eats stops at the last digit") << "1000000" << "" << "100000" << "";
+}
+
+void TestDayAndPopups::quantityRefusesWhatIsNotANumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, handedBack);
+    QFETCH(QString, message);
+    QWidget owner;
+    ScriptedPrompts prompts;
+    QString got;
+    auto* popup = EditPopup::open<QuantityPopup>(QPoint(), &owner, "", prompts, [&](const QString& text) { got = text; });
+    auto* box = popup->findChild<QComboBox*>("popupField");
+    typeText(box, typed);
+    if (!pasted.isEmpty())
+        box->lineEdit()->insert(pasted);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(got, handedBack);
+    QCOMPARE(prompts.shown, message.isEmpty() ? QStringList() : QStringList { message });
+    // A refused text stays in the open popup, to be put right.
+    QCOMPARE(EditPopup::openPopup() == popup, handedBack.isEmpty());
+    if (handedBack.isEmpty())
+        QCOMPARE(box->currentText(), pasted.isEmpty() ? typed : pasted);
+    EditPopup::closeOpen();
+}
+
+void TestDayAndPopups::typedTimeTakesEffectAtOnce_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<bool>("clickAtTheEnd");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("at midnight") << "00:00" << false << "0830" << "08:30";
+    QTest::newRow("clicked behind the minutes") << "00:00" << true << "0830" << "08:30";
+    QTest::newRow("over another time") << "13:45" << true << "2105" << "21:05";
+}
+
+void TestDayAndPopups::typedTimeTakesEffectAtOnce()
+{
+    QFETCH(QString, initial);
+    QFETCH(bool, clickAtTheEnd);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QWidget owner;
+    QString got;
+    auto* popup = EditPopup::open<TimePopup>(QPoint(), &owner, initial, [&](const QString& text) { got = text; });
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    auto* field = popup->findChild<QTimeEdit*>("popupField");
+    auto* edit = field->findChild<QLineEdit*>();
+    if (clickAtTheEnd)
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+    typeText(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(got, result);
 }
 
 QTEST_MAIN(TestDayAndPopups)

@@ -1,6 +1,7 @@
 #include "core/TextGrid.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/NumberField.h"
 #include "shell/SingleInstance.h"
 #include "support/Typing.h"
 
@@ -21,6 +22,8 @@ class TestShellPieces : public QObject
 private slots:
     void typedKeysAreFiltered_data();
     void typedKeysAreFiltered();
+    void numberFieldsKeepToTheirRange_data();
+    void numberFieldsKeepToTheirRange();
     void secondInstanceIsRefusedAndCanAskToShow();
     void lockLeftByACrashedCopyDoesNotKeepTheProgramOut();
     void deleteIconReportsNamedRowsOnly();
@@ -58,6 +61,51 @@ void TestShellPieces::typedKeysAreFiltered()
     KeyFilterBinder::attach(&combo, KeyFilterKind(kind));
     typeText(combo.lineEdit(), typed);
     QCOMPARE(combo.currentText(), shown);
+
+    // A list with the keyboard focus gets the keys itself and hands them to its line edit.
+    QComboBox focused;
+    focused.setEditable(true);
+    KeyFilterBinder::attach(&focused, KeyFilterKind(kind));
+    typeText(&focused, typed);
+    QCOMPARE(focused.currentText(), shown);
+}
+
+void TestShellPieces::numberFieldsKeepToTheirRange_data()
+{
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const int decimal = int(KeyFilterKind::Decimal);
+    QTest::newRow("grams") << 0.0 << 100000.0 << decimal << "1000000" << "100000";
+    QTest::newRow("age") << 0.0 << 150.0 << decimal << "1500" << "150";
+    QTest::newRow("weight with a decimal") << 0.0 << 700.0 << decimal << "99.55" << "99,55";
+    QTest::newRow("weight") << 0.0 << 700.0 << decimal << "7001" << "700";
+    QTest::newRow("minutes of a day") << 0.0 << 1439.0 << int(KeyFilterKind::Whole) << "1440" << "144";
+    QTest::newRow("water taken back") << -100000.0 << 100000.0 << int(KeyFilterKind::SignedWhole) << "-1000000"
+                                      << "-100000";
+}
+
+void TestShellPieces::numberFieldsKeepToTheirRange()
+{
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QWidget parent;
+    QLineEdit* field = NewNumberField("field", &parent, { minimum, maximum }, KeyFilterKind(kind));
+    typeText(field, typed);
+    QCOMPARE(field->text(), shown);
+    // A pasted number out of range is not taken either.
+    field->clear();
+    field->insert(QString::number(maximum * 10, 'f', 0));
+    QCOMPARE(field->text(), QString());
+
+    QComboBox* box = NewNumberBox("box", &parent, { minimum, maximum }, { "1" }, "", KeyFilterKind(kind));
+    typeText(box, typed);
+    QCOMPARE(box->currentText(), shown);
 }
 
 void TestShellPieces::secondInstanceIsRefusedAndCanAskToShow()

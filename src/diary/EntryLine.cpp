@@ -1,0 +1,266 @@
+#include "diary/EntryLine.h"
+
+#include "core/DayGrids.h"
+#include "core/Numbers.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "diary/ProductLookup.h"
+#include "diary/ProductLookupModel.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
+#include "widgets/NumberField.h"
+#include "widgets/PortionPicker.h"
+#include "widgets/QuantityPopup.h"
+#include "widgets/TimeField.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    int column = 0;
+    const auto add = [&](QWidget* field, const QString& text = QString(), int stretch = 0) {
+        if (!text.isEmpty())
+            grid->addWidget(new QLabel(text, this), 0, column);
+        grid->addWidget(field, 1, column);
+        grid->setColumnStretch(column, stretch);
+        ++column;
+    };
+
+    m_time = new TimeField(this);
+    m_time->setObjectName(QStringLiteral("entryTime"));
+    m_time->setToolTip(tr("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
+                          "добавляет текущим временем)"));
+    for (QObject* part : m_time->children())
+        part->installEventFilter(this);
+    add(m_time, tr("Время"));
+
+    m_results = new ProductLookupModel(this);
+    m_productField = new LookupField(LookupField::Style::ResultPanel, m_results, panelHost, this);
+    m_productField->setObjectName(QStringLiteral("productField"));
+    m_productField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
+                                  "приготовления, некоторые продукты указаны в сыром виде)"));
+    m_productField->panel()->setObjectName(QStringLiteral("lookupPanel"));
+    m_productField->panel()->list()->setObjectName(QStringLiteral("lookupList"));
+    m_productField->panel()->setTabText(0, tr("Поиск по базе"));
+    for (int column = 1; column < m_results->columnCount(); ++column)
+        m_productField->panel()->list()->setColumnWidth(column, 56);
+    connect(m_productField, &QLineEdit::textChanged, this, &EntryLine::search);
+    connect(m_productField, &LookupField::resultsWanted, this, [this] { search(m_productField->text()); });
+    add(m_productField, tr("Продукт"), 1);
+
+    auto* clear = new QToolButton(this);
+    clear->setObjectName(QStringLiteral("clearProduct"));
+    clear->setText(QStringLiteral("×"));
+    clear->setToolTip(tr("Очистить (Ctrl+Q)"));
+    connect(clear, &QToolButton::clicked, this, &EntryLine::clearProduct);
+    add(clear);
+
+    m_grams = NewNumberBox(
+        QStringLiteral("gramsField"), this, Ranges::Grams, QuantityPopup::gramItems(), QStringLiteral("100"));
+    m_grams->setEnabled(false);
+    m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
+    m_grams->installEventFilter(this);
+    connect(m_grams, &QComboBox::editTextChanged, this, &EntryLine::gramsChanged);
+    connect(m_productField, &LookupField::taken, m_grams, qOverload<>(&QWidget::setFocus));
+    add(m_grams, tr("Кол-во"));
+
+    m_eat = new QPushButton(tr("Съесть"), this);
+    m_eat->setObjectName(QStringLiteral("eatButton"));
+    m_eat->setEnabled(false);
+    connect(m_eat, &QPushButton::clicked, this, &EntryLine::eat);
+    add(m_eat);
+
+    m_portions = new PortionPicker(m_session, PortionPicker::Owner::Diary, this);
+    m_portions->portionList()->setEnabled(false);
+    m_portions->countBox()->setEnabled(false);
+    m_portions->portionList()->installEventFilter(this);
+    m_portions->countBox()->installEventFilter(this);
+    connect(m_portions, &PortionPicker::gramsChosen, this,
+        [this](const QString& grams) { m_grams->setEditText(grams); });
+    add(m_portions, tr("Порция"));
+
+    m_proteins = NewNumberField(QStringLiteral("proteinsField"), this, Ranges::Grams);
+    m_fats = NewNumberField(QStringLiteral("fatsField"), this, Ranges::Grams);
+    m_carbs = NewNumberField(QStringLiteral("carbsField"), this, Ranges::Grams);
+    m_kcal = NewNumberField(QStringLiteral("kcalField"), this, Ranges::Kcal);
+    m_kcal->setReadOnly(true);
+    m_breadUnits = NewNumberField(QStringLiteral("breadUnitsField"), this, Ranges::Grams);
+    add(m_proteins, tr("Б"));
+    add(m_fats, tr("Ж"));
+    add(m_carbs, tr("У"));
+    add(m_kcal, tr("ККал"));
+    m_breadUnitsCaption = new QLabel(tr("ХЕ"), this);
+    grid->addWidget(m_breadUnitsCaption, 0, column);
+    grid->addWidget(m_breadUnits, 1, column);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
+        field->setText(QStringLiteral("0"));
+}
+
+void EntryLine::search(const QString& text)
+{
+    const LookupResult result = ProductLookup(text, m_session.Products, m_session.EatenProducts,
+        m_session.settings.noSharedBase, m_session.RecentProducts);
+    if (result.outcome == LookupResult::Unchanged)
+        return;
+    m_eat->setEnabled(false);
+    m_grams->setEnabled(false);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal })
+        field->clear();
+    if (result.outcome == LookupResult::Chosen) {
+        chooseProduct(result.table->rowCells(result.row));
+        return;
+    }
+    m_results->setRows(result.rows);
+    // With nothing eaten lately an empty field has nothing to list, and an empty panel would only hide the day.
+    if (text.isEmpty() && result.rows.isEmpty())
+        hideLookup();
+    else
+        m_productField->showPanel();
+}
+
+void EntryLine::chooseProduct(const QStringList& cells)
+{
+    double values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const DecimalResult value = ParseDecimal(cells.value(i + 1));
+        if (!value.ok) {
+            m_session.prompts().message(value.error);
+            return;
+        }
+        values[i] = value.value;
+    }
+    m_product = { cells.value(0), { values[0], values[1], values[2], values[3] }, cells.value(5) };
+    {
+        QSignalBlocker quiet(m_productField);
+        m_productField->setText(m_product.name);
+    }
+    m_grams->setEnabled(true);
+    m_portions->portionList()->setEnabled(true);
+    m_portions->countBox()->setEnabled(true);
+    gramsChanged();
+    hideLookup();
+    m_grams->setFocus();
+    m_grams->lineEdit()->selectAll();
+}
+
+void EntryLine::gramsChanged()
+{
+    // Without a chosen product the values stay as the last reset left them.
+    if (!m_grams->isEnabled())
+        return;
+    const QuantityValues values
+        = ValuesForQuantity(m_grams->currentText(), m_product, m_session.settings.breadUnitGrams);
+    m_eat->setEnabled(values.ok);
+    m_proteins->setText(values.proteins);
+    m_fats->setText(values.fats);
+    m_carbs->setText(values.carbs);
+    m_kcal->setText(values.kcal);
+    m_breadUnits->setText(values.breadUnits);
+}
+
+void EntryLine::eat()
+{
+    if (!m_eat->isEnabled())
+        return;
+    // The values may have been edited by hand; an entry never stores a text that is not a number.
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_breadUnits }) {
+        const DecimalResult value = ParseDecimal(field->text());
+        if (!field->text().isEmpty() && !value.ok) {
+            m_session.prompts().message(value.error);
+            field->setFocus();
+            return;
+        }
+    }
+    const QString picked = m_time->timeText();
+    const QString now = m_session.clock().now().time().toString(QStringLiteral("HH:mm"));
+    const EntryFields fields { m_product.name, m_grams->currentText(), m_proteins->text(), m_fats->text(),
+        m_carbs->text(), m_kcal->text(), m_breadUnits->text(),
+        picked == QLatin1String("00:00") ? now : picked };
+    TextGrid& diary = m_session.DiaryGrid;
+    if (!diary.cell(1, DiaryColumn::Time).isEmpty())
+        diary.insertRowBefore(1);
+    diary.setRowCells(1, NewEntryRow(fields, m_product));
+    reset();
+    emit eaten();
+    m_productField->setFocus();
+}
+
+void EntryLine::reset()
+{
+    m_productField->clear();
+    hideLookup();
+    m_eat->setEnabled(false);
+    m_grams->setEnabled(false);
+    m_portions->portionList()->setEnabled(false);
+    m_portions->countBox()->setEnabled(false);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
+        field->setText(QStringLiteral("0"));
+    QSignalBlocker quietPortions(m_portions->portionList());
+    QSignalBlocker quietCount(m_portions->countBox());
+    m_portions->portionList()->setCurrentIndex(-1);
+    m_portions->countBox()->setEditText(QStringLiteral("0"));
+}
+
+void EntryLine::clearProduct()
+{
+    m_productField->setFocus();
+    m_productField->clear();
+}
+
+void EntryLine::hideLookup()
+{
+    m_productField->hidePanel();
+}
+
+void EntryLine::resetGrams()
+{
+    m_grams->setEditText(QStringLiteral("100"));
+    hideLookup();
+}
+
+void EntryLine::applySettings()
+{
+    const bool shown = !m_session.settings.breadUnitsOff;
+    m_breadUnits->setVisible(shown);
+    m_breadUnitsCaption->setVisible(shown);
+}
+
+void EntryLine::toggleEntryTime()
+{
+    const QTime now = m_session.clock().now().time();
+    if (m_time->time() == QTime(now.hour(), now.minute()))
+        m_time->setTime(QTime(0, 0));
+    else
+        m_time->setTime(QTime(now.hour(), now.minute()));
+}
+
+bool EntryLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_grams || watched == m_portions->portionList() || watched == m_portions->countBox())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            eat();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched->parent() == m_time) {
+        toggleEntryTime();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,46 @@
+#include "diary/ProductLookupModel.h"
+
+#include <QColor>
+
+namespace {
+
+constexpr int ShownColumns = 5;
+
+} // namespace
+
+void ProductLookupModel::setRows(const QVector<LookupRow>& rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+int ProductLookupModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ProductLookupModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ShownColumns;
+}
+
+QVariant ProductLookupModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const LookupRow& row = m_rows.at(index.row());
+    if (role == Qt::DisplayRole)
+        return row.cells.value(index.column());
+    if (role == Qt::ForegroundRole && row.marker != LookupRow::Plain)
+        return QColor(row.marker == LookupRow::User ? Qt::red : Qt::blue);
+    return {};
+}
+
+QVariant ProductLookupModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    const QStringList headers = { tr("Найденные продукты"), tr("Б"), tr("Ж"), tr("У"), tr("ккал") };
+    return headers.value(section);
+}
