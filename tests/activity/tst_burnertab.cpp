@@ -71,6 +71,8 @@ private slots:
     void burnRefusesWhatCannotBeKept_data();
     void burnRefusesWhatCannotBeKept();
     void hoursThatAreNotWholeGiveTheParserMessage();
+    void lettersInTheDurationAreNotTyped();
+    void wheelAnywhereInTheTabMovesTheList();
     void deleteIconAsksAndSaves();
     void doubleClickTakesTheEntryBack();
     void commentCellOpensThePopup();
@@ -275,6 +277,32 @@ void TestBurnerTab::hoursThatAreNotWholeGiveTheParserMessage()
     box("hoursBox")->setEditText("1,5");
     QCOMPARE(m_f->prompts.shown, QStringList { "''1,5'' is not a valid integer value" });
     QCOMPARE(field("kcalField")->text(), QStringLiteral("150,5"));
+}
+
+void TestBurnerTab::lettersInTheDurationAreNotTyped()
+{
+    pick("ступ");
+    QComboBox* minutes = box("minutesBox");
+    minutes->lineEdit()->clear();
+    // The keys go to the list that has the focus, as they do for the user.
+    typeText(minutes, "2x0");
+    QCOMPARE(minutes->currentText(), QStringLiteral("20"));
+    QCOMPARE(field("kcalField")->text(), QStringLiteral("301"));
+    QCOMPARE(m_f->prompts.shown, QStringList());
+}
+
+void TestBurnerTab::wheelAnywhereInTheTabMovesTheList()
+{
+    field("activityField")->setFocus();
+    typeText(field("activityField"), "бег");
+    QVERIFY(list()->isVisible());
+    QCOMPARE(currentRow(list()), 0);
+    QWidget* elsewhere = table()->viewport();
+    const QPointF at(5, 5);
+    QWheelEvent event(at, elsewhere->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(elsewhere, &event);
+    QCOMPARE(currentRow(list()), 1);
 }
 
 void TestBurnerTab::deleteIconAsksAndSaves()

@@ -58,6 +58,11 @@ private slots:
     void entryTimeDoubleClickSetsAndResets();
     void giAndGlColours_data();
     void giAndGlColours();
+    void typedQuantityTakesAPointAsAComma();
+    void anotherDayShowsNoValuesOfTheLastProduct();
+    void clickIntoTheEmptyProductField_data();
+    void clickIntoTheEmptyProductField();
+    void mealGapShowsEveryDigit();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -433,6 +438,62 @@ void TestDiaryTab::giAndGlColours()
     QFETCH(QString, cell);
     QFETCH(QColor, colour);
     QCOMPARE(DiaryGridDelegate::levelColour(column, cell), colour);
+}
+
+void TestDiaryTab::typedQuantityTakesAPointAsAComma()
+{
+    auto* product = child<QLineEdit>("productField");
+    product->setText("Творог 5%");
+    auto* grams = child<QComboBox>("gramsField");
+    grams->lineEdit()->clear();
+    // The keys go to the list that has the focus, as they do for the user.
+    typeText(grams, "12.5g");
+    QCOMPARE(grams->currentText(), QStringLiteral("12,5"));
+    QVERIFY(child<QPushButton>("eatButton")->isEnabled());
+    QCOMPARE(child<QLineEdit>("proteinsField")->text(), QStringLiteral("2,15"));
+}
+
+void TestDiaryTab::anotherDayShowsNoValuesOfTheLastProduct()
+{
+    eat("греч", "100", "08:00");
+    child<QToolButton>("nextDay")->click();
+    QCOMPARE(child<QLineEdit>("productField")->text(), QString());
+    for (const char* name : { "proteinsField", "fatsField", "carbsField", "kcalField" })
+        QCOMPARE(child<QLineEdit>(name)->text(), QStringLiteral("0"));
+    QVERIFY(!child<QPushButton>("eatButton")->isEnabled());
+}
+
+void TestDiaryTab::clickIntoTheEmptyProductField_data()
+{
+    QTest::addColumn<QVector<QStringList>>("recent");
+    QTest::addColumn<bool>("panelShown");
+    QTest::newRow("nothing eaten lately hides nothing of the day") << QVector<QStringList>() << false;
+    QTest::newRow("products eaten lately are listed")
+        << QVector<QStringList> { Shipped.at(2).mid(0, 5) } << true;
+}
+
+void TestDiaryTab::clickIntoTheEmptyProductField()
+{
+    QFETCH(QVector<QStringList>, recent);
+    QFETCH(bool, panelShown);
+    m_f->session->RecentProducts = recent;
+    QTest::mouseClick(child<QLineEdit>("productField"), Qt::LeftButton);
+    auto* panel = child<LookupPanel>("lookupPanel");
+    QCOMPARE(panel->isVisible(), panelShown);
+    QCOMPARE(panel->list()->model()->rowCount(), int(recent.size()));
+}
+
+void TestDiaryTab::mealGapShowsEveryDigit()
+{
+    auto* gap = child<QComboBox>("mealGapField");
+    gap->setEditText("600");
+    QCOMPARE(m_f->session->settings.mealGap, QStringLiteral("600"));
+    // With the cursor behind the last digit, the first digit is still in view.
+    QLineEdit* edit = gap->lineEdit();
+    edit->setCursorPosition(3);
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.center().x() - edit->fontMetrics().horizontalAdvance("600") >= 0,
+        qPrintable(QString::number(edit->width())));
 }
 
 QTEST_MAIN(TestDiaryTab)
