@@ -455,8 +455,9 @@ void TestDiaryTab::typedQuantityTakesAPointAsAComma()
 
 void TestDiaryTab::anotherDayShowsNoValuesOfTheLastProduct()
 {
-    eat("греч", "100", "08:00");
+    eat("греч", "150", "08:00");
     child<QToolButton>("nextDay")->click();
+    QCOMPARE(child<QComboBox>("gramsField")->currentText(), QStringLiteral("100"));
     QCOMPARE(child<QLineEdit>("productField")->text(), QString());
     for (const char* name : { "proteinsField", "fatsField", "carbsField", "kcalField" })
         QCOMPARE(child<QLineEdit>(name)->text(), QStringLiteral("0"));
@@ -486,13 +487,14 @@ void TestDiaryTab::clickIntoTheEmptyProductField()
 void TestDiaryTab::mealGapShowsEveryDigit()
 {
     auto* gap = child<QComboBox>("mealGapField");
-    gap->setEditText("600");
-    QCOMPARE(m_f->session->settings.mealGap, QStringLiteral("600"));
+    // The longest gap a day allows, a minute short of a day.
+    gap->setEditText("1439");
+    QCOMPARE(m_f->session->settings.mealGap, QStringLiteral("1439"));
     // With the cursor behind the last digit, the first digit is still in view.
     QLineEdit* edit = gap->lineEdit();
-    edit->setCursorPosition(3);
+    edit->setCursorPosition(4);
     const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QVERIFY2(cursor.center().x() - edit->fontMetrics().horizontalAdvance("600") >= 0,
+    QVERIFY2(cursor.center().x() - edit->fontMetrics().horizontalAdvance("1439") >= 0,
         qPrintable(QString::number(edit->width())));
 }
 
