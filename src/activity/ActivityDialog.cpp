@@ -26,7 +26,8 @@ ActivityDialog::ActivityDialog(Session& session, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("activityName"));
     KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
-    m_rate = NewNumberField(QStringLiteral("activityRate"), this, Ranges::BurnRate, KeyFilterKind::DecimalNoChange);
+    m_rate = NewNumberField(
+        QStringLiteral("activityRate"), this, Ranges::BurnRate, KeyFilterKind::DecimalNoChange);
     m_add = new QPushButton(QStringLiteral("Добавить"), this);
     m_add->setObjectName(QStringLiteral("addActivityButton"));
     m_add->setEnabled(false);

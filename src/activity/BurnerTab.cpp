@@ -74,7 +74,8 @@ void BurnerTab::buildLayout()
         m_activity->setFocus();
     });
 
-    m_hours = NewNumberBox(QStringLiteral("hoursBox"), this, Ranges::Hours, NumberItems(0, 24), kDefaultHours);
+    m_hours
+        = NewNumberBox(QStringLiteral("hoursBox"), this, Ranges::Hours, NumberItems(0, 24), kDefaultHours);
     m_minutes = NewNumberBox(
         QStringLiteral("minutesBox"), this, Ranges::DayMinutes, NumberItems(0, 60, 5), kDefaultMinutes);
     m_kcal = NewNumberField(QStringLiteral("kcalField"), this, Ranges::Kcal, KeyFilterKind::Decimal, kNoKcal);

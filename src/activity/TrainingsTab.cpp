@@ -9,13 +9,13 @@
 #include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
+#include "printing/GridPrinting.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
-#include "printing/GridPrinting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,8 +32,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QStringListModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -167,7 +167,8 @@ void TrainingsTab::buildLayout()
     m_sets = numberBox(QStringLiteral("setsBox"), Ranges::Count, NumberItems(0, 20));
     m_repetitions = numberBox(
         QStringLiteral("repetitionsBox"), Ranges::Repetitions, NumberItems(0, 10) + NumberItems(15, 100, 5));
-    m_minutes = numberBox(QStringLiteral("timeBox"), Ranges::DayMinutes, NumberItems(0, 5) + NumberItems(10, 60, 5));
+    m_minutes = numberBox(
+        QStringLiteral("timeBox"), Ranges::DayMinutes, NumberItems(0, 5) + NumberItems(10, 60, 5));
     auto* add = new QPushButton(QStringLiteral("Добавить"), this);
     add->setObjectName(QStringLiteral("addToPlanButton"));
     connect(add, &QPushButton::clicked, this, &TrainingsTab::addToPlan);

@@ -73,7 +73,8 @@ DiaryGauges::DiaryGauges(Session& session, QWidget* parent)
         added.value->setObjectName(name + QStringLiteral("Value"));
         added.gauge = new GaugeBar(this);
         added.gauge->setObjectName(name + QStringLiteral("Gauge"));
-        added.excess = excessLabel(name + QStringLiteral("Excess"), tr("Превышение установленной нормы"), this);
+        added.excess
+            = excessLabel(name + QStringLiteral("Excess"), tr("Превышение установленной нормы"), this);
         added.excess->hide();
         grid->addWidget(new QLabel(caption, this), 1, column);
         grid->addWidget(added.value, 2, column);

@@ -207,8 +207,8 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
     };
     switch (index.column()) {
     case DiaryColumn::Grams:
-        EditPopup::open<QuantityPopup>(globalPos, this, diary.cell(row, DiaryColumn::Grams), m_session.prompts(),
-            [this, row, stillThere](const QString& grams) {
+        EditPopup::open<QuantityPopup>(globalPos, this, diary.cell(row, DiaryColumn::Grams),
+            m_session.prompts(), [this, row, stillThere](const QString& grams) {
                 if (stillThere()
                     && ChangeQuantity(m_session.DiaryGrid, row, grams, m_session.Products,
                         m_session.settings.breadUnitGrams))

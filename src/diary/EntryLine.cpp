@@ -125,7 +125,8 @@ void EntryLine::search(const QString& text)
         return;
     }
     m_results->setRows(result.rows);
-    // With nothing eaten lately an empty field has nothing to list, and an empty panel would only hide the day.
+    // With nothing eaten lately an empty field has nothing to list, and an empty panel would only hide the
+    // day.
     if (text.isEmpty() && result.rows.isEmpty())
         hideLookup();
     else
@@ -251,7 +252,8 @@ void EntryLine::toggleEntryTime()
 bool EntryLine::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress
-        && (watched == m_grams || watched == m_portions->portionList() || watched == m_portions->countBox())) {
+        && (watched == m_grams || watched == m_portions->portionList()
+            || watched == m_portions->countBox())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             eat();

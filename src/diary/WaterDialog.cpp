@@ -47,8 +47,8 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
     auto* free = new QPushButton(QStringLiteral("Произвольное количество"), this);
     free->setObjectName(QStringLiteral("freeAmountButton"));
     connect(free, &QPushButton::clicked, this, &WaterDialog::drinkFreeAmount);
-    m_amount = NewNumberField(
-        QStringLiteral("freeAmount"), this, Ranges::WaterChange, KeyFilterKind::SignedWhole, QStringLiteral("0"));
+    m_amount = NewNumberField(QStringLiteral("freeAmount"), this, Ranges::WaterChange,
+        KeyFilterKind::SignedWhole, QStringLiteral("0"));
     m_amount->setMaximumWidth(QWIDGETSIZE_MAX);
     m_amount->setToolTip(QStringLiteral("Чтобы уменьшить введите отрицательное значение"));
     connect(m_amount, &QLineEdit::returnPressed, this, &WaterDialog::drinkFreeAmount);

@@ -166,10 +166,12 @@ void ProductsTab::buildLayout()
     KeyFilterBinder::attach(m_name, KeyFilterKind::ProductName);
     connect(m_name, &QLineEdit::textChanged, this, &ProductsTab::nameChanged);
     const QString zero = QStringLiteral("0");
-    m_proteins = NewNumberField(QStringLiteral("newProteins"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
-    m_fats = NewNumberField(QStringLiteral("newFats"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
-    m_carbohydrates
-        = NewNumberField(QStringLiteral("newCarbohydrates"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_proteins = NewNumberField(
+        QStringLiteral("newProteins"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_fats
+        = NewNumberField(QStringLiteral("newFats"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
+    m_carbohydrates = NewNumberField(
+        QStringLiteral("newCarbohydrates"), this, Ranges::Per100Grams, KeyFilterKind::Decimal, zero);
     m_kcal = NewNumberField(QStringLiteral("newKcal"), this, Ranges::Kcal, KeyFilterKind::Decimal, zero);
     m_gi = NewNumberField(QStringLiteral("newGi"), this, Ranges::GlycaemicIndex);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates, m_gi })

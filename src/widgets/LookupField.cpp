@@ -52,14 +52,14 @@ bool LookupField::panelShown() const
 void LookupField::place()
 {
     if (m_style == Style::ResultPanel) {
-        m_panel->setGeometry(
-            0, 0, m_host->width(), qMax(PanelMinimumHeight, m_host->height() * 2 / 3));
+        m_panel->setGeometry(0, 0, m_host->width(), qMax(PanelMinimumHeight, m_host->height() * 2 / 3));
         return;
     }
     const QTableView* list = m_panel->list();
     const int rows = qBound(1, m_panel->rows(), DropDownRows);
     const QPoint corner = mapTo(m_host, QPoint(0, height()));
-    m_panel->setGeometry(corner.x(), corner.y(), width(), rows * list->rowHeight(0) + 2 * list->frameWidth() + 2);
+    m_panel->setGeometry(
+        corner.x(), corner.y(), width(), rows * list->rowHeight(0) + 2 * list->frameWidth() + 2);
 }
 
 void LookupField::take(const QString& name)
@@ -134,9 +134,9 @@ bool LookupField::wheel(QObject* watched, QWheelEvent* event)
     const int delta = event->angleDelta().y();
     if (delta < 0)
         m_panel->moveSelection(1);
-    else if (m_style == Style::ResultPanel ? delta > 0
-                                           : delta == 120 && event->modifiers() == Qt::NoModifier
-                                                 && event->buttons() == Qt::NoButton)
+    else if (m_style == Style::ResultPanel
+            ? delta > 0
+            : delta == 120 && event->modifiers() == Qt::NoModifier && event->buttons() == Qt::NoButton)
         m_panel->moveSelection(-1);
     return delta != 0;
 }

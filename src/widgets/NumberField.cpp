@@ -28,8 +28,8 @@ QLineEdit* NewNumberField(
     return field;
 }
 
-QComboBox* NewNumberBox(const QString& objectName, QWidget* parent, NumberRange range, const QStringList& items,
-    const QString& text, KeyFilterKind kind)
+QComboBox* NewNumberBox(const QString& objectName, QWidget* parent, NumberRange range,
+    const QStringList& items, const QString& text, KeyFilterKind kind)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);

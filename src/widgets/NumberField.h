@@ -42,8 +42,8 @@ QLineEdit* NewNumberField(const QString& objectName, QWidget* parent, NumberRang
 
 // An editable list of numbers: items to pick, any number of the range to type,
 // wide enough to show the widest of them.
-QComboBox* NewNumberBox(const QString& objectName, QWidget* parent, NumberRange range, const QStringList& items,
-    const QString& text, KeyFilterKind kind = KeyFilterKind::Decimal);
+QComboBox* NewNumberBox(const QString& objectName, QWidget* parent, NumberRange range,
+    const QStringList& items, const QString& text, KeyFilterKind kind = KeyFilterKind::Decimal);
 
 // The whole numbers from first to last in steps of step, as list items.
 QStringList NumberItems(int first, int last, int step = 1);

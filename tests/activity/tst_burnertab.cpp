@@ -5,14 +5,14 @@
 #include "core/Fields.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
-#include "widgets/EditPopup.h"
-#include "widgets/LookupPanel.h"
 #include "support/FileBytes.h"
 #include "support/SessionFixture.h"
 #include "support/ShellFixture.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
+#include "widgets/EditPopup.h"
+#include "widgets/LookupPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -216,7 +216,8 @@ void TestBurnerTab::listOrderAndKeys()
     // A click on an item takes its name.
     typeText(field("activityField"), "лыж");
     QTableView* view = list()->list();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     QCOMPARE(field("activityField")->text(), QStringLiteral("бег на лыжах"));
     QCOMPARE(field("kcalField")->text(), QStringLiteral("110,83"));
 }

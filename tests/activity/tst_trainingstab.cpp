@@ -5,13 +5,13 @@
 #include "core/Fields.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
-#include "widgets/LookupField.h"
-#include "widgets/LookupPanel.h"
 #include "support/FileBytes.h"
 #include "support/SessionFixture.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
 
 #include <QAction>
 #include <QApplication>

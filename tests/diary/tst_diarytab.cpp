@@ -2,12 +2,12 @@
 #include "core/TextFile.h"
 #include "diary/DiaryGridDelegate.h"
 #include "diary/DiaryTab.h"
-#include "widgets/LookupPanel.h"
-#include "widgets/EditPopup.h"
 #include "printing/GridPrinting.h"
 #include "support/SessionFixture.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
+#include "widgets/EditPopup.h"
+#include "widgets/LookupPanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "core/DayGrids.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SessionFixture.h"
+#include "support/Typing.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayPicker.h"
 #include "widgets/QuantityPopup.h"
 #include "widgets/TimePopup.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SessionFixture.h"
-#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,8 +95,9 @@ void TestDayAndPopups::popupOkHandsBackTheText()
     auto take = [&](const QString& text) { got = text; };
     EditPopup* popup = kind == "quantity"
         ? static_cast<EditPopup*>(EditPopup::open<QuantityPopup>(QPoint(), &owner, initial, prompts, take))
-        : kind == "time" ? static_cast<EditPopup*>(EditPopup::open<TimePopup>(QPoint(), &owner, initial, take))
-                         : static_cast<EditPopup*>(EditPopup::open<CommentPopup>(QPoint(), &owner, initial, take));
+        : kind == "time"
+        ? static_cast<EditPopup*>(EditPopup::open<TimePopup>(QPoint(), &owner, initial, take))
+        : static_cast<EditPopup*>(EditPopup::open<CommentPopup>(QPoint(), &owner, initial, take));
     QWidget* field = popup->findChild<QWidget*>("popupField");
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         box->lineEdit()->clear();
@@ -113,10 +114,12 @@ void TestDayAndPopups::escapeAndCancelApplyNothing()
 {
     QWidget owner;
     bool called = false;
-    auto* popup = EditPopup::open<CommentPopup>(QPoint(), &owner, "a", [&](const QString&) { called = true; });
+    auto* popup
+        = EditPopup::open<CommentPopup>(QPoint(), &owner, "a", [&](const QString&) { called = true; });
     QTest::keyClick(popup->findChild<QWidget*>("popupField"), Qt::Key_Escape);
     QVERIFY(!EditPopup::openPopup());
-    auto* time = EditPopup::open<TimePopup>(QPoint(), &owner, "10:00", [&](const QString&) { called = true; });
+    auto* time
+        = EditPopup::open<TimePopup>(QPoint(), &owner, "10:00", [&](const QString&) { called = true; });
     time->findChild<QPushButton*>("popupCancel")->click();
     QVERIFY(!EditPopup::openPopup());
     QVERIFY(!called);
@@ -142,7 +145,8 @@ void TestDayAndPopups::quantityOkIsDisabledWhileEmpty()
     QWidget owner;
     ScriptedPrompts prompts;
     int calls = 0;
-    auto* popup = EditPopup::open<QuantityPopup>(QPoint(), &owner, "100", prompts, [&](const QString&) { ++calls; });
+    auto* popup
+        = EditPopup::open<QuantityPopup>(QPoint(), &owner, "100", prompts, [&](const QString&) { ++calls; });
     auto* box = popup->findChild<QComboBox*>("popupField");
     box->setEditText(QString());
     QVERIFY(!popup->findChild<QPushButton*>("popupOk")->isEnabled());
@@ -158,11 +162,26 @@ void TestDayAndPopups::quantityRefusesWhatIsNotANumber_data()
     QTest::addColumn<QString>("pasted"); // or a text put there whole
     QTest::addColumn<QString>("handedBack"); // empty: refused
     QTest::addColumn<QString>("message");
-    QTest::newRow("a typed point becomes a comma") << "250.5" << "" << "250,5" << "";
-    QTest::newRow("letters are not typed") << "3x0.5" << "" << "30,5" << "";
-    QTest::newRow("two commas") << "1,2,3" << "" << "" << "'1,2,3' is not a valid floating point value";
-    QTest::newRow("pasted words") << "" << "3x0.5" << "" << "'3x0.5' is not a valid floating point value";
-    QTest::newRow("more than anyone eats stops at the last digit") << "1000000" << "" << "100000" << "";
+    QTest::newRow("a typed point becomes a comma") << "250.5"
+                                                   << ""
+                                                   << "250,5"
+                                                   << "";
+    QTest::newRow("letters are not typed") << "3x0.5"
+                                           << ""
+                                           << "30,5"
+                                           << "";
+    QTest::newRow("two commas") << "1,2,3"
+                                << ""
+                                << ""
+                                << "'1,2,3' is not a valid floating point value";
+    QTest::newRow("pasted words") << ""
+                                  << "3x0.5"
+                                  << ""
+                                  << "'3x0.5' is not a valid floating point value";
+    QTest::newRow("more than anyone eats stops at the last digit") << "1000000"
+                                                                   << ""
+                                                                   << "100000"
+                                                                   << "";
 }
 
 void TestDayAndPopups::quantityRefusesWhatIsNotANumber()
@@ -174,7 +193,8 @@ void TestDayAndPopups::quantityRefusesWhatIsNotANumber()
     QWidget owner;
     ScriptedPrompts prompts;
     QString got;
-    auto* popup = EditPopup::open<QuantityPopup>(QPoint(), &owner, "", prompts, [&](const QString& text) { got = text; });
+    auto* popup = EditPopup::open<QuantityPopup>(
+        QPoint(), &owner, "", prompts, [&](const QString& text) { got = text; });
     auto* box = popup->findChild<QComboBox*>("popupField");
     typeText(box, typed);
     if (!pasted.isEmpty())
@@ -195,9 +215,12 @@ void TestDayAndPopups::typedTimeTakesEffectAtOnce_data()
     QTest::addColumn<bool>("clickAtTheEnd");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("at midnight") << "00:00" << false << "0830" << "08:30";
-    QTest::newRow("clicked behind the minutes") << "00:00" << true << "0830" << "08:30";
-    QTest::newRow("over another time") << "13:45" << true << "2105" << "21:05";
+    QTest::newRow("at midnight") << "00:00" << false << "0830"
+                                 << "08:30";
+    QTest::newRow("clicked behind the minutes") << "00:00" << true << "0830"
+                                                << "08:30";
+    QTest::newRow("over another time") << "13:45" << true << "2105"
+                                       << "21:05";
 }
 
 void TestDayAndPopups::typedTimeTakesEffectAtOnce()
@@ -208,7 +231,8 @@ void TestDayAndPopups::typedTimeTakesEffectAtOnce()
     QFETCH(QString, result);
     QWidget owner;
     QString got;
-    auto* popup = EditPopup::open<TimePopup>(QPoint(), &owner, initial, [&](const QString& text) { got = text; });
+    auto* popup
+        = EditPopup::open<TimePopup>(QPoint(), &owner, initial, [&](const QString& text) { got = text; });
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     auto* field = popup->findChild<QTimeEdit*>("popupField");
     auto* edit = field->findChild<QLineEdit*>();

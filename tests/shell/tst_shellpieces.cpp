@@ -1,17 +1,17 @@
 #include "core/TextGrid.h"
+#include "shell/SingleInstance.h"
+#include "support/Typing.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/NumberField.h"
-#include "shell/SingleInstance.h"
-#include "support/Typing.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTest>
 #include <QUuid>
@@ -78,13 +78,19 @@ void TestShellPieces::numberFieldsKeepToTheirRange_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     const int decimal = int(KeyFilterKind::Decimal);
-    QTest::newRow("grams") << 0.0 << 100000.0 << decimal << "1000000" << "100000";
-    QTest::newRow("age") << 0.0 << 150.0 << decimal << "1500" << "150";
-    QTest::newRow("weight with a decimal") << 0.0 << 700.0 << decimal << "99.55" << "99,55";
-    QTest::newRow("weight") << 0.0 << 700.0 << decimal << "7001" << "700";
-    QTest::newRow("minutes of a day") << 0.0 << 1439.0 << int(KeyFilterKind::Whole) << "1440" << "144";
-    QTest::newRow("water taken back") << -100000.0 << 100000.0 << int(KeyFilterKind::SignedWhole) << "-1000000"
-                                      << "-100000";
+    QTest::newRow("grams") << 0.0 << 100000.0 << decimal << "1000000"
+                           << "100000";
+    QTest::newRow("age") << 0.0 << 150.0 << decimal << "1500"
+                         << "150";
+    QTest::newRow("weight with a decimal") << 0.0 << 700.0 << decimal << "99.55"
+                                           << "99,55";
+    QTest::newRow("weight") << 0.0 << 700.0 << decimal << "7001"
+                            << "700";
+    QTest::newRow("minutes of a day") << 0.0 << 1439.0 << int(KeyFilterKind::Whole) << "1440"
+                                      << "144";
+    QTest::newRow("water taken back")
+        << -100000.0 << 100000.0 << int(KeyFilterKind::SignedWhole) << "-1000000"
+        << "-100000";
 }
 
 void TestShellPieces::numberFieldsKeepToTheirRange()
