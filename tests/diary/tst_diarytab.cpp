@@ -487,7 +487,9 @@ void TestDiaryTab::clickIntoTheEmptyProductField()
 void TestDiaryTab::mealGapShowsEveryDigit()
 {
     auto* gap = child<QComboBox>("mealGapField");
-    // The longest gap a day allows, a minute short of a day.
+    // The longest gap a day allows, a minute short of a day, in the narrowest window.
+    m_tab->resize(m_tab->minimumSizeHint().width(), 700);
+    QCoreApplication::processEvents();
     gap->setEditText("1439");
     QCOMPARE(m_f->session->settings.mealGap, QStringLiteral("1439"));
     // With the cursor behind the last digit, the first digit is still in view.
