@@ -8,11 +8,11 @@
 
 namespace {
 
-// Characters of the widest number in range, a decimal part of two digits included.
+// Characters of the widest whole number in range, and one more for a typed decimal comma.
 int WidestNumber(NumberRange range)
 {
     const auto digits = [](double value) { return int(QString::number(qint64(value)).size()); };
-    return qMax(digits(range.minimum), digits(range.maximum)) + 3;
+    return qMax(digits(range.minimum), digits(range.maximum)) + 1;
 }
 
 } // namespace

@@ -63,6 +63,7 @@ private slots:
     void clickIntoTheEmptyProductField_data();
     void clickIntoTheEmptyProductField();
     void mealGapShowsEveryDigit();
+    void typedEntryTimeIsTheEntrysTime();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -498,6 +499,18 @@ void TestDiaryTab::mealGapShowsEveryDigit()
     const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(cursor.center().x() - edit->fontMetrics().horizontalAdvance("1439") >= 0,
         qPrintable(QString::number(edit->width())));
+}
+
+void TestDiaryTab::typedEntryTimeIsTheEntrysTime()
+{
+    auto* time = child<QTimeEdit>("entryTime");
+    auto* edit = time->findChild<QLineEdit*>();
+    m_tab->activateWindow();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+    typeText(time, "0830");
+    QCOMPARE(time->time(), QTime(8, 30));
+    eat("греч", "100", "13:00");
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("08:30"));
 }
 
 QTEST_MAIN(TestDiaryTab)
