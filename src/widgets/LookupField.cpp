@@ -34,7 +34,9 @@ void LookupField::showPanel()
     place();
     m_panel->show();
     m_panel->raise();
-    m_panel->selectRow(0);
+    // New results start at their first row; results shown again keep their selection.
+    if (!m_panel->list()->currentIndex().isValid())
+        m_panel->selectRow(0);
     qApp->installEventFilter(this);
 }
 

@@ -27,7 +27,7 @@ public:
     LookupField(Style style, QAbstractItemModel* results, QWidget* panelHost, QWidget* parent);
 
     LookupPanel* panel() const { return m_panel; }
-    // Shows the panel with its first row selected.
+    // Shows the panel; new results with their first row selected.
     void showPanel();
     void hidePanel();
     bool panelShown() const;
