@@ -64,6 +64,7 @@ private slots:
     void clickIntoTheEmptyProductField();
     void mealGapShowsEveryDigit();
     void typedEntryTimeIsTheEntrysTime();
+    void quantityThatIsNotANumberChangesNothing();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -511,6 +512,21 @@ void TestDiaryTab::typedEntryTimeIsTheEntrysTime()
     QCOMPARE(time->time(), QTime(8, 30));
     eat("греч", "100", "13:00");
     QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("08:30"));
+}
+
+void TestDiaryTab::quantityThatIsNotANumberChangesNothing()
+{
+    eat("греч", "100", "08:00");
+    press(1, DiaryColumn::Grams);
+    EditPopup* popup = EditPopup::openPopup();
+    QVERIFY(popup);
+    popup->findChild<QComboBox*>("popupField")->setEditText("3x0.5");
+    popup->findChild<QPushButton*>("popupOk")->click();
+    QCOMPARE(m_f->prompts.shown, QStringList { "'3x0.5' is not a valid floating point value" });
+    QCOMPARE(EditPopup::openPopup(), popup);
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Grams), QStringLiteral("100"));
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("92"));
+    QVERIFY(!dayFile().contains("3x0.5"));
 }
 
 QTEST_MAIN(TestDiaryTab)
