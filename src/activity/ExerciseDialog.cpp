@@ -5,6 +5,7 @@
 #include "core/Fields.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
+#include "online/VendorService.h"
 #include "widgets/KeyFilterBinder.h"
 
 #include <QGridLayout>

@@ -25,7 +25,6 @@ Session::Session(const QString& programFolder, const QString& userDataRoot, User
     , m_userDataRoot(userDataRoot)
     , m_store(store)
     , m_prompts(prompts)
-    , m_vendor(store)
 {
 }
 

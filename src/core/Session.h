@@ -6,7 +6,6 @@
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
 #include "norms/Norms.h"
-#include "online/VendorService.h"
 #include "products/ProductBase.h"
 
 #include <QDate>
@@ -16,6 +15,7 @@
 
 class Prompts;
 class UserStore;
+class VendorService;
 
 // What the program knows while it runs: the folders, the open profile, the
 // open day in its grids and the profile's settings. The main window creates
@@ -40,7 +40,9 @@ public:
     UserStore& store() { return m_store; }
     Prompts& prompts() { return m_prompts; }
     Clock& clock() { return m_clock; }
-    VendorService& vendor() { return m_vendor; }
+    // The client of the vendor's web service; the shell hands it in, since it needs the network.
+    VendorService& vendor() { return *m_vendor; }
+    void setVendor(VendorService* vendor) { m_vendor = vendor; }
 
     TextGrid DiaryGrid;
     TextGrid BurnerGrid;
@@ -162,5 +164,5 @@ private:
     UserStore& m_store;
     Prompts& m_prompts;
     Clock m_clock;
-    VendorService m_vendor;
+    VendorService* m_vendor = nullptr;
 };

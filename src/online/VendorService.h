@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ProgramVersion.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -15,8 +17,7 @@ class VendorService : public QObject
 {
     Q_OBJECT
 public:
-    // The program version the service is told about.
-    static constexpr char ProgramVersion[] = "2.61";
+    static constexpr const char* ProgramVersion = ::ProgramVersion;
 
     explicit VendorService(UserStore& store, QObject* parent = nullptr);
     ~VendorService() override;

@@ -1,3 +1,2 @@
-set(AREA_CORE_SOURCES
+set(AREA_NETWORK_SOURCES
   VendorService.cpp VendorService.h)
-set(AREA_GUI_SOURCES)

@@ -2,7 +2,7 @@
 
 #include "core/Fields.h"
 #include "core/Numbers.h"
-#include "online/VendorService.h"
+#include "core/ProgramVersion.h"
 
 NewProduct::Kcal NewProduct::computeKcal(const EnergyFactors& factors) const
 {
@@ -72,6 +72,5 @@ QList<QPair<QString, QString>> NewProduct::contribution(const QStringList& field
     return { { QStringLiteral("name"), fields.value(0) }, { QStringLiteral("bel"), fields.value(1) },
         { QStringLiteral("jir"), fields.value(2) }, { QStringLiteral("ugl"), fields.value(3) },
         { QStringLiteral("kk"), fields.value(4) }, { QStringLiteral("gi"), fields.value(5) },
-        { QStringLiteral("im"),
-            userName + QLatin1String(" | ") + QLatin1String(VendorService::ProgramVersion) } };
+        { QStringLiteral("im"), userName + QLatin1String(" | ") + QLatin1String(ProgramVersion) } };
 }

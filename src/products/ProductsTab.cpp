@@ -4,6 +4,7 @@
 #include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
+#include "online/VendorService.h"
 #include "products/NewProduct.h"
 #include "products/ProductSearch.h"
 #include "widgets/DeleteIconColumn.h"

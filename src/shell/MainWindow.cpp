@@ -9,6 +9,7 @@
 #include "diary/DiaryTab.h"
 #include "norms/GoalStatusLabel.h"
 #include "norms/ProfileTab.h"
+#include "online/VendorService.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
 #include "shell/StartWindow.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kCaption);
     m_session = new Session(config.programFolder, config.userDataRoot, *m_store, m_prompts, this);
+    m_session->setVendor(new VendorService(*m_store, this));
     buildTabs();
     buildMenu();
     resize(1040, 700);

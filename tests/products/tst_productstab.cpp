@@ -2,6 +2,7 @@
 #include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "online/VendorService.h"
 #include "products/ProductsTab.h"
 #include "products/Unscramble.h"
 #include "support/ScriptedPrompts.h"
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<UserStore> m_store;
     ScriptedPrompts m_prompts;
     std::unique_ptr<StandInServer> m_service;
+    std::unique_ptr<VendorService> m_vendor;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ProductsTab> m_tab;
 };
@@ -147,7 +149,9 @@ void TestProductsTab::init()
     m_service = std::make_unique<StandInServer>();
     m_store->setValue("service", m_service->address());
     m_prompts = ScriptedPrompts();
+    m_vendor = std::make_unique<VendorService>(*m_store);
     m_session = std::make_unique<Session>(m_program, m_root, *m_store, m_prompts);
+    m_session->setVendor(m_vendor.get());
     m_session->settings.name = QStringLiteral("Анна");
     m_tab = std::make_unique<ProductsTab>(*m_session);
     m_session->loadProductBase();

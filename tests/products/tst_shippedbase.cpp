@@ -43,8 +43,8 @@ double number(const QString& text)
 
 struct EnergyBand
 {
-    double lowest;
-    double highest;
+    double lowest = 0;
+    double highest = 0;
 };
 
 // The energy a product may have with its proteins, fats and carbohydrates.

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/UserStore.h"
+#include "online/VendorService.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ struct SessionFixture
     QTemporaryDir tmp;
     ScriptedPrompts prompts;
     std::unique_ptr<UserStore> store;
+    std::unique_ptr<VendorService> vendor;
     std::unique_ptr<Session> session;
 
     explicit SessionFixture(const QString& profile = QStringLiteral("Тест"))
@@ -24,7 +26,9 @@ struct SessionFixture
         QDir().mkpath(programFolder() + "data");
         QDir().mkpath(userDataRoot() + "data");
         store = std::make_unique<UserStore>(tmp.filePath("store.ini"));
+        vendor = std::make_unique<VendorService>(*store);
         session = std::make_unique<Session>(programFolder(), userDataRoot(), *store, prompts);
+        session->setVendor(vendor.get());
         if (!profile.isEmpty()) {
             session->createProfileFolder(profile);
             session->openProfile(profile, day());
