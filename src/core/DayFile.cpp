@@ -125,14 +125,10 @@ QStringList build(const QString& comment, const QString& weight, int water, cons
         if (cellForFile(diary.cell(r, DiaryColumn::Time)).isEmpty())
             continue;
         const auto c = [&diary, r](int column) { return diary.cell(r, column); };
-        QString entry = joinWithTrailing(
+        lines.append(joinWithTrailing(
             { c(DiaryColumn::Name), c(DiaryColumn::Grams), c(DiaryColumn::Proteins), c(DiaryColumn::Fats),
                 c(DiaryColumn::Carbs), c(DiaryColumn::Kcal), c(DiaryColumn::GL), c(DiaryColumn::BreadUnits),
-                c(DiaryColumn::GI), c(DiaryColumn::Time), c(DiaryColumn::Comment), c(DiaryColumn::GL) });
-        // "%%" ends the entries when the file is read, and every entry after it would be lost.
-        while (entry.contains(QLatin1String("%%")))
-            entry.replace(QLatin1String("%%"), QLatin1String("%"));
-        lines.append(entry);
+                c(DiaryColumn::GI), c(DiaryColumn::Time), c(DiaryColumn::Comment), c(DiaryColumn::GL) }));
     }
     lines << kTotals << FormatNum(2, columnSum(diary, DiaryColumn::Kcal, DiaryColumn::Time))
           << StoredField(weight) << FormatNum(2, columnSum(diary, DiaryColumn::Proteins, DiaryColumn::Time))

@@ -43,12 +43,15 @@ QString StoredLineRefusal()
 
 QString StoredField(const QString& text)
 {
-    if (!BreaksStoredLine(text))
+    const QLatin1String marker("%%");
+    if (!BreaksStoredLine(text) && !text.contains(marker))
         return text;
     QString safe = text;
     safe.replace(u';', u',');
     safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
     safe.replace(u'\r', u' ');
     safe.replace(u'\n', u' ');
+    while (safe.contains(marker))
+        safe.replace(marker, QLatin1String("%"));
     return safe;
 }

@@ -15,5 +15,7 @@ bool BreaksStoredLine(const QString& text);
 // What the user is told when a name with ";" or a line break is refused.
 QString StoredLineRefusal();
 // text made safe to store as one field of a line: ";" becomes "," and line
-// breaks become blanks, so that no save can shift the fields that follow.
+// breaks become blanks, so that no save can shift the fields that follow; "%%",
+// which ends the entry lines of a day file, becomes "%". Applied where a text
+// comes in, so that what the user sees is what a save writes.
 QString StoredField(const QString& text);

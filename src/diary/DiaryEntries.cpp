@@ -137,15 +137,15 @@ QStringList PastedRow(const QString& clipboard, const QString& time)
     const QString line = clipboard.split(QRegularExpression(QStringLiteral("[\r\n]"))).constFirst();
     QStringList row(DiaryColumn::Count);
     row[DiaryColumn::Time] = time;
-    row[DiaryColumn::Name] = FieldSplit(line, 0);
+    row[DiaryColumn::Name] = StoredField(FieldSplit(line, 0));
     row[DiaryColumn::Grams] = numberOrZero(FieldSplit(line, 1));
     row[DiaryColumn::Proteins] = numberOrZero(FieldSplit(line, 2));
     row[DiaryColumn::Fats] = numberOrZero(FieldSplit(line, 3));
     row[DiaryColumn::Carbs] = numberOrZero(FieldSplit(line, 4));
     row[DiaryColumn::Kcal] = numberOrZero(FieldSplit(line, 5));
-    row[DiaryColumn::GI] = FieldSplit(line, 6);
+    row[DiaryColumn::GI] = StoredField(FieldSplit(line, 6));
     row[DiaryColumn::BreadUnits] = numberOrZero(FieldSplit(line, 7));
-    row[DiaryColumn::GL] = FieldSplit(line, 8);
-    row[DiaryColumn::Comment] = FieldSplit(line, 9);
+    row[DiaryColumn::GL] = StoredField(FieldSplit(line, 8));
+    row[DiaryColumn::Comment] = StoredField(FieldSplit(line, 9));
     return row;
 }

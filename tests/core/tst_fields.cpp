@@ -79,6 +79,13 @@ void TestFields::storedField_data()
                                              << "a b" << true;
     QTest::newRow("lone LF and CR") << "a\nb\rc"
                                     << "a b c" << true;
+    // "%%" ends the entry lines of a day file.
+    QTest::newRow("percent signs in pairs shortened") << "сок 100%%, 50%%%%"
+                                                      << "сок 100%, 50%" << false;
+    QTest::newRow("single percent sign stays") << "Молоко 3,2%"
+                                               << "Молоко 3,2%" << false;
+    QTest::newRow("separator and percent signs") << "1%%;2"
+                                                 << "1%,2" << true;
 }
 
 void TestFields::storedField()

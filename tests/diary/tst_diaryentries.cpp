@@ -161,6 +161,10 @@ void TestDiaryEntries::clipboardRoundTripAndBadPaste_data()
         << QStringList { "Привет", "0", "0", "0", "0", "0", "e", "0", "g", "h" };
     QTest::newRow("several lines") << "Каша;1;2;3;4;5;;;;конец\nвторая;строка"
                                    << QStringList { "Каша", "1", "2", "3", "4", "5", "", "0", "", "конец" };
+    // What the grid shows is what the day file will hold.
+    QTest::newRow("percent signs in pairs")
+        << "Сок 100%%;200;1;0;20;90;15%%;1,67;3;половина%%"
+        << QStringList { "Сок 100%", "200", "1", "0", "20", "90", "15%", "1,67", "3", "половина%" };
 }
 
 void TestDiaryEntries::clipboardRoundTripAndBadPaste()

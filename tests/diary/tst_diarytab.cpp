@@ -47,6 +47,7 @@ private slots:
     void exactNameChoosesWithoutTheList();
     void lookupKeysAndEscape();
     void popupsChangeQuantityTimeAndComment();
+    void commentIsShownAsItIsSaved();
     void copyPasteAndCutAnEntry();
     void totalRowOpensNothingAndDisablesTheMenu();
     void deleteIconAsksAndSaves();
@@ -227,6 +228,25 @@ void TestDiaryTab::popupsChangeQuantityTimeAndComment()
     QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
     QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), QStringLiteral("без сахара, тёплое"));
     QVERIFY(dayFile().contains("без сахара, тёплое"));
+}
+
+void TestDiaryTab::commentIsShownAsItIsSaved()
+{
+    eat("греч", "100", "08:00");
+    eat("молок", "100", "08:30");
+    m_f->session->settings.commentColumnOff = false;
+    emit m_f->session->settingsApplied();
+    press(1, DiaryColumn::Comment);
+    auto* comment = EditPopup::openPopup();
+    QVERIFY(comment);
+    // "%%" ends the entries of a day file; the grid shows what the file can hold.
+    comment->findChild<QLineEdit*>("popupField")->setText("сок 100%%");
+    QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), QStringLiteral("сок 100%"));
+
+    m_f->session->loaddata(m_f->session->currentDayFile());
+    QCOMPARE(diaryColumn(DiaryColumn::Comment).mid(0, 2), (QStringList { "сок 100%", "" }));
+    QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 2), (QStringList { "Молоко 3,2%", "Гречка варёная" }));
 }
 
 void TestDiaryTab::copyPasteAndCutAnEntry()
