@@ -47,11 +47,12 @@ WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget
     auto* free = new QPushButton(QStringLiteral("Произвольное количество"), this);
     free->setObjectName(QStringLiteral("freeAmountButton"));
     connect(free, &QPushButton::clicked, this, &WaterDialog::drinkFreeAmount);
+    // Enter in the amount field presses this button and no other, also after a refused amount.
+    free->setDefault(true);
     m_amount = NewNumberField(QStringLiteral("freeAmount"), this, Ranges::WaterChange,
         KeyFilterKind::SignedWhole, QStringLiteral("0"));
     m_amount->setMaximumWidth(QWIDGETSIZE_MAX);
     m_amount->setToolTip(QStringLiteral("Чтобы уменьшить введите отрицательное значение"));
-    connect(m_amount, &QLineEdit::returnPressed, this, &WaterDialog::drinkFreeAmount);
     layout->addWidget(free, row, 0);
     layout->addWidget(m_amount, row++, 1);
 

@@ -310,7 +310,8 @@ void TestDiaryTab::deleteIconAsksAndSaves()
 
 void TestDiaryTab::waterDialog_data()
 {
-    QTest::addColumn<QStringList>("buttons"); // a button name, or "=n" for a free amount
+    // A button name, "=n" for a free amount and its button, ">n" for a free amount and Enter.
+    QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("water");
     QTest::addColumn<QString>("shownMessage");
     QTest::newRow("two glasses and a half")
@@ -321,6 +322,10 @@ void TestDiaryTab::waterDialog_data()
         << QStringList { "=2147483647", "glassButton" } << 2147483647 << "";
     QTest::newRow("lone minus is refused")
         << QStringList { "=-" } << 0 << "''-'' is not a valid integer value";
+    QTest::newRow("free amount by Enter") << QStringList { "quarterGlassButton", ">120" } << 170 << "";
+    // No other button of the dialog may take the Enter that a refused amount leaves behind.
+    QTest::newRow("lone minus refused by Enter")
+        << QStringList { "glassButton", ">-" } << 200 << "''-'' is not a valid integer value";
 }
 
 void TestDiaryTab::waterDialog()
@@ -331,9 +336,13 @@ void TestDiaryTab::waterDialog()
     for (const QString& button : buttons) {
         onNextModalDialog<QDialog>(this, [button, shownMessage](QDialog& window) {
             QDialog* dialog = &window;
-            if (button.startsWith('=')) {
-                dialog->findChild<QLineEdit*>("freeAmount")->setText(button.mid(1));
-                dialog->findChild<QPushButton*>("freeAmountButton")->click();
+            if (button.startsWith('=') || button.startsWith('>')) {
+                auto* amount = dialog->findChild<QLineEdit*>("freeAmount");
+                amount->setText(button.mid(1));
+                if (button.startsWith('='))
+                    dialog->findChild<QPushButton*>("freeAmountButton")->click();
+                else
+                    QTest::keyClick(amount, Qt::Key_Return);
                 if (!shownMessage.isEmpty()) {
                     QVERIFY(dialog->isVisible());
                     dialog->reject();
@@ -345,7 +354,7 @@ void TestDiaryTab::waterDialog()
         child<QPushButton>("waterButton")->click();
     }
     QCOMPARE(m_f->session->WaterToday, water);
-    QCOMPARE(m_f->prompts.shown.value(0), shownMessage.isEmpty() ? QString() : shownMessage);
+    QCOMPARE(m_f->prompts.shown, shownMessage.isEmpty() ? QStringList() : QStringList { shownMessage });
     auto* gauge = child<QProgressBar>("waterGauge");
     QCOMPARE(gauge->toolTip(), QStringLiteral("Вода: %1 мл.\nЛимит: 1500").arg(water));
     QCOMPARE(gauge->value(), qBound(0, water, 1500));
