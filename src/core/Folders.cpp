@@ -3,6 +3,7 @@
 #include "core/KeyFilter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -31,7 +32,8 @@ QString ChooseUserDataRoot(const QString& programFolder, const QString& appDataF
         return program + QLatin1String("nk/");
     QString root;
     const bool underProgramFiles = program.toLower().indexOf(QLatin1String("program files"), 1) > 0;
-    // An installed copy keeps its data in the user's folder even when the user may write to the program folder.
+    // An installed copy keeps its data in the user's folder even when the user may write to the program
+    // folder.
     const bool installedCopy = program.endsWith(QLatin1String("/share/zumo/"));
     if (underProgramFiles || installedCopy || !QFileInfo(program).isWritable())
         root = app + QLatin1String("Zumo-Soft/nk/");
@@ -59,19 +61,20 @@ QString ProgramFolderFor(const QString& exeFolder)
     return exe;
 }
 
-QString ProfileNameProblem(const QString& name)
+ProfileNameFault CheckProfileName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    bool bad = trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")
-        || isReservedFolder(trimmed);
+    if (trimmed.isEmpty())
+        return ProfileNameFault::Blank;
+    bool unfit = trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || isReservedFolder(trimmed);
     for (const QChar c : trimmed)
-        bad = bad || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
-    if (!bad)
-        return QString();
-    return QStringLiteral(
-        "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
-        "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
-        .arg(trimmed);
+        unfit = unfit || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
+    if (unfit)
+        return ProfileNameFault::Unfit;
+    const qsizetype longestFolderName = 255;
+    if (QFile::encodeName(trimmed).size() > longestFolderName)
+        return ProfileNameFault::TooLong;
+    return ProfileNameFault::None;
 }
 
 QStringList ListProfileFolders(const QString& root)
@@ -81,7 +84,7 @@ QStringList ListProfileFolders(const QString& root)
     const QStringList entries
         = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QString& entry : entries) {
-        if (!isReservedFolder(entry) && ProfileNameProblem(entry).isEmpty())
+        if (CheckProfileName(entry) == ProfileNameFault::None)
             names.append(entry);
     }
     return names;

@@ -17,8 +17,15 @@ QString AppDataFolder();
 // holds data/, else the shared data folder of an installed copy.
 QString ProgramFolderFor(const QString& exeFolder);
 
-// Empty when name can be a profile; otherwise the message that tells the user why not.
-QString ProfileNameProblem(const QString& name);
+// Why a name cannot be a profile folder's.
+enum class ProfileNameFault {
+    None,
+    Blank, // nothing but blanks
+    TooLong, // more than a folder name holds: 255 bytes in the file system's encoding
+    Unfit, // a character a folder name cannot hold, or "." , "..", "data", "recipes"
+};
+// The fault of name as a login uses it, without blanks at its ends.
+ProfileNameFault CheckProfileName(const QString& name);
 // Folders directly under root that are profiles, in the order the file system lists them.
 QStringList ListProfileFolders(const QString& root);
 

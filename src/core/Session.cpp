@@ -35,8 +35,8 @@ QString Session::dayFilePath(const QDate& date) const
 
 bool Session::createProfileFolder(const QString& name)
 {
-    return Folders::ProfileNameProblem(name).isEmpty() && QDir().mkpath(m_userDataRoot + name)
-        && QDir().mkpath(m_userDataRoot + QLatin1String("data"));
+    return Folders::CheckProfileName(name) == Folders::ProfileNameFault::None
+        && QDir().mkpath(m_userDataRoot + name) && QDir().mkpath(m_userDataRoot + QLatin1String("data"));
 }
 
 void Session::openProfile(const QString& name, const QDate& day)
@@ -241,7 +241,7 @@ void Session::deleteProfile(const QString& name, const QStringList& remainingPro
 {
     QDir().mkpath(m_userDataRoot + QLatin1String("data"));
     TextFile::writeLines(m_userDataRoot + QLatin1String("data/profile.ini"), remainingProfiles);
-    if (!Folders::ProfileNameProblem(name).isEmpty())
+    if (Folders::CheckProfileName(name) != Folders::ProfileNameFault::None)
         return;
     const QString folder = m_userDataRoot + name;
     DeleteFolderTree(folder, true, false, true);

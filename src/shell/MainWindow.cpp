@@ -2,7 +2,6 @@
 
 #include "activity/BurnerTab.h"
 #include "activity/TrainingsTab.h"
-#include "core/Folders.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "core/UserStore.h"
@@ -63,7 +62,10 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     QFile::remove(config.programFolder + QLatin1String("vitu.old"));
     m_start = new StartWindow(config.userDataRoot, m_prompts, *m_store, *m_autostart, this);
     connect(m_start, &StartWindow::loginRequested, this, &MainWindow::LoginSequence);
-    connect(m_start, &StartWindow::quitRequested, this, &MainWindow::quitRequested);
+    connect(m_start, &StartWindow::quitRequested, this, [this] {
+        m_quitWithoutProfile = true;
+        emit quitRequested();
+    });
     m_start->scheduleCommandLineLogin(config.commandLineProfile);
 }
 
@@ -182,9 +184,9 @@ void MainWindow::LoginSequence()
         return;
     QString name = m_start->profileText().trimmed();
     m_start->setProfileText(name);
-    const QString problem = Folders::ProfileNameProblem(name);
-    if (!problem.isEmpty()) {
-        m_prompts.message(problem);
+    const QString refusal = m_start->nameRefusal(name);
+    if (!refusal.isEmpty()) {
+        m_prompts.message(refusal);
         return;
     }
     const QString listed = m_start->listedProfile(name);
@@ -270,6 +272,11 @@ void MainWindow::deleteProfile()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The day was saved when the profile was left, and nothing else is kept.
+    if (m_quitWithoutProfile) {
+        event->accept();
+        return;
+    }
     if (!m_saveFailed) {
         // The user's products stay open when they could not be saved.
         if (!m_session->askToSaveProductBase()) {

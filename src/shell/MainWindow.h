@@ -69,4 +69,6 @@ private:
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;
+    // The user ended the program in the start window; closing writes nothing.
+    bool m_quitWithoutProfile = false;
 };

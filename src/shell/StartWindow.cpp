@@ -133,6 +133,24 @@ void StartWindow::setProfileText(const QString& text)
     m_profileList->setEditText(text);
 }
 
+QString StartWindow::nameRefusal(const QString& name) const
+{
+    switch (Folders::CheckProfileName(name)) {
+    case Folders::ProfileNameFault::None:
+        break;
+    case Folders::ProfileNameFault::Blank:
+        return tr("Введите имя профиля.");
+    case Folders::ProfileNameFault::TooLong:
+        return tr("Имя профиля слишком длинное, сократите его: в имени папки помещается не больше 255 "
+                  "латинских или 127 русских букв.");
+    case Folders::ProfileNameFault::Unfit:
+        return tr("Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
+                  "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
+            .arg(name.trimmed());
+    }
+    return QString();
+}
+
 QString StartWindow::listedProfile(const QString& name) const
 {
     for (int i = 0; i < m_profileList->count(); ++i) {

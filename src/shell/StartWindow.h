@@ -22,6 +22,8 @@ public:
 
     QString profileText() const;
     void setProfileText(const QString& text);
+    // Why name cannot be a profile, in the user's words; empty when it can.
+    QString nameRefusal(const QString& name) const;
     // The listed name that equals name without regard to case, or an empty text.
     QString listedProfile(const QString& name) const;
     void insertProfileAtTop(const QString& name);

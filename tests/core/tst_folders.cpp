@@ -64,33 +64,37 @@ void TestFolders::readOnlyProgramFolderCountsAsInstalled()
 
 void TestFolders::profileNames_data()
 {
+    using Fault = Folders::ProfileNameFault;
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("cyrillic") << "Анна" << true;
-    QTest::newRow("blanks and digits") << "Иван 2" << true;
-    QTest::newRow("dot inside") << "a.b" << true;
-    QTest::newRow("slash") << "a/b" << false;
-    QTest::newRow("backslash") << "a\\b" << false;
-    QTest::newRow("parent") << ".." << false;
-    QTest::newRow("current") << "." << false;
-    QTest::newRow("parent with blanks") << " .. " << false;
-    QTest::newRow("data") << "data" << false;
-    QTest::newRow("Recipes") << "Recipes" << false;
-    QTest::newRow("colon") << "a:b" << false;
-    QTest::newRow("separator") << "a;b" << false;
-    QTest::newRow("line break") << "a\nb" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("blanks only") << "   " << false;
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("cyrillic") << "Анна" << Fault::None;
+    QTest::newRow("blanks and digits") << "Иван 2" << Fault::None;
+    QTest::newRow("dot inside") << "a.b" << Fault::None;
+    QTest::newRow("slash") << "a/b" << Fault::Unfit;
+    QTest::newRow("backslash") << "a\\b" << Fault::Unfit;
+    QTest::newRow("parent") << ".." << Fault::Unfit;
+    QTest::newRow("current") << "." << Fault::Unfit;
+    QTest::newRow("parent with blanks") << " .. " << Fault::Unfit;
+    QTest::newRow("data") << "data" << Fault::Unfit;
+    QTest::newRow("Recipes") << "Recipes" << Fault::Unfit;
+    QTest::newRow("colon") << "a:b" << Fault::Unfit;
+    QTest::newRow("separator") << "a;b" << Fault::Unfit;
+    QTest::newRow("line break") << "a\nb" << Fault::Unfit;
+    QTest::newRow("empty") << "" << Fault::Blank;
+    QTest::newRow("blanks only") << "   " << Fault::Blank;
+    // A folder name holds 255 bytes of UTF-8: two a Cyrillic letter.
+    QTest::newRow("255 bytes") << QString(127, u'я') + u'a' << Fault::None;
+    QTest::newRow("256 bytes") << QString(128, u'я') << Fault::TooLong;
+    QTest::newRow("255 bytes between blanks")
+        << u' ' + QString(127, u'я') + QStringLiteral("a  ") << Fault::None;
+    QTest::newRow("300 latin letters") << QString(300, u'a') << Fault::TooLong;
 }
 
 void TestFolders::profileNames()
 {
     QFETCH(QString, name);
-    QFETCH(bool, accepted);
-    const QString problem = Folders::ProfileNameProblem(name);
-    QCOMPARE(problem.isEmpty(), accepted);
-    if (!accepted)
-        QVERIFY(problem.contains(QStringLiteral("не может")));
+    QFETCH(Folders::ProfileNameFault, fault);
+    QCOMPARE(Folders::CheckProfileName(name), fault);
 }
 
 void TestFolders::profileFoldersSkipDataAndRecipes()

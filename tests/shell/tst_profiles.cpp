@@ -34,6 +34,9 @@ private slots:
     void listedNameIgnoresCaseAndBlanks();
     void pastedNameThatLeavesTheDataRootIsRefused_data();
     void pastedNameThatLeavesTheDataRootIsRefused();
+    void nameThatCannotBeAFolderKeepsTheStartWindow_data();
+    void nameThatCannotBeAFolderKeepsTheStartWindow();
+    void folderNameOfTheLongestFitOpens();
     void startWindowListsProfileFolders();
     void commandLineProfileOpensAfterASecond_data();
     void commandLineProfileOpensAfterASecond();
@@ -123,6 +126,9 @@ void TestProfiles::closingStartWindowAsksAndWritesNothing()
     QTest::keyClick(&f.startWindow(), Qt::Key_Escape);
     QCOMPARE(f.prompts.shown, QStringList { "Не выбран не один профиль, закрыть программу?" });
     QCOMPARE(quit.count(), 1);
+    // The program ends by closing its windows, and the main window has nothing to keep.
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
     QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList { "data" });
     QVERIFY(!QFileInfo::exists(f.config.storePath));
@@ -164,6 +170,48 @@ void TestProfiles::pastedNameThatLeavesTheDataRootIsRefused()
     QVERIFY(!f.window->session().hasProfile());
     QCOMPARE(
         QDir(f.tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "program" });
+}
+
+void TestProfiles::nameThatCannotBeAFolderKeepsTheStartWindow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString tooLong = QStringLiteral("Имя профиля слишком длинное, сократите его: в имени папки "
+                                           "помещается не больше 255 латинских или 127 русских букв.");
+    QTest::newRow("300 letters") << QString(300, u'я') << tooLong;
+    // Two bytes a Cyrillic letter in UTF-8: one byte over what a folder name holds.
+    QTest::newRow("256 bytes") << QString(128, u'я') << tooLong;
+    QTest::newRow("blanks only") << "   "
+                                 << "Введите имя профиля.";
+}
+
+void TestProfiles::nameThatCannotBeAFolderKeepsTheStartWindow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ShellFixture f;
+    f.start();
+    f.typeProfile(typed);
+    f.loginButton()->click();
+    QCOMPARE(f.prompts.shown, QStringList { message });
+    QVERIFY(f.startWindow().isVisible());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.window->session().hasProfile());
+    QCOMPARE(f.profileList()->currentText(), typed.trimmed());
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "data" });
+    // Nothing of the refused name is offered at the next start.
+    QVERIFY(!UserStore(f.config.storePath).contains("profile"));
+}
+
+void TestProfiles::folderNameOfTheLongestFitOpens()
+{
+    const QString name = QString(127, u'я') + u'a';
+    ShellFixture f;
+    f.loginAs(name);
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.window->session().profileName(), name);
+    QVERIFY(QFileInfo(f.profileDir(name)).isDir());
 }
 
 void TestProfiles::startWindowListsProfileFolders()
@@ -208,7 +256,8 @@ void TestProfiles::hiddenSaveActionSavesTheDay()
     QVERIFY(!menuItems.contains(save));
     f.window->session().DayComment = "Отпуск";
     save->trigger();
-    QCOMPARE(TextFile::readLines(f.window->session().currentDayFile()).lines.value(0), QStringLiteral("Отпуск"));
+    QCOMPARE(
+        TextFile::readLines(f.window->session().currentDayFile()).lines.value(0), QStringLiteral("Отпуск"));
 }
 
 void TestProfiles::closingWithoutAProfileWritesNoDay()
@@ -216,7 +265,8 @@ void TestProfiles::closingWithoutAProfileWritesNoDay()
     ShellFixture f;
     f.start();
     f.window->close();
-    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "data" });
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "data" });
 }
 
 void TestProfiles::switchSavesAndReturnsToStartWindow()
