@@ -46,7 +46,8 @@ private slots:
     void eatTwoProductsAtDifferentTimes();
     void exactNameChoosesWithoutTheList();
     void lookupKeysAndEscape();
-    void popupsChangeQuantityTimeAndComment();
+    void popupsChangeQuantityAndTime();
+    void commentIsShownAsItIsSaved_data();
     void commentIsShownAsItIsSaved();
     void copyPasteAndCutAnEntry();
     void totalRowOpensNothingAndDisablesTheMenu();
@@ -194,7 +195,7 @@ void TestDiaryTab::lookupKeysAndEscape()
     QCOMPARE(panel->list()->model()->rowCount(), 2);
 }
 
-void TestDiaryTab::popupsChangeQuantityTimeAndComment()
+void TestDiaryTab::popupsChangeQuantityAndTime()
 {
     eat("греч", "100", "08:00");
     eat("молок", "100", "08:30");
@@ -218,20 +219,23 @@ void TestDiaryTab::popupsChangeQuantityTimeAndComment()
     QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 3),
         (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Гречка варёная" }));
     QVERIFY(dayFile().contains(";45;06:00;"));
+}
 
-    m_f->session->settings.commentColumnOff = false;
-    emit m_f->session->settingsApplied();
-    press(1, DiaryColumn::Comment);
-    auto* comment = EditPopup::openPopup();
-    QVERIFY(comment);
-    comment->findChild<QLineEdit*>("popupField")->setText("без сахара; тёплое");
-    QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), QStringLiteral("без сахара, тёплое"));
-    QVERIFY(dayFile().contains("без сахара, тёплое"));
+void TestDiaryTab::commentIsShownAsItIsSaved_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("field separator") << "без сахара; тёплое"
+                                     << "без сахара, тёплое";
+    // "%%" ends the entries of a day file.
+    QTest::newRow("percent signs in pairs") << "сок 100%%"
+                                            << "сок 100%";
 }
 
 void TestDiaryTab::commentIsShownAsItIsSaved()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     eat("греч", "100", "08:00");
     eat("молок", "100", "08:30");
     m_f->session->settings.commentColumnOff = false;
@@ -239,13 +243,13 @@ void TestDiaryTab::commentIsShownAsItIsSaved()
     press(1, DiaryColumn::Comment);
     auto* comment = EditPopup::openPopup();
     QVERIFY(comment);
-    // "%%" ends the entries of a day file; the grid shows what the file can hold.
-    comment->findChild<QLineEdit*>("popupField")->setText("сок 100%%");
+    comment->findChild<QLineEdit*>("popupField")->setText(typed);
     QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), QStringLiteral("сок 100%"));
+    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), shown);
+    QVERIFY(dayFile().contains(u';' + shown + u';'));
 
     m_f->session->loaddata(m_f->session->currentDayFile());
-    QCOMPARE(diaryColumn(DiaryColumn::Comment).mid(0, 2), (QStringList { "сок 100%", "" }));
+    QCOMPARE(diaryColumn(DiaryColumn::Comment).mid(0, 2), (QStringList { shown, "" }));
     QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 2), (QStringList { "Молоко 3,2%", "Гречка варёная" }));
 }
 
