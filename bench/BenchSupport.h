@@ -2,9 +2,9 @@
 
 // Made-up product lines and a timer shared by the benchmarks.
 
-#include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "document/Session.h"
 #include "products/Unscramble.h"
 #include "support/ScriptedPrompts.h"
 

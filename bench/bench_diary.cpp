@@ -22,12 +22,12 @@ int main(int argc, char* argv[])
 
     BenchSession bench;
     Session& session = *bench.session;
-    session.createProfileFolder(QStringLiteral("Бенч"));
+    session.profile().createFolder(QStringLiteral("Бенч"));
     session.openProfile(QStringLiteral("Бенч"), QDate(2026, 12, 12));
-    session.loadProductBase();
+    session.bases().loadProductBase();
     // Every tenth shipped product counts as eaten lately, so the lookup lifts many rows.
-    for (int r = 1; r < session.Products.ShippedTable.rows(); r += 10)
-        session.EatenProducts.insert(session.Products.ShippedTable.cell(r, 0).toLower());
+    for (int r = 1; r < session.bases().Products.ShippedTable.rows(); r += 10)
+        session.bases().EatenProducts.insert(session.bases().Products.ShippedTable.cell(r, 0).toLower());
 
     DiaryTab tab(session, nullptr);
     tab.resize(1100, 750);
@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     }
     out << "A day of 200 entries\n";
     out << "  peresch1 and repaint:            " << timed(20, [&] {
-        session.DiaryGrid.setDataRows(day);
+        session.day().DiaryGrid.setDataRows(day);
         tab.recompute();
         tab.repaint();
     }) << '\n';
@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
     auto* grams = tab.findChild<QComboBox*>("gramsField");
     auto* eat = tab.findChild<QPushButton*>("eatButton");
     out << "  \"Съесть\" on the 201st entry (add, totals, save): " << timed(10, [&] {
-        session.DiaryGrid.setDataRows(day);
+        session.day().DiaryGrid.setDataRows(day);
         tab.recompute();
-        product->setText(session.Products.ShippedTable.cell(5, 0));
+        product->setText(session.bases().Products.ShippedTable.cell(5, 0));
         grams->setEditText(QStringLiteral("150"));
         eat->click();
         tab.repaint();

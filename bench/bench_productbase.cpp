@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
 
     out << "10,000 shipped and 2,000 user products\n";
     out << "  loadbase and repaint:      " << timed(5, [&] {
-        session.loadProductBase();
+        session.bases().loadProductBase();
         tab.repaint();
     }) << '\n';
 
@@ -59,13 +59,16 @@ int main(int argc, char* argv[])
     }) << '\n';
 
     out << "  header click, kcal column: " << timed(5, [&] {
-        SortGridRows(session.Products.ShippedTable, 4, SortMode::Decimal, true);
+        SortGridRows(session.bases().Products.ShippedTable, 4, SortMode::Decimal, true);
         tab.repaint();
     }) << '\n';
     out << "  header click, name column: " << timed(5, [&] {
-        SortGridRows(session.Products.ShippedTable, 0, SortMode::Text, true);
+        SortGridRows(session.bases().Products.ShippedTable, 0, SortMode::Text, true);
         tab.repaint();
     }) << '\n';
-    out << "  save of the user base:     " << timed(5, [&] { session.saveProductBase(); }) << '\n';
+    out << "  save of the user base:     " << timed(5, [&] {
+        QString error;
+        session.bases().saveProductBase(&error);
+    }) << '\n';
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "core/Fields.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "online/VendorService.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/NumberField.h"
@@ -109,7 +109,7 @@ void ActivityDialog::addActivity()
     m_session.vendor().pageLoad(QStringLiteral("/base/addburn.php"),
         { { QStringLiteral("name"), name }, { QStringLiteral("kk"), rate },
             { QStringLiteral("im"),
-                m_session.settings.name + QLatin1String(" | ")
+                m_session.profile().settings.name + QLatin1String(" | ")
                     + QLatin1String(VendorService::ProgramVersion) } });
     m_grid.appendLoadedRow({ name, rate });
     m_name->clear();

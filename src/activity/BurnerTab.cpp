@@ -8,7 +8,7 @@
 #include "core/GridOps.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayPicker.h"
 #include "widgets/DeleteIconColumn.h"
@@ -46,11 +46,16 @@ BurnerTab::BurnerTab(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("burnerTab"));
     buildLayout();
-    connect(&m_session, &Session::basesLoadRequested, this, &BurnerTab::loadburn);
-    connect(&m_session, &Session::burnerRecomputeRequested, this, &BurnerTab::recomputeBurner);
-    connect(&m_session, &Session::dayLoaded, this, &BurnerTab::resetEntry);
-    connect(&m_session, &Session::weightChanged, this, &BurnerTab::showWeight);
-    loadburn();
+    connect(&m_session.bases(), &Bases::activitiesLoaded, this, [this] { m_names->setStringList({}); });
+    connect(&m_session.burnerDay(), &BurnerDay::changed, this, &BurnerTab::showBurned);
+    connect(&m_session.day(), &OpenDay::dayLoaded, this, &BurnerTab::resetEntry);
+    connect(&m_session.day(), &OpenDay::weightChanged, this, &BurnerTab::showWeight);
+    // The next profile starts from an empty activity field.
+    connect(&m_session.profile(), &Profile::closed, this, [this] {
+        m_activity->clear();
+        m_activity->hidePanel();
+    });
+    showBurned();
 }
 
 void BurnerTab::buildLayout()
@@ -112,13 +117,13 @@ void BurnerTab::buildLayout()
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("burnerTable"));
-    m_table->setModel(&m_session.BurnerGrid);
+    m_table->setModel(&m_session.day().BurnerGrid);
     PrepareGridView(m_table);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setSectionResizeMode(BurnerColumn::Activity, QHeaderView::Stretch);
     m_table->setColumnWidth(BurnerColumn::Comment, 220);
-    auto* icons = new DeleteIconColumn(m_table, m_session.BurnerGrid, BurnerColumn::Delete);
+    auto* icons = new DeleteIconColumn(m_table, m_session.day().BurnerGrid, BurnerColumn::Delete);
     connect(icons, &DeleteIconColumn::deleteClicked, this, &BurnerTab::askToDelete);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::doubleClicked, this,
@@ -137,18 +142,10 @@ void BurnerTab::buildLayout()
     layout->addWidget(m_weight);
 }
 
-void BurnerTab::loadburn()
-{
-    const QString error = m_session.Activities.loadburn(m_session.programFolder(), m_session.userDataRoot());
-    if (!error.isEmpty())
-        m_session.prompts().message(error);
-    m_names->setStringList({});
-}
-
 void BurnerTab::lookup()
 {
-    const ActivityLookupResult found = ActivityLookup(
-        m_activity->text(), m_session.Activities, m_session.settings.burnerHistory, m_names->rowCount());
+    const ActivityLookupResult found = ActivityLookup(m_activity->text(), m_session.bases().Activities,
+        m_session.profile().settings.burnerHistory, m_names->rowCount());
     if (found.list == ActivityLookupResult::List::Show)
         m_names->setStringList(found.items);
     if (found.list != ActivityLookupResult::List::Keep) {
@@ -177,7 +174,7 @@ void BurnerTab::recomputeKcal()
         m_session.prompts().message(minutes.error);
         return;
     }
-    m_kcal->setText(BurnerSummary::Kcal(minutes.value, m_rate, m_session.currentWeight()));
+    m_kcal->setText(BurnerSummary::Kcal(minutes.value, m_rate, m_session.day().currentWeight()));
 }
 
 void BurnerTab::burn()
@@ -214,31 +211,25 @@ void BurnerTab::burn()
         prompts.message(number.ok ? minutes.error : number.error);
         return;
     }
-    m_session.BurnerGrid.appendLoadedRow({ name, QString::number(minutes.value), kcal, QString() });
+    m_session.day().BurnerGrid.appendLoadedRow({ name, QString::number(minutes.value), kcal, QString() });
     m_activity->clear();
     m_kcal->setText(kNoKcal);
     m_burn->setEnabled(false);
-    recomputeBurner();
+    m_session.burnerDay().recompute();
     m_activity->hidePanel();
-    m_session.save();
+    m_session.day().save();
 }
 
-void BurnerTab::recomputeBurner()
+void BurnerTab::showBurned()
 {
-    const BurnerSummary::Totals totals = BurnerSummary::Sum(m_session.BurnerGrid);
-    if (!totals.ok) {
-        m_session.prompts().message(totals.error);
-        return;
-    }
-    m_session.BurnedKcal = totals.kcal;
-    m_summary->setText(BurnerSummary::BurnedText(totals.kcal, totals.minutes));
+    const BurnerDay& burned = m_session.burnerDay();
+    m_summary->setText(BurnerSummary::BurnedText(burned.kcal(), burned.minutes()));
     showWeight();
-    emit m_session.burnedChanged();
 }
 
 void BurnerTab::showWeight()
 {
-    m_weight->setText(BurnerSummary::WeightText(m_session.currentWeight()));
+    m_weight->setText(BurnerSummary::WeightText(m_session.day().currentWeight()));
 }
 
 void BurnerTab::resetEntry()
@@ -256,26 +247,26 @@ void BurnerTab::tableClicked(const QPoint& position, const QPoint& globalPositio
 {
     const QModelIndex index = m_table->indexAt(position);
     const int row = index.row() + 1;
-    TextGrid& burner = m_session.BurnerGrid;
+    TextGrid& burner = m_session.day().BurnerGrid;
     if (index.isValid() && index.column() == BurnerColumn::Comment
         && !burner.cell(row, BurnerColumn::Activity).isEmpty()) {
         EditPopup::open<CommentPopup>(globalPosition, this, burner.cell(row, BurnerColumn::Comment),
             [this, row, name = burner.cell(row, BurnerColumn::Activity)](const QString& text) {
-                TextGrid& grid = m_session.BurnerGrid;
+                TextGrid& grid = m_session.day().BurnerGrid;
                 // The day may have changed under the open popup.
                 if (grid.cell(row, BurnerColumn::Activity) != name)
                     return;
                 grid.setCell(row, BurnerColumn::Comment, text);
-                m_session.save();
+                m_session.day().save();
             });
         return;
     }
-    recomputeBurner();
+    m_session.burnerDay().recompute();
 }
 
 void BurnerTab::takeBack(int row)
 {
-    TextGrid& burner = m_session.BurnerGrid;
+    TextGrid& burner = m_session.day().BurnerGrid;
     const QString name = burner.cell(row, BurnerColumn::Activity);
     if (name.isEmpty())
         return;
@@ -289,23 +280,23 @@ void BurnerTab::takeBack(int row)
     }
     recomputeKcal();
     GridDeleteRow(row, burner);
-    recomputeBurner();
+    m_session.burnerDay().recompute();
 }
 
 void BurnerTab::askToDelete(int row)
 {
-    const QString name = m_session.BurnerGrid.cell(row, BurnerColumn::Activity);
+    const QString name = m_session.day().BurnerGrid.cell(row, BurnerColumn::Activity);
     if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
         return;
-    GridDeleteRow(row, m_session.BurnerGrid);
-    recomputeBurner();
-    m_session.save();
+    GridDeleteRow(row, m_session.day().BurnerGrid);
+    m_session.burnerDay().recompute();
+    m_session.day().save();
 }
 
 void BurnerTab::openActivityDialog()
 {
     ActivityDialog dialog(m_session, this);
-    connect(&dialog, &ActivityDialog::baseSaved, this, &BurnerTab::loadburn);
+    connect(&dialog, &ActivityDialog::baseSaved, &m_session.bases(), &Bases::loadburn);
     dialog.exec();
 }
 

@@ -21,9 +21,8 @@ public:
     explicit BurnerTab(Session& session, QWidget* parent = nullptr);
 
     // Loads the activity base and empties the drop-down list.
-    void loadburn();
     // The day's burned kcal and the summary texts from the burner table; the diary balance follows.
-    void recomputeBurner();
+    void showBurned();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,7 @@
 #include "activity/WebSearch.h"
 #include "core/Fields.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "online/VendorService.h"
 #include "widgets/KeyFilterBinder.h"
 
@@ -97,7 +97,7 @@ void ExerciseDialog::addExercise()
         { { QStringLiteral("name"), fields.at(0) }, { QStringLiteral("snar"), fields.at(1) },
             { QStringLiteral("body"), fields.at(2) }, { QStringLiteral("mish"), fields.at(3) },
             { QStringLiteral("im"),
-                m_session.settings.name + QLatin1String(" | ")
+                m_session.profile().settings.name + QLatin1String(" | ")
                     + QLatin1String(VendorService::ProgramVersion) } });
     m_grid.appendLoadedRow(fields);
     for (QLineEdit* edit : { m_name, m_apparatus, m_bodyPart, m_muscle })

@@ -8,7 +8,7 @@
 #include "core/Fields.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "printing/GridPrinting.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
@@ -113,9 +113,9 @@ TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("trainingsTab"));
     m_plan.setEditable(true);
     buildLayout();
-    connect(&m_session, &Session::basesLoadRequested, this, &TrainingsTab::loadexe);
+    connect(&m_session.bases(), &Bases::exercisesLoaded, this, &TrainingsTab::loadexe);
     // The next profile starts from an empty plan, not from the one the last profile left on screen.
-    connect(&m_session, &Session::profileCleared, this, [this] {
+    connect(&m_session.profile(), &Profile::closed, this, [this] {
         m_plan.setDataRows({});
         const QSignalBlocker quiet(m_trainingName);
         m_trainingName->setEditText(kDefaultTraining);
@@ -293,9 +293,6 @@ void TrainingsTab::loadexe()
 
 void TrainingsTab::loadExercises()
 {
-    const QString error = m_session.Exercises.loadexe(m_session.programFolder(), m_session.userDataRoot());
-    if (!error.isEmpty())
-        m_session.prompts().message(error);
     m_exerciseNames->setStringList({});
     exerciseChosen(m_exercise->text());
 }
@@ -303,7 +300,7 @@ void TrainingsTab::loadExercises()
 void TrainingsTab::listTrainings()
 {
     const QStringList trainings
-        = m_session.hasProfile() ? TrainingFiles::list(m_session.profileDir()) : QStringList();
+        = m_session.profile().isOpen() ? TrainingFiles::list(m_session.profile().dir()) : QStringList();
     const QString typed = m_trainingName->currentText();
     {
         const QSignalBlocker quiet(m_trainingName);
@@ -318,7 +315,7 @@ void TrainingsTab::listTrainings()
 void TrainingsTab::suggestExercises()
 {
     const QString typed = m_exercise->text();
-    QStringList names = m_session.Exercises.ExerciseNames;
+    QStringList names = m_session.bases().Exercises.ExerciseNames;
     if (!typed.isEmpty())
         names = names.filter(typed, Qt::CaseInsensitive);
     m_exerciseNames->setStringList(names);
@@ -332,7 +329,7 @@ void TrainingsTab::exerciseChosen(const QString& text)
 {
     m_exercise->setToolTip(text);
     m_muscle->setToolTip(QString());
-    const QStringList fields = m_session.Exercises.find(text);
+    const QStringList fields = m_session.bases().Exercises.find(text);
     m_apparatus->setText(fields.value(1));
     m_bodyPart->setText(fields.value(2));
     m_muscle->setText(fields.value(3));
@@ -362,10 +359,10 @@ void TrainingsTab::addToPlan()
 
 void TrainingsTab::trainingNameChanged(const QString& name)
 {
-    if (!m_session.hasProfile() || !TrainingFiles::NameProblem(name).isEmpty())
+    if (!m_session.profile().isOpen() || !TrainingFiles::NameProblem(name).isEmpty())
         return;
     QString error;
-    if (TrainingFiles::load(m_session.profileDir(), name, m_plan, &error)
+    if (TrainingFiles::load(m_session.profile().dir(), name, m_plan, &error)
         == TrainingFiles::LoadOutcome::Failed)
         m_session.prompts().message(error);
 }
@@ -379,13 +376,13 @@ void TrainingsTab::saveTraining()
         return;
     }
     const QString problem = TrainingFiles::NameProblem(name);
-    if (!problem.isEmpty() || !m_session.hasProfile()) {
+    if (!problem.isEmpty() || !m_session.profile().isOpen()) {
         m_session.prompts().message(problem);
         m_trainingName->setFocus();
         return;
     }
     QString error;
-    if (!TrainingFiles::save(m_session.profileDir(), name, m_plan, &error)) {
+    if (!TrainingFiles::save(m_session.profile().dir(), name, m_plan, &error)) {
         m_session.prompts().message(error);
         return;
     }
@@ -402,7 +399,7 @@ void TrainingsTab::deleteTraining()
         return;
     }
     QString error;
-    if (m_session.hasProfile() && !TrainingFiles::remove(m_session.profileDir(), name, &error))
+    if (m_session.profile().isOpen() && !TrainingFiles::remove(m_session.profile().dir(), name, &error))
         m_session.prompts().message(error);
     listTrainings();
 }
@@ -481,6 +478,6 @@ void TrainingsTab::openExerciseDialog()
 {
     ExerciseDialog dialog(m_session, this);
     // Only the exercises: listing the trainings again would load the first one over the plan being composed.
-    connect(&dialog, &ExerciseDialog::baseSaved, this, &TrainingsTab::loadExercises);
+    connect(&dialog, &ExerciseDialog::baseSaved, &m_session.bases(), &Bases::loadexe);
     dialog.exec();
 }

@@ -2,8 +2,8 @@
 
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
 #include "core/TextFile.h"
+#include "document/Session.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 

@@ -1,8 +1,8 @@
 #include "diary/DiaryGauges.h"
 
 #include "core/Numbers.h"
-#include "core/Session.h"
 #include "diary/DiaryTotals.h"
+#include "document/Session.h"
 #include "widgets/GaugeBar.h"
 #include "widgets/NumberField.h"
 
@@ -36,20 +36,20 @@ DiaryGauges::DiaryGauges(Session& session, QWidget* parent)
     m_subtotals = new QCheckBox(tr("Показывать промежуточные итоги"), this);
     m_subtotals->setObjectName(QStringLiteral("subtotalsCheck"));
     connect(m_subtotals, &QCheckBox::toggled, this, [this](bool on) {
-        m_session.settings.showSubtotals = on;
+        m_session.profile().settings.showSubtotals = on;
         emit layoutChanged();
     });
     m_mealGap = NewNumberBox(QStringLiteral("mealGapField"), this, Ranges::DayMinutes,
         { "60", "45", "30", "15", "5", "1" }, QStringLiteral("60"), KeyFilterKind::Whole);
     m_mealGap->setToolTip(tr("в минутах"));
     connect(m_mealGap, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        m_session.settings.mealGap = text;
+        m_session.profile().settings.mealGap = text;
         emit layoutChanged();
     });
     auto* balance = new QPushButton(tr("БЖУ"), this);
     balance->setObjectName(QStringLiteral("balanceButton"));
     balance->setToolTip(tr("Сбалансированность питания (установить свою норму БЖУ)"));
-    connect(balance, &QPushButton::clicked, &m_session, &Session::ownNormDialogRequested);
+    connect(balance, &QPushButton::clicked, this, &DiaryGauges::ownNormDialogRequested);
     auto* print = new QPushButton(tr("Печать"), this);
     print->setObjectName(QStringLiteral("printDiaryButton"));
     connect(print, &QPushButton::clicked, this, &DiaryGauges::printRequested);
@@ -116,8 +116,8 @@ void DiaryGauges::showTotals(const DiaryTotals& totals)
     m_kcalLabel->setText(totals.kcalGauge.label);
     m_kcalExcess->setText(totals.kcalGauge.excess);
     m_breadUnitLabel->setText(totals.breadUnitLabel);
-    if (totals.mealGap != m_session.settings.mealGap) {
-        m_session.settings.mealGap = totals.mealGap;
+    if (totals.mealGap != m_session.profile().settings.mealGap) {
+        m_session.profile().settings.mealGap = totals.mealGap;
         QSignalBlocker quiet(m_mealGap);
         m_mealGap->setEditText(totals.mealGap);
     }
@@ -125,7 +125,7 @@ void DiaryGauges::showTotals(const DiaryTotals& totals)
 
 void DiaryGauges::showNorms()
 {
-    const Norms& norms = m_session.norms;
+    const Norms& norms = m_session.norms().values();
     m_kcalGauge->setLimit(norms.calorieGaugeMaximum, tr("Лимит: %1").arg(norms.calorieGaugeMaximum));
     const auto limit = [this](GaugeBar* gauge, double norm) {
         const int rounded = RoundHalfEvenToInt(norm);
@@ -140,6 +140,6 @@ void DiaryGauges::applySettings()
 {
     QSignalBlocker quietSubtotals(m_subtotals);
     QSignalBlocker quietGap(m_mealGap);
-    m_subtotals->setChecked(m_session.settings.showSubtotals);
-    m_mealGap->setEditText(m_session.settings.mealGap);
+    m_subtotals->setChecked(m_session.profile().settings.showSubtotals);
+    m_mealGap->setEditText(m_session.profile().settings.mealGap);
 }

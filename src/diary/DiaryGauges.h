@@ -27,6 +27,8 @@ signals:
     // Subtotals or the meal gap changed: the diary is to be rebuilt.
     void layoutChanged();
     void printRequested();
+    // The balance button asks for the own-norm dialog.
+    void ownNormDialogRequested();
 
 private:
     struct Nutrient

@@ -3,11 +3,11 @@
 #include "core/DayGrids.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
 #include "diary/DiaryGauges.h"
 #include "diary/DiaryGridDelegate.h"
 #include "diary/EntryLine.h"
 #include "diary/WaterDialog.h"
+#include "document/Session.h"
 #include "printing/GridPrinting.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayPicker.h"
@@ -40,12 +40,12 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     m_entryLine = new EntryLine(m_session, m_grid, this);
     connect(m_entryLine, &EntryLine::eaten, this, [this] {
         recompute();
-        m_session.save();
+        m_session.day().save();
     });
     m_gauges = new DiaryGauges(m_session, this);
     connect(m_gauges, &DiaryGauges::layoutChanged, this, &DiaryTab::recompute);
     connect(m_gauges, &DiaryGauges::printRequested, this,
-        [this] { PrintGridOnDefaultPrinter(m_session.DiaryGrid, *m_grid, m_session.prompts()); });
+        [this] { PrintGridOnDefaultPrinter(m_session.day().DiaryGrid, *m_grid, m_session.prompts()); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTopLine());
     layout->addWidget(m_entryLine);
@@ -53,15 +53,18 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     layout->addWidget(m_gauges);
     buildContextMenu();
 
-    connect(&m_session, &Session::diaryRecomputeRequested, this, &DiaryTab::recompute);
-    connect(&m_session, &Session::dayLoaded, this, &DiaryTab::dayLoaded);
-    connect(&m_session, &Session::normsChanged, this, &DiaryTab::showNorms);
-    connect(&m_session, &Session::burnedChanged, this, &DiaryTab::recompute);
-    connect(&m_session, &Session::profileOpened, this, &DiaryTab::applySettings);
-    connect(&m_session, &Session::settingsApplied, this, &DiaryTab::applySettings);
-    connect(&m_session, &Session::weightChanged, this, [this] {
-        if (m_weight->text() != m_session.settings.weight)
-            m_weight->setText(m_session.settings.weight);
+    connect(m_gauges, &DiaryGauges::ownNormDialogRequested, this, &DiaryTab::ownNormDialogRequested);
+    const OpenDay& day = m_session.day();
+    connect(&day, &OpenDay::dayLoaded, this, &DiaryTab::dayLoaded);
+    connect(&day, &OpenDay::waterChanged, this, &DiaryTab::showWater);
+    connect(&m_session.norms(), &NormsModel::changed, this, &DiaryTab::showNorms);
+    connect(&m_session.burnerDay(), &BurnerDay::changed, this, &DiaryTab::recompute);
+    connect(&m_session.profile(), &Profile::opened, this, &DiaryTab::applySettings);
+    // The next profile starts from an empty entry line.
+    connect(&m_session.profile(), &Profile::closed, m_entryLine, &EntryLine::empty);
+    connect(&day, &OpenDay::weightChanged, this, [this] {
+        if (m_weight->text() != m_session.profile().settings.weight)
+            m_weight->setText(m_session.profile().settings.weight);
     });
     applySettings();
     showNorms();
@@ -86,7 +89,7 @@ QWidget* DiaryTab::buildTopLine()
     m_weight = NewNumberField(QStringLiteral("todayWeight"), line, Ranges::BodyWeight);
     m_weight->setToolTip(tr("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
     connect(m_weight, &QLineEdit::textEdited, this, &DiaryTab::weightEdited);
-    connect(m_weight, &QLineEdit::editingFinished, &m_session, &Session::save);
+    connect(m_weight, &QLineEdit::editingFinished, &m_session.day(), &OpenDay::save);
     row->addSpacing(16);
     row->addWidget(weightCaption);
     row->addWidget(m_weight);
@@ -124,21 +127,23 @@ QWidget* DiaryTab::buildGridArea()
 
     m_grid = new QTableView(area);
     m_grid->setObjectName(QStringLiteral("diaryGrid"));
-    m_grid->setModel(&m_session.DiaryGrid);
+    m_grid->setModel(&m_session.day().DiaryGrid);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PrepareGridView(m_grid);
-    m_grid->setItemDelegate(new DiaryGridDelegate(m_session.DiaryGrid, m_session.settings, m_grid));
+    m_grid->setItemDelegate(
+        new DiaryGridDelegate(m_session.day().DiaryGrid, m_session.profile().settings, m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(DiaryColumn::Name, QHeaderView::Stretch);
     const QVector<int> widths = { 50, 0, 54, 54, 54, 66, 54, 40, 40, 40, 0, 160 };
     for (int column = 0; column < widths.size(); ++column) {
         if (widths.at(column) > 0)
             m_grid->setColumnWidth(column, widths.at(column));
     }
-    auto* icons = new DeleteIconColumn(m_grid, m_session.DiaryGrid, DiaryColumn::Meal, DiaryColumn::Time);
+    auto* icons
+        = new DeleteIconColumn(m_grid, m_session.day().DiaryGrid, DiaryColumn::Meal, DiaryColumn::Time);
     connect(icons, &DeleteIconColumn::deleteClicked, this, &DiaryTab::deleteWithIcon);
     icons->setRowBackground([this](int row) {
-        return DiaryGridDelegate::rowBackground(m_session.DiaryGrid, row, m_grid->palette());
+        return DiaryGridDelegate::rowBackground(m_session.day().DiaryGrid, row, m_grid->palette());
     });
     m_grid->viewport()->installEventFilter(this);
     row->addWidget(m_grid, 1);
@@ -189,7 +194,7 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
 {
     EditPopup::closeOpen();
     m_entryLine->hideLookup();
-    TextGrid& diary = m_session.DiaryGrid;
+    TextGrid& diary = m_session.day().DiaryGrid;
     const int row = index.row() + 1;
     if (!index.isValid() || diary.cell(row, DiaryColumn::Time).isEmpty()) {
         setEntryActionsEnabled(false);
@@ -199,39 +204,39 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
     if (button == Qt::RightButton)
         m_grid->setCurrentIndex(index);
     const QString name = diary.cell(row, DiaryColumn::Name);
-    const QDate day = m_session.currentDay();
+    const QDate day = m_session.day().date();
     // The popups do not block: by the time one is confirmed the row must still be the one it was opened for.
     const auto stillThere = [this, row, name, day] {
-        return m_session.currentDay() == day && row < m_session.DiaryGrid.rows()
-            && m_session.DiaryGrid.cell(row, DiaryColumn::Name) == name;
+        return m_session.day().date() == day && row < m_session.day().DiaryGrid.rows()
+            && m_session.day().DiaryGrid.cell(row, DiaryColumn::Name) == name;
     };
     switch (index.column()) {
     case DiaryColumn::Grams:
         EditPopup::open<QuantityPopup>(globalPos, this, diary.cell(row, DiaryColumn::Grams),
             m_session.prompts(), [this, row, stillThere](const QString& grams) {
                 if (stillThere()
-                    && ChangeQuantity(m_session.DiaryGrid, row, grams, m_session.Products,
-                        m_session.settings.breadUnitGrams))
+                    && ChangeQuantity(m_session.day().DiaryGrid, row, grams, m_session.bases().Products,
+                        m_session.profile().settings.breadUnitGrams))
                     recompute();
-                m_session.save();
+                m_session.day().save();
             });
         break;
     case DiaryColumn::Time:
         EditPopup::open<TimePopup>(globalPos, this, diary.cell(row, DiaryColumn::Time),
             [this, row, stillThere](const QString& time) {
                 if (stillThere()) {
-                    m_session.DiaryGrid.setCell(row, DiaryColumn::Time, time);
+                    m_session.day().DiaryGrid.setCell(row, DiaryColumn::Time, time);
                     recompute();
                 }
-                m_session.save();
+                m_session.day().save();
             });
         break;
     case DiaryColumn::Comment:
         EditPopup::open<CommentPopup>(globalPos, this, diary.cell(row, DiaryColumn::Comment),
             [this, row, stillThere](const QString& text) {
                 if (stillThere())
-                    m_session.DiaryGrid.setCell(row, DiaryColumn::Comment, text);
-                m_session.save();
+                    m_session.day().DiaryGrid.setCell(row, DiaryColumn::Comment, text);
+                m_session.day().save();
             });
         break;
     default:
@@ -241,19 +246,19 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
 
 void DiaryTab::deleteWithIcon(int row)
 {
-    const QString name = m_session.DiaryGrid.cell(row, DiaryColumn::Name);
+    const QString name = m_session.day().DiaryGrid.cell(row, DiaryColumn::Name);
     if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить \"") + name + QStringLiteral("\"?")))
         return;
-    GridDeleteRow(row, m_session.DiaryGrid);
+    GridDeleteRow(row, m_session.day().DiaryGrid);
     recompute();
-    m_session.save();
+    m_session.day().save();
 }
 
 void DiaryTab::copyEntry()
 {
     const int row = currentGridRow();
-    if (row > 0 && !m_session.DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
-        QGuiApplication::clipboard()->setText(ClipboardLine(m_session.DiaryGrid, row));
+    if (row > 0 && !m_session.day().DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
+        QGuiApplication::clipboard()->setText(ClipboardLine(m_session.day().DiaryGrid, row));
 }
 
 void DiaryTab::pasteEntry()
@@ -262,7 +267,7 @@ void DiaryTab::pasteEntry()
     const int row = currentGridRow();
     if (text.isEmpty() || row < 1)
         return;
-    TextGrid& diary = m_session.DiaryGrid;
+    TextGrid& diary = m_session.day().DiaryGrid;
     const QString time = diary.cell(row, DiaryColumn::Time);
     diary.insertRowBefore(row);
     diary.setRowCells(row, PastedRow(text, time));
@@ -272,22 +277,22 @@ void DiaryTab::pasteEntry()
 void DiaryTab::cutEntry()
 {
     const int row = currentGridRow();
-    if (row < 1 || m_session.DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
+    if (row < 1 || m_session.day().DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
         return;
     copyEntry();
-    GridDeleteRow(row, m_session.DiaryGrid);
+    GridDeleteRow(row, m_session.day().DiaryGrid);
     recompute();
 }
 
 void DiaryTab::deleteEntry()
 {
     const int row = currentGridRow();
-    if (row < 1 || m_session.DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
+    if (row < 1 || m_session.day().DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
         return;
-    const QString name = m_session.DiaryGrid.cell(row, DiaryColumn::Name);
+    const QString name = m_session.day().DiaryGrid.cell(row, DiaryColumn::Name);
     if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
         return;
-    GridDeleteRow(row, m_session.DiaryGrid);
+    GridDeleteRow(row, m_session.day().DiaryGrid);
     recompute();
 }
 
@@ -295,17 +300,17 @@ void DiaryTab::deleteEntry()
 
 void DiaryTab::recompute()
 {
-    const ProfileSettings& settings = m_session.settings;
+    const ProfileSettings& settings = m_session.profile().settings;
     DiaryTotalsInput input;
     input.showSubtotals = settings.showSubtotals;
     input.earliestFirst = settings.mealsEarliestFirst;
     input.breadUnitsOff = settings.breadUnitsOff;
     input.subtractBurned = settings.subtractBurned;
     input.mealGap = settings.mealGap;
-    input.norms = m_session.norms.targets();
-    input.burnedKcal = m_session.BurnedKcal;
+    input.norms = m_session.norms().values().targets();
+    input.burnedKcal = m_session.burnerDay().kcal();
     input.factors = EnergyFactors::forRounding(settings.roundEnergy);
-    m_totals = peresch1(m_session.DiaryGrid, input);
+    m_totals = peresch1(m_session.day().DiaryGrid, input);
     m_gauges->showTotals(m_totals);
 }
 
@@ -318,23 +323,24 @@ void DiaryTab::showNorms()
 
 void DiaryTab::showWater()
 {
-    const int maximum = m_session.norms.waterGaugeMaximum;
-    m_waterGauge->setLimit(maximum, WaterHint(m_session.WaterToday, maximum));
-    m_waterGauge->showValue(m_session.WaterToday);
+    const int maximum = m_session.norms().values().waterGaugeMaximum;
+    const int water = m_session.day().waterToday();
+    m_waterGauge->setLimit(maximum, WaterHint(water, maximum));
+    m_waterGauge->showValue(water);
 }
 
 void DiaryTab::drinkWater()
 {
-    WaterDialog dialog(
-        m_session.WaterToday, m_session.norms.waterGaugeMaximum, m_session.prompts(), window());
+    int water = m_session.day().waterToday();
+    WaterDialog dialog(water, m_session.norms().values().waterGaugeMaximum, m_session.prompts(), window());
     dialog.exec();
-    m_session.save();
-    showWater();
+    m_session.day().setWaterToday(water);
+    m_session.day().save();
 }
 
 void DiaryTab::applySettings()
 {
-    const ProfileSettings& settings = m_session.settings;
+    const ProfileSettings& settings = m_session.profile().settings;
     m_grid->setColumnHidden(DiaryColumn::Comment, settings.commentColumnOff);
     m_grid->setColumnHidden(DiaryColumn::BreadUnits, settings.breadUnitsOff);
     m_entryLine->applySettings();
@@ -347,14 +353,15 @@ void DiaryTab::applySettings()
 void DiaryTab::dayLoaded()
 {
     m_entryLine->resetGrams();
-    m_weight->setText(m_session.TodayWeight);
+    m_weight->setText(m_session.day().todayWeight());
     showWater();
+    recompute();
 }
 
 void DiaryTab::weightEdited(const QString& text)
 {
     if (!text.isEmpty())
-        m_session.setWeight(text);
+        m_session.day().setWeight(text);
 }
 
 // ---- events
@@ -363,7 +370,7 @@ void DiaryTab::hideEvent(QHideEvent* event)
 {
     EditPopup::closeOpen();
     m_entryLine->hideLookup();
-    m_session.save();
+    m_session.day().save();
     QWidget::hideEvent(event);
 }
 

@@ -31,6 +31,8 @@ public:
 signals:
     // A help page of the program folder's data/ was asked for.
     void helpPageRequested(const QString& file);
+    // The balance button asks for the own-norm dialog.
+    void ownNormDialogRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

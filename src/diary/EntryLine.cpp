@@ -3,9 +3,9 @@
 #include "core/DayGrids.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
 #include "diary/ProductLookup.h"
 #include "diary/ProductLookupModel.h"
+#include "document/Session.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
@@ -112,8 +112,9 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
 
 void EntryLine::search(const QString& text)
 {
-    const LookupResult result = ProductLookup(text, m_session.Products, m_session.EatenProducts,
-        m_session.settings.noSharedBase, m_session.RecentProducts);
+    const LookupResult result
+        = ProductLookup(text, m_session.bases().Products, m_session.bases().EatenProducts,
+            m_session.profile().settings.noSharedBase, m_session.bases().RecentProducts);
     if (result.outcome == LookupResult::Unchanged)
         return;
     m_eat->setEnabled(false);
@@ -164,7 +165,7 @@ void EntryLine::gramsChanged()
     if (!m_grams->isEnabled())
         return;
     const QuantityValues values
-        = ValuesForQuantity(m_grams->currentText(), m_product, m_session.settings.breadUnitGrams);
+        = ValuesForQuantity(m_grams->currentText(), m_product, m_session.profile().settings.breadUnitGrams);
     m_eat->setEnabled(values.ok);
     m_proteins->setText(values.proteins);
     m_fats->setText(values.fats);
@@ -191,7 +192,7 @@ void EntryLine::eat()
     const EntryFields fields { m_product.name, m_grams->currentText(), m_proteins->text(), m_fats->text(),
         m_carbs->text(), m_kcal->text(), m_breadUnits->text(),
         picked == QLatin1String("00:00") ? now : picked };
-    TextGrid& diary = m_session.DiaryGrid;
+    TextGrid& diary = m_session.day().DiaryGrid;
     if (!diary.cell(1, DiaryColumn::Time).isEmpty())
         diary.insertRowBefore(1);
     diary.setRowCells(1, NewEntryRow(fields, m_product));
@@ -216,6 +217,13 @@ void EntryLine::reset()
     m_portions->countBox()->setEditText(QStringLiteral("0"));
 }
 
+void EntryLine::empty()
+{
+    reset();
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
+        field->clear();
+}
+
 void EntryLine::clearProduct()
 {
     m_productField->setFocus();
@@ -235,7 +243,7 @@ void EntryLine::resetGrams()
 
 void EntryLine::applySettings()
 {
-    const bool shown = !m_session.settings.breadUnitsOff;
+    const bool shown = !m_session.profile().settings.breadUnitsOff;
     m_breadUnits->setVisible(shown);
     m_breadUnitsCaption->setVisible(shown);
 }

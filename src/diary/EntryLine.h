@@ -30,6 +30,8 @@ public:
     // A day was loaded: the quantity starts again from 100 g.
     void resetGrams();
     void applySettings();
+    // A profile was left: the product field and every value field are empty.
+    void empty();
 
 signals:
     // "Съесть" added an entry to the diary grid.

@@ -2,9 +2,8 @@
 
 #include "core/Nutrients.h"
 
-// The targets each day is measured against. The Profile tab computes them and
-// announces every change through Session::normsChanged. The weight they are
-// computed with is Session::currentWeight().
+// The targets each day is measured against, as NormsModel computes them from the
+// profile and OpenDay::currentWeight().
 struct Norms
 {
     double basalNeed = 0;

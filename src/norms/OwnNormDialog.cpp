@@ -1,8 +1,9 @@
 #include "norms/OwnNormDialog.h"
 
 #include "core/Numbers.h"
+#include "core/Profile.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "norms/NormsModel.h"
 #include "widgets/NumberField.h"
 
 #include <QComboBox>
@@ -26,9 +27,11 @@ QLabel* label(const QString& objectName, const QString& text, QWidget* parent)
 
 } // namespace
 
-OwnNormDialog::OwnNormDialog(Session& session, QWidget* parent)
+OwnNormDialog::OwnNormDialog(Profile& profile, NormsModel& norms, Prompts& prompts, QWidget* parent)
     : QDialog(parent)
-    , m_session(session)
+    , m_profile(profile)
+    , m_norms(norms)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ownNormDialog"));
     setWindowTitle(QStringLiteral("Установить свою норму БЖУ"));
@@ -38,6 +41,20 @@ OwnNormDialog::OwnNormDialog(Session& session, QWidget* parent)
     for (int n = 0; n < 3; ++n)
         gramsChanged(n);
     m_total->setText(QString());
+    connect(&m_profile, &Profile::opened, this, &OwnNormDialog::showProfile);
+    connect(&m_norms, &NormsModel::changed, this, [this] {
+        showRatio();
+        if (m_shownSplits != m_norms.splitCount())
+            showSplit(m_norms.lastSplit());
+    });
+}
+
+void OwnNormDialog::showProfile()
+{
+    showRatio();
+    const ProfileSettings& s = m_profile.settings;
+    if (s.ownNormInUse)
+        showGrams(s.ownProteins, s.ownFats, s.ownCarbs);
 }
 
 void OwnNormDialog::buildLayout()
@@ -125,15 +142,17 @@ void OwnNormDialog::buildLayout()
 
 double OwnNormDialog::factor(int nutrient) const
 {
-    const EnergyFactors f = EnergyFactors::forRounding(m_session.settings.roundEnergy);
+    const EnergyFactors f = EnergyFactors::forRounding(m_profile.settings.roundEnergy);
     return nutrient == 0 ? f.protein : nutrient == 1 ? f.fat : f.carbohydrate;
 }
 
 void OwnNormDialog::showRatio()
 {
-    const ProfileSettings& s = m_session.settings;
+    const ProfileSettings& s = m_profile.settings;
     const QString texts[3] = { s.ownNormField1, s.ownNormField2, s.ownNormField3 };
     for (int n = 0; n < 3; ++n) {
+        if (m_ratio[n]->text() == texts[n])
+            continue;
         const QSignalBlocker block(m_ratio[n]);
         m_ratio[n]->setText(texts[n]);
     }
@@ -148,6 +167,7 @@ void OwnNormDialog::showGrams(double proteins, double fats, double carbs)
 
 void OwnNormDialog::showSplit(const OwnNorm::Split& split)
 {
+    m_shownSplits = m_norms.splitCount();
     m_grams[0]->setText(QString::number(split.proteins));
     m_grams[1]->setText(QString::number(split.fats));
     m_grams[2]->setText(QString::number(split.carbs));
@@ -155,36 +175,16 @@ void OwnNormDialog::showSplit(const OwnNorm::Split& split)
         m_balance->setText(split.balanceLine);
 }
 
-bool OwnNormDialog::splitByRatio()
-{
-    const OwnNorm::Split split = OwnNorm::splitByRatio(m_session.settings.calorieLimit,
-        { m_ratio[0]->text(), m_ratio[1]->text(), m_ratio[2]->text() },
-        EnergyFactors::forRounding(m_session.settings.roundEnergy));
-    if (!split.error.isEmpty()) {
-        m_session.prompts().message(split.error);
-        return false;
-    }
-    if (!split.done)
-        return false;
-    showSplit(split);
-    emit ratioSplit(split);
-    return true;
-}
-
 void OwnNormDialog::ratioChanged()
 {
-    ProfileSettings& s = m_session.settings;
-    s.ownNormField1 = m_ratio[0]->text();
-    s.ownNormField2 = m_ratio[1]->text();
-    s.ownNormField3 = m_ratio[2]->text();
-    splitByRatio();
+    m_norms.setRatio({ m_ratio[0]->text(), m_ratio[1]->text(), m_ratio[2]->text() });
 }
 
 void OwnNormDialog::gramsChanged(int nutrient)
 {
     const OwnNorm::GramLine line = OwnNorm::gramLine(m_grams[nutrient]->text(), factor(nutrient));
     if (!line.ok) {
-        m_session.prompts().message(line.error);
+        m_prompts.message(line.error);
         return;
     }
     m_kcal[nutrient] = line.kcal;
@@ -194,13 +194,7 @@ void OwnNormDialog::gramsChanged(int nutrient)
 
 void OwnNormDialog::choosePreset(int index)
 {
-    const OwnNorm::Ratio ratio = OwnNorm::preset(index);
-    const QString texts[3] = { ratio.proteins, ratio.fats, ratio.carbs };
-    for (int n = 0; n < 3; ++n) {
-        const QSignalBlocker block(m_ratio[n]);
-        m_ratio[n]->setText(texts[n]);
-    }
-    ratioChanged();
+    m_norms.setRatio(OwnNorm::preset(index));
 }
 
 void OwnNormDialog::setOwnNorm()
@@ -213,25 +207,18 @@ void OwnNormDialog::setOwnNorm()
     for (int n = 0; n < 3; ++n) {
         const DecimalResult parsed = ParseDecimal(m_grams[n]->text());
         if (!parsed.ok) {
-            m_session.prompts().message(parsed.error);
+            m_prompts.message(parsed.error);
             return;
         }
         grams[n] = parsed.value;
     }
     accept();
-    emit ownNormChosen(grams[0], grams[1], grams[2]);
+    m_norms.setOwnNorm(grams[0], grams[1], grams[2]);
 }
 
 void OwnNormDialog::setStandardNorm()
 {
-    const OwnNorm::Ratio standard = OwnNorm::standardRatio();
-    const QString texts[3] = { standard.proteins, standard.fats, standard.carbs };
-    for (int n = 0; n < 3; ++n) {
-        const QSignalBlocker block(m_ratio[n]);
-        m_ratio[n]->setText(texts[n]);
-    }
-    ratioChanged();
-    emit standardNormChosen();
+    m_norms.setStandardNorm();
     accept();
 }
 

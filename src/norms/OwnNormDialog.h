@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+class NormsModel;
+class Profile;
+class Prompts;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class Session;
 
 // "Установить свою норму БЖУ": the ratio of proteins, fats and carbohydrates
 // the norms follow, or gram amounts set as an own norm. The dialog keeps its
@@ -16,24 +18,7 @@ class OwnNormDialog : public QDialog
 {
     Q_OBJECT
 public:
-    OwnNormDialog(Session& session, QWidget* parent = nullptr);
-
-    // Writes a split of the calorie limit into the gram fields and the balance line.
-    void showSplit(const OwnNorm::Split& split);
-    // Shows the ratio the profile's settings hold.
-    void showRatio();
-    // Shows the gram amounts of an own norm read with the profile.
-    void showGrams(double proteins, double fats, double carbs);
-    // Splits the calorie limit by the ratio shown; true when that gave norms.
-    bool splitByRatio();
-
-signals:
-    // The ratio gave new norms.
-    void ratioSplit(const OwnNorm::Split& split);
-    // "Установить" with the three gram amounts as typed.
-    void ownNormChosen(double proteins, double fats, double carbs);
-    // "Отменить": back to the standard ratio without an own norm.
-    void standardNormChosen();
+    OwnNormDialog(Profile& profile, NormsModel& norms, Prompts& prompts, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +26,13 @@ protected:
 
 private:
     void buildLayout();
+    // The ratio, and the gram amounts of an own norm, of a profile just opened.
+    void showProfile();
+    // Shows the ratio the profile's settings hold.
+    void showRatio();
+    void showGrams(double proteins, double fats, double carbs);
+    // Writes a split of the calorie limit into the gram fields and the balance line.
+    void showSplit(const OwnNorm::Split& split);
     void ratioChanged();
     void gramsChanged(int nutrient);
     void choosePreset(int index);
@@ -48,7 +40,9 @@ private:
     void setStandardNorm();
     double factor(int nutrient) const;
 
-    Session& m_session;
+    Profile& m_profile;
+    NormsModel& m_norms;
+    Prompts& m_prompts;
     QComboBox* m_presets = nullptr;
     QLineEdit* m_ratio[3] = {};
     QLineEdit* m_grams[3] = {};
@@ -57,4 +51,6 @@ private:
     QLabel* m_balance = nullptr;
     // The kcal of each gram line as last computed.
     double m_kcal[3] = {};
+    // The model's count of splits when the gram fields last showed one.
+    int m_shownSplits = 0;
 };

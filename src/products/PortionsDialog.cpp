@@ -3,8 +3,8 @@
 #include "core/Fields.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
 #include "core/TextFile.h"
+#include "document/Session.h"
 #include "products/Portions.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
@@ -60,7 +60,7 @@ PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
 
 void PortionsDialog::showEvent(QShowEvent* event)
 {
-    Portions::fillGrid(m_session.PortionLines, m_grid);
+    Portions::fillGrid(m_session.bases().PortionLines, m_grid);
     QDialog::showEvent(event);
 }
 
@@ -95,8 +95,8 @@ void PortionsDialog::askToDelete(int row)
 void PortionsDialog::done(int result)
 {
     QString error;
-    if (!TextFile::writeLines(m_session.portionsFile(), Portions::linesFromGrid(m_grid), &error))
+    if (!TextFile::writeLines(m_session.bases().portionsFile(), Portions::linesFromGrid(m_grid), &error))
         m_session.prompts().message(QStringLiteral("Не удалось сохранить порции: %1").arg(error));
-    m_session.loadmeri();
+    m_session.bases().loadmeri();
     QDialog::done(result);
 }

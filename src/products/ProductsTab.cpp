@@ -3,9 +3,10 @@
 #include "core/Fields.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "online/VendorService.h"
 #include "products/NewProduct.h"
+#include "products/ProductBaseSaving.h"
 #include "products/ProductSearch.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
@@ -101,7 +102,7 @@ ProductsTab::ProductsTab(Session& session, QWidget* parent)
 
 void ProductsTab::buildLayout()
 {
-    ProductBase& products = m_session.Products;
+    ProductBase& products = m_session.bases().Products;
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("productSearch"));
@@ -158,7 +159,7 @@ void ProductsTab::buildLayout()
     m_shippedView->hideColumn(5);
     connect(m_shippedView->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProductsTab::sortShipped);
     connect(m_shippedView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        m_name->setText(m_session.Products.ShippedTable.cell(index.row() + 1, 0));
+        m_name->setText(m_session.bases().Products.ShippedTable.cell(index.row() + 1, 0));
     });
 
     m_name = new QLineEdit(this);
@@ -233,10 +234,11 @@ void ProductsTab::buildLayout()
 
     auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
     save->setObjectName(QStringLiteral("saveBaseButton"));
-    connect(save, &QPushButton::clicked, this, [this] { m_session.saveProductBase(); });
+    connect(save, &QPushButton::clicked, this,
+        [this] { ProductBaseSaving::save(m_session.bases(), m_session.prompts()); });
     auto* cancel = new QPushButton(QStringLiteral("Отменить"), this);
     cancel->setObjectName(QStringLiteral("discardBaseButton"));
-    connect(cancel, &QPushButton::clicked, &m_session, &Session::discardProductBase);
+    connect(cancel, &QPushButton::clicked, this, [this] { m_session.bases().discardProductBase(); });
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(save);
     saveRow->addWidget(cancel);
@@ -253,7 +255,7 @@ void ProductsTab::buildLayout()
 void ProductsTab::searchShipped()
 {
     const ProductSearch::Found found = ProductSearch::Search(
-        m_session.Products.ShippedTable, m_search->text(), m_substring->isChecked(), m_searchNext);
+        m_session.bases().Products.ShippedTable, m_search->text(), m_substring->isChecked(), m_searchNext);
     m_searchNext = found.counter;
     if (found.row > 0)
         showRow(m_shippedView, found.row);
@@ -267,8 +269,8 @@ void ProductsTab::searchNext()
 
 void ProductsTab::sortShipped(int column)
 {
-    SortGridRows(
-        m_session.Products.ShippedTable, column, column == 0 ? SortMode::Text : SortMode::Decimal, true);
+    SortGridRows(m_session.bases().Products.ShippedTable, column,
+        column == 0 ? SortMode::Text : SortMode::Decimal, true);
 }
 
 void ProductsTab::nameChanged(const QString& text)
@@ -276,7 +278,8 @@ void ProductsTab::nameChanged(const QString& text)
     m_add->setEnabled(!text.isEmpty());
     if (text.isEmpty())
         return;
-    const int row = ProductSearch::LastMatch(m_session.Products.UserTable, text, m_substring->isChecked());
+    const int row
+        = ProductSearch::LastMatch(m_session.bases().Products.UserTable, text, m_substring->isChecked());
     if (row > 0)
         showRow(m_userView, row);
 }
@@ -288,7 +291,7 @@ void ProductsTab::recomputeKcal()
     typed.fats = m_fats->text();
     typed.carbohydrates = m_carbohydrates->text();
     const NewProduct::Kcal kcal
-        = typed.computeKcal(EnergyFactors::forRounding(m_session.settings.roundEnergy));
+        = typed.computeKcal(EnergyFactors::forRounding(m_session.profile().settings.roundEnergy));
     if (!kcal.ok) {
         m_session.prompts().message(kcal.error);
         return;
@@ -307,11 +310,11 @@ void ProductsTab::addProduct()
     }
     if (product.noNutrients && !m_session.prompts().askYesNo(kNoNutrientsQuestion))
         return;
-    ProductBase& products = m_session.Products;
+    ProductBase& products = m_session.bases().Products;
     products.addUserProduct(product.fields);
     if (!product.noNutrients)
         m_session.vendor().pageLoad(QStringLiteral("/base/add.php"),
-            NewProduct::contribution(product.fields, m_session.settings.name));
+            NewProduct::contribution(product.fields, m_session.profile().settings.name));
     m_userView->scrollTo(products.UserTable.index(products.UserTable.lastRow() - 1, 0));
     resetEditor();
 }
@@ -328,9 +331,9 @@ void ProductsTab::resetEditor()
 
 void ProductsTab::deleteUserRow(int row, bool withRecipe)
 {
-    const QString name = m_session.Products.UserTable.cell(row, 0);
+    const QString name = m_session.bases().Products.UserTable.cell(row, 0);
     if (m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
-        m_session.Products.deleteUserRow(row, withRecipe);
+        m_session.bases().Products.deleteUserRow(row, withRecipe);
 }
 
 void ProductsTab::showUserMenu(const QPoint& position)
@@ -345,18 +348,18 @@ void ProductsTab::copyUserCell()
     const QModelIndex current = m_userView->currentIndex();
     if (current.isValid())
         QGuiApplication::clipboard()->setText(
-            m_session.Products.UserTable.cell(current.row() + 1, current.column()));
+            m_session.bases().Products.UserTable.cell(current.row() + 1, current.column()));
 }
 
 void ProductsTab::restoreBase()
 {
     // Reloading the bases below would drop unsaved edits of the user table.
-    if (!m_session.askToSaveProductBase())
+    if (!ProductBaseSaving::askToSave(m_session.bases(), m_session.prompts()))
         return;
     QString error;
-    switch (m_session.Products.restoreShippedBase(m_session.store(), &error)) {
+    switch (m_session.bases().Products.restoreShippedBase(m_session.store(), &error)) {
     case ProductBase::RestoreOutcome::Restored:
-        m_session.loadProductBase();
+        m_session.bases().loadProductBase();
         m_session.prompts().message(QStringLiteral("База восстановлена из старой копии."));
         break;
     case ProductBase::RestoreOutcome::NoBackup:
@@ -371,8 +374,8 @@ void ProductsTab::restoreBase()
 
 void ProductsTab::exportBase()
 {
-    ProductBase& products = m_session.Products;
-    if (products.UserBaseDirty && !m_session.saveProductBase())
+    ProductBase& products = m_session.bases().Products;
+    if (products.UserBaseDirty && !ProductBaseSaving::save(m_session.bases(), m_session.prompts()))
         return;
     if (!QFileInfo::exists(products.userBasePath()))
         return;
@@ -395,9 +398,9 @@ void ProductsTab::importBase()
         = m_session.prompts().openFileName(QStringLiteral("Файлы базы программы (*.csv)|*.csv"));
     if (path.isEmpty())
         return;
-    ProductBase& products = m_session.Products;
+    ProductBase& products = m_session.bases().Products;
     // Unsaved edits go into the merge instead of being lost.
-    if (products.UserBaseDirty && !m_session.saveProductBase())
+    if (products.UserBaseDirty && !ProductBaseSaving::save(m_session.bases(), m_session.prompts()))
         return;
     const ProductBase::ImportResult result = products.importFile(path);
     if (!result.error.isEmpty()) {

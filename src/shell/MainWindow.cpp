@@ -3,20 +3,23 @@
 #include "activity/BurnerTab.h"
 #include "activity/TrainingsTab.h"
 #include "core/Prompts.h"
-#include "core/Session.h"
 #include "core/UserStore.h"
 #include "diary/DiaryTab.h"
+#include "document/Session.h"
 #include "norms/GoalStatusLabel.h"
 #include "norms/ProfileTab.h"
 #include "online/VendorService.h"
+#include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
+#include "shell/MainTab.h"
 #include "shell/StartWindow.h"
 #include "shell/WindowGeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -37,7 +40,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kCaption);
-    m_session = new Session(config.programFolder, config.userDataRoot, *m_store, m_prompts, this);
+    m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
     m_session->setVendor(new VendorService(*m_store, this));
     buildTabs();
     buildMenu();
@@ -45,17 +48,20 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
 
     // Without a profile folder nothing can be kept: the program ends without trying again.
     connect(
-        m_session, &Session::saveFailed, this,
+        &m_session->day(), &OpenDay::saveFailed, this,
         [this] {
             m_saveFailed = true;
             close();
         },
         Qt::QueuedConnection);
-    connect(m_session, &Session::settingsApplied, this,
-        [this] { m_tabs->setCurrentIndex(qBound(0, m_session->settings.activeTab, m_tabs->count() - 1)); });
-    connect(m_tabs, &QTabWidget::currentChanged, this,
-        [this](int index) { m_session->settings.activeTab = index; });
-    connect(m_tabs, &QTabWidget::currentChanged, m_session, &Session::askToSaveProductBase);
+    connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_session->profile().settings.activeTab = index;
+        ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
+        // The diary measures against the limit field's value from the moment it is shown.
+        if (index == int(MainTab::Meals))
+            m_session->norms().takeCalorieLimit();
+    });
 
     m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     // What a finished self-update left behind.
@@ -69,31 +75,41 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_start->scheduleCommandLineLogin(config.commandLineProfile);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The tabs work on the session to their last moment, so they go first.
+    delete m_tabs;
+}
 
 void MainWindow::buildTabs()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("mainTabs"));
-    const QStringList captions = { QStringLiteral("Профиль"), QStringLiteral("Приемы пищи"),
-        QStringLiteral("Продукты"), QStringLiteral("Сжигатель"), QStringLiteral("Тренировки"),
-        QStringLiteral("Статистика"), QStringLiteral("Замеры"), QStringLiteral("Фотоотчеты"),
-        QStringLiteral("Показания"), QStringLiteral("Форум") };
-    for (const QString& caption : captions)
-        m_tabs->addTab(new QWidget(m_tabs), caption);
-    // A built tab takes the place of its placeholder.
-    const auto place = [&](int index, QWidget* tab) {
-        delete m_tabs->widget(index);
-        m_tabs->insertTab(index, tab, captions.at(index));
-    };
+    const QString captions[MainTabCount]
+        = { tr("Профиль"), tr("Приемы пищи"), tr("Продукты"), tr("Сжигатель"), tr("Тренировки"),
+              tr("Статистика"), tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
     m_profileTab = new ProfileTab(*m_session, m_tabs);
-    place(0, m_profileTab);
     m_diaryTab = new DiaryTab(*m_session, m_tabs);
-    place(1, m_diaryTab);
     m_productsTab = new ProductsTab(*m_session, m_tabs);
-    place(2, m_productsTab);
-    place(3, new BurnerTab(*m_session, m_tabs));
-    place(4, new TrainingsTab(*m_session, m_tabs));
+    QWidget* const built[] = { m_profileTab, m_diaryTab, m_productsTab, new BurnerTab(*m_session, m_tabs),
+        new TrainingsTab(*m_session, m_tabs) };
+    for (QWidget* tab : built)
+        m_tabs->addTab(tab, captions[m_tabs->count()]);
+    const QString coming[]
+        = { tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты."),
+              tr("Здесь будут замеры тела по датам: талия, грудь, бедра и другие."),
+              tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены."),
+              tr("Здесь будут показания, лекарства и напоминания о них."), tr("Здесь будет форум.") };
+    for (const QString& text : coming) {
+        // A tab that is not built yet says what will be there.
+        auto* placeholder = new QLabel(text, m_tabs);
+        placeholder->setObjectName(QStringLiteral("comingTab"));
+        placeholder->setAlignment(Qt::AlignCenter);
+        placeholder->setWordWrap(true);
+        m_tabs->addTab(placeholder, captions[m_tabs->count()]);
+    }
+    m_builtTabs = int(std::size(built));
+    connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     auto* clearProduct = new QAction(this);
     clearProduct->setObjectName(QStringLiteral("clearProductAction"));
     clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -102,17 +118,23 @@ void MainWindow::buildTabs()
         m_diaryTab->clearProduct();
     });
     addAction(clearProduct);
-    // The diary measures against the limit field's value from the moment it is shown.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1)
-            m_profileTab->takeCalorieLimit();
-    });
     auto* goal = new GoalStatusLabel(statusBar());
     statusBar()->addWidget(goal);
-    connect(m_profileTab, &ProfileTab::goalStatusChanged, goal, &QLabel::setText);
-    connect(goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(5); });
-    m_tabs->setCurrentIndex(0);
+    const NormsModel& norms = m_session->norms();
+    connect(&norms, &NormsModel::changed, goal, [goal, &norms] { goal->setText(norms.goalStatus()); });
+    connect(
+        goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(int(MainTab::Statistics)); });
+    m_tabs->setCurrentIndex(int(MainTab::Profile));
     setCentralWidget(m_tabs);
+}
+
+void MainWindow::showStoredTab()
+{
+    if (!m_session->profile().settingsRead())
+        return;
+    // A tab that is not built yet is never where the program opens.
+    const int stored = m_session->profile().settings.activeTab;
+    m_tabs->setCurrentIndex(stored >= 0 && stored < m_builtTabs ? stored : int(MainTab::Profile));
 }
 
 void MainWindow::buildMenu()
@@ -124,7 +146,7 @@ void MainWindow::buildMenu()
     auto* save = new QAction(QStringLiteral("Сохранить"), this);
     save->setObjectName(QStringLiteral("saveAction"));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(save, &QAction::triggered, m_session, &Session::save);
+    connect(save, &QAction::triggered, &m_session->day(), &OpenDay::save);
     addAction(save);
 
     QAction* choose = menu->addAction(QStringLiteral("Выбрать профиль"), this, &MainWindow::switchProfile);
@@ -166,7 +188,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::showStartWindowFirstTime()
 {
-    if (m_session->hasProfile())
+    if (m_session->profile().isOpen())
         return;
     m_start->setWindowModality(Qt::ApplicationModal);
     m_start->show();
@@ -193,9 +215,9 @@ void MainWindow::LoginSequence()
     if (listed.isEmpty()) {
         if (!m_prompts.askOkCancel(QStringLiteral("Профиля \"%1\" не существует, создать?").arg(name)))
             return;
-        if (m_session->createProfileFolder(name)) {
+        if (m_session->profile().createFolder(name)) {
             m_start->insertProfileAtTop(name);
-            m_session->derived.storedWaterLimit = WaterLimitAuto;
+            m_session->profile().derived.storedWaterLimit = WaterLimitAuto;
         } else {
             m_prompts.message(QStringLiteral(
                 "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
@@ -212,8 +234,8 @@ void MainWindow::LoginSequence()
     m_session->openProfile(name, m_start->chosenDay());
 
     setWindowTitle(kCaption + QLatin1String(" - ") + m_start->profileText());
-    if (!m_session->settingsRead)
-        m_session->settings.extendedBordersOff = true;
+    if (!m_session->profile().settingsRead())
+        m_session->profile().settings.extendedBordersOff = true;
     m_start->setWindowModality(Qt::NonModal);
     if (isHidden())
         show();
@@ -243,7 +265,7 @@ void MainWindow::restoreGeometry()
 
 void MainWindow::switchProfile()
 {
-    if (!m_session->askToSaveProductBase())
+    if (!ProductBaseSaving::askToSave(m_session->bases(), m_prompts))
         return;
     m_session->leaveProfile();
     m_start->setNoProfile(true);
@@ -254,19 +276,19 @@ void MainWindow::switchProfile()
 
 void MainWindow::deleteProfile()
 {
-    m_session->save();
-    const QString name = m_session->profileName();
+    m_session->day().save();
+    const QString name = m_session->profile().name();
     if (!m_prompts.askOkCancel(QStringLiteral(
             "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
                                    .arg(name)))
         return;
     // Without it the switch below would stop while the profile goes on being deleted.
-    if (!m_session->askToSaveProductBase())
+    if (!ProductBaseSaving::askToSave(m_session->bases(), m_prompts))
         return;
     switchProfile();
     m_start->setProfileText(QString());
     m_start->removeProfile(name);
-    m_session->deleteProfile(name, m_start->profiles());
+    m_session->profile().remove(name, m_start->profiles());
     m_start->setProfileText(QString());
 }
 
@@ -279,7 +301,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (!m_saveFailed) {
         // The user's products stay open when they could not be saved.
-        if (!m_session->askToSaveProductBase()) {
+        if (!ProductBaseSaving::askToSave(m_session->bases(), m_prompts)) {
             event->ignore();
             return;
         }

@@ -56,16 +56,18 @@ private:
     void buildMenu();
     void showStartWindowFirstTime();
     void restoreGeometry();
+    void showStoredTab();
 
     std::unique_ptr<UserStore> m_store;
     std::unique_ptr<Autostart> m_autostart;
     Prompts& m_prompts;
-    Session* m_session = nullptr;
+    std::unique_ptr<Session> m_session;
     StartWindow* m_start = nullptr;
     QTabWidget* m_tabs = nullptr;
     ProductsTab* m_productsTab = nullptr;
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
+    int m_builtTabs = 0;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

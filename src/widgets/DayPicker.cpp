@@ -1,6 +1,6 @@
 #include "widgets/DayPicker.h"
 
-#include "core/Session.h"
+#include "document/Session.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -38,13 +38,13 @@ DayPicker::DayPicker(Session& session, QWidget* parent)
     connect(m_date, &QDateEdit::editingFinished, this, &DayPicker::pick);
     connect(m_date->calendarWidget(), &QCalendarWidget::clicked, this, &DayPicker::pick);
     connect(m_date->calendarWidget(), &QCalendarWidget::activated, this, &DayPicker::pick);
-    connect(&m_session, &Session::dayLoaded, this, &DayPicker::showCurrentDay);
+    connect(&m_session.day(), &OpenDay::dayLoaded, this, &DayPicker::showCurrentDay);
     showCurrentDay();
 }
 
 void DayPicker::showCurrentDay()
 {
-    const QDate day = m_session.currentDay();
+    const QDate day = m_session.day().date();
     if (day.isValid() && day != m_date->date()) {
         QSignalBlocker quiet(m_date);
         m_date->setDate(day);
@@ -54,10 +54,10 @@ void DayPicker::showCurrentDay()
 void DayPicker::step(int days)
 {
     emit stepped();
-    m_session.changeDay(m_date->date().addDays(days));
+    m_session.day().changeDay(m_date->date().addDays(days));
 }
 
 void DayPicker::pick()
 {
-    m_session.changeDay(m_date->date());
+    m_session.day().changeDay(m_date->date());
 }

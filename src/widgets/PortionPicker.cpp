@@ -1,7 +1,7 @@
 #include "widgets/PortionPicker.h"
 
 #include "core/Prompts.h"
-#include "core/Session.h"
+#include "document/Session.h"
 #include "products/Portions.h"
 #include "products/PortionsDialog.h"
 #include "widgets/NumberField.h"
@@ -47,7 +47,7 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
     layout->addWidget(m_newPortion);
 
     refill();
-    connect(&m_session, &Session::portionsLoaded, this, &PortionPicker::refill);
+    connect(&m_session.bases(), &Bases::portionsLoaded, this, &PortionPicker::refill);
     connect(m_portions, &QComboBox::activated, this, &PortionPicker::convert);
     connect(m_count, &QComboBox::activated, this, &PortionPicker::convert);
     connect(m_count->lineEdit(), &QLineEdit::textEdited, this, &PortionPicker::convert);
@@ -56,7 +56,7 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
 void PortionPicker::refill()
 {
     m_portions->clear();
-    m_portions->addItems(Portions::names(m_session.PortionLines));
+    m_portions->addItems(Portions::names(m_session.bases().PortionLines));
     m_portions->setCurrentIndex(-1);
 }
 
@@ -68,7 +68,7 @@ void PortionPicker::convert()
         portion = portion.trimmed();
         count = count.trimmed();
     }
-    const Portions::Grams result = Portions::PortionToGrams(m_session.PortionLines, portion, count);
+    const Portions::Grams result = Portions::PortionToGrams(m_session.bases().PortionLines, portion, count);
     if (!result.chosen)
         return;
     if (result.count != m_count->currentText())

@@ -89,7 +89,7 @@ private:
     QComboBox* box(const QString& name) const { return child<QComboBox>(name); }
     LookupPanel* list() const { return child<LookupPanel>("activityList"); }
     QTableView* table() const { return child<QTableView>("burnerTable"); }
-    TextGrid& burner() const { return m_f->session->BurnerGrid; }
+    TextGrid& burner() const { return m_f->session->day().BurnerGrid; }
     QRect cellRect(int row, int column) const { return table()->visualRect(burner().index(row - 1, column)); }
     // Picks an activity as the user does: a part of its name, then Enter on the first match.
     void pick(const QString& typed)
@@ -118,10 +118,11 @@ void TestBurnerTab::init()
 {
     m_f = std::make_unique<SessionFixture>();
     writeBases(m_f->programFolder(), m_f->userDataRoot());
+    m_f->session->bases().loadburn();
     m_service = std::make_unique<StandInServer>();
     m_f->store->setValue("service", m_service->address());
-    m_f->session->settings.name = QStringLiteral("Анна");
-    m_f->session->settings.weight = QStringLiteral("70");
+    m_f->session->profile().settings.name = QStringLiteral("Анна");
+    m_f->session->profile().settings.weight = QStringLiteral("70");
     m_tab = std::make_unique<BurnerTab>(*m_f->session);
     m_tab->resize(1000, 700);
     m_tab->show();
@@ -153,12 +154,12 @@ void TestBurnerTab::burningLogsTheEntryAndFeedsTheBalance()
     QCOMPARE(field("kcalField")->text(), QStringLiteral("1053,5"));
     QVERIFY(child<QPushButton>("burnButton")->isEnabled());
 
-    m_f->session->settings.subtractBurned = true;
-    QSignalSpy burned(m_f->session.get(), &Session::burnedChanged);
+    m_f->session->profile().settings.subtractBurned = true;
+    QSignalSpy burned(&m_f->session->burnerDay(), &BurnerDay::changed);
     child<QPushButton>("burnButton")->click();
 
     QCOMPARE(burner().rowCells(1), QStringList({ kStairs, "70", "1053,5", "", "" }));
-    QCOMPARE(m_f->session->BurnedKcal, 1053.5);
+    QCOMPARE(m_f->session->burnerDay().kcal(), 1053.5);
     QCOMPARE(burned.size(), 1);
     QCOMPARE(child<QLabel>("burnerSummary")->text(),
         QStringLiteral("Вы примерно сожгли: 1054 ккал | 1 часов, 10 минут."));
@@ -168,7 +169,7 @@ void TestBurnerTab::burningLogsTheEntryAndFeedsTheBalance()
     QVERIFY(!child<QPushButton>("burnButton")->isEnabled());
     QVERIFY(!list()->isVisible());
 
-    const QStringList day = TextFile::readLines(m_f->session->currentDayFile()).lines;
+    const QStringList day = TextFile::readLines(m_f->session->day().currentDayFile()).lines;
     const qsizetype rows = day.indexOf("2%%");
     QCOMPARE(day.mid(rows, 4), QStringList({ "2%%", kStairs + ";70;1053,5;", "3%%", "1053,5" }));
     QVERIFY(m_f->prompts.shown.isEmpty());
@@ -176,7 +177,7 @@ void TestBurnerTab::burningLogsTheEntryAndFeedsTheBalance()
 
 void TestBurnerTab::listOrderAndKeys()
 {
-    m_f->session->Activities.History = { "Бег трусцой" };
+    m_f->session->bases().Activities.History = { "Бег трусцой" };
     field("activityField")->setText("x");
     field("activityField")->clear();
     QCOMPARE(items(list()).size(), 8);
@@ -205,10 +206,10 @@ void TestBurnerTab::listOrderAndKeys()
     QVERIFY(!list()->isVisible());
 
     // With the history setting on, an empty field shows the history first.
-    m_f->session->settings.burnerHistory = true;
+    m_f->session->profile().settings.burnerHistory = true;
     field("activityField")->clear();
     QCOMPARE(items(list()), QStringList { "Бег трусцой" });
-    m_f->session->settings.burnerHistory = false;
+    m_f->session->profile().settings.burnerHistory = false;
     field("activityField")->setText("x");
     field("activityField")->clear();
     QCOMPARE(items(list()).size(), 8);
@@ -269,7 +270,7 @@ void TestBurnerTab::burnRefusesWhatCannotBeKept()
     child<QPushButton>("burnButton")->click();
     QCOMPARE(m_f->prompts.shown, QStringList { message });
     QCOMPARE(burner().usedRows(), 0);
-    QCOMPARE(m_f->session->BurnedKcal, 0.0);
+    QCOMPARE(m_f->session->burnerDay().kcal(), 0.0);
 }
 
 void TestBurnerTab::hoursThatAreNotWholeGiveTheParserMessage()
@@ -309,7 +310,7 @@ void TestBurnerTab::wheelAnywhereInTheTabMovesTheList()
 void TestBurnerTab::deleteIconAsksAndSaves()
 {
     burner().setDataRows({ { "Йога", "30", "87,5" }, { kStairs, "10", "150,5" } });
-    m_tab->recomputeBurner();
+    m_f->session->burnerDay().recompute();
     m_f->prompts.queueAnswer(false);
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellRect(1, BurnerColumn::Delete).center());
     QCOMPARE(burner().usedRows(), 2);
@@ -317,14 +318,14 @@ void TestBurnerTab::deleteIconAsksAndSaves()
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellRect(1, BurnerColumn::Delete).center());
     QCOMPARE(m_f->prompts.shown, QStringList({ "Удалить - Йога?", "Удалить - Йога?" }));
     QCOMPARE(burner().rowCells(1).first(), kStairs);
-    QCOMPARE(m_f->session->BurnedKcal, 150.5);
-    QVERIFY(TextFile::readLines(m_f->session->currentDayFile()).lines.contains(kStairs + ";10;150,5;"));
+    QCOMPARE(m_f->session->burnerDay().kcal(), 150.5);
+    QVERIFY(TextFile::readLines(m_f->session->day().currentDayFile()).lines.contains(kStairs + ";10;150,5;"));
 }
 
 void TestBurnerTab::doubleClickTakesTheEntryBack()
 {
     burner().setDataRows({ { kStairs, "70", "1053,5", "утром" }, { "Йога", "30", "87,5" } });
-    m_tab->recomputeBurner();
+    m_f->session->burnerDay().recompute();
     // A double click as the window system sends it: a click, then the double-click event.
     const QPoint name = cellRect(1, BurnerColumn::Activity).center();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, name);
@@ -334,7 +335,7 @@ void TestBurnerTab::doubleClickTakesTheEntryBack()
     QCOMPARE(box("minutesBox")->currentText(), QStringLiteral("70"));
     QCOMPARE(field("kcalField")->text(), QStringLiteral("1053,5"));
     QCOMPARE(burner().dataRows(), QVector<QStringList>({ { "Йога", "30", "87,5", "", "" } }));
-    QCOMPARE(m_f->session->BurnedKcal, 87.5);
+    QCOMPARE(m_f->session->burnerDay().kcal(), 87.5);
 }
 
 void TestBurnerTab::commentCellOpensThePopup()
@@ -349,8 +350,8 @@ void TestBurnerTab::commentCellOpensThePopup()
     text->setText("с утра; до работы");
     popup->findChild<QPushButton*>("popupOk")->click();
     QCOMPARE(burner().cell(1, BurnerColumn::Comment), QStringLiteral("с утра, до работы"));
-    QVERIFY(
-        TextFile::readLines(m_f->session->currentDayFile()).lines.contains("Йога;30;87,5;с утра, до работы"));
+    QVERIFY(TextFile::readLines(m_f->session->day().currentDayFile())
+                .lines.contains("Йога;30;87,5;с утра, до работы"));
 
     // An empty row opens nothing.
     burner().setDataRows({});
@@ -361,19 +362,19 @@ void TestBurnerTab::commentCellOpensThePopup()
 void TestBurnerTab::dayLoadRecomputes()
 {
     const QDate next = SessionFixture::day().addDays(1);
-    QVERIFY(TextFile::writeLines(m_f->session->dayFilePath(next),
+    QVERIFY(TextFile::writeLines(m_f->session->profile().dayFilePath(next),
         { "", "1%%", "0", "70", "0", "0", "0", "2%%", "Йога;40;116,66;", "Плавание;30;224;", "3%%", "340,66",
             "0", "4%%", "5%%" }));
     box("minutesBox")->setEditText("25");
     m_tab->findChild<QToolButton*>("nextDay")->click();
-    QCOMPARE(m_f->session->currentDay(), next);
-    QCOMPARE(m_f->session->BurnedKcal, 340.66);
+    QCOMPARE(m_f->session->day().date(), next);
+    QCOMPARE(m_f->session->burnerDay().kcal(), 340.66);
     QCOMPARE(child<QLabel>("burnerSummary")->text(),
         QStringLiteral("Вы примерно сожгли: 341 ккал | 1 часов, 10 минут."));
     QCOMPARE(box("minutesBox")->currentText(), QStringLiteral("10"));
 
     // A kcal cell written by hand that is not a number: the parser's message, and the day still opens.
-    QVERIFY(TextFile::writeLines(m_f->session->dayFilePath(next.addDays(1)),
+    QVERIFY(TextFile::writeLines(m_f->session->profile().dayFilePath(next.addDays(1)),
         { "", "1%%", "0", "70", "0", "0", "0", "2%%", "Йога;40;много;", "3%%", "0", "0", "4%%", "5%%" }));
     m_tab->findChild<QToolButton*>("nextDay")->click();
     QCOMPARE(m_f->prompts.shown, QStringList { "'много' is not a valid floating point value" });
@@ -477,19 +478,19 @@ void TestBurnerTab::mainWindowHasBothTabsAndTheBalanceFollows()
     QCOMPARE(trainingsTab->plan().cell(1, 1), QStringLiteral("Присед"));
 
     Session& session = shell.window->session();
-    session.settings.weight = QStringLiteral("70");
-    session.settings.subtractBurned = true;
-    session.DiaryGrid.setDataRows({ { "08:00", "Гречка", "100", "12", "3", "60", "300" } });
+    session.profile().settings.weight = QStringLiteral("70");
+    session.profile().settings.subtractBurned = true;
+    session.day().DiaryGrid.setDataRows({ { "08:00", "Гречка", "100", "12", "3", "60", "300" } });
     tabs.setCurrentIndex(3);
     auto* activity = burnerTab->findChild<QLineEdit*>("activityField");
     typeText(activity, "ступ");
     QTest::keyClick(activity, Qt::Key_Return);
     burnerTab->findChild<QComboBox*>("hoursBox")->setCurrentText("1");
     burnerTab->findChild<QPushButton*>("burnButton")->click();
-    QCOMPARE(session.BurnedKcal, 1053.5);
+    QCOMPARE(session.burnerDay().kcal(), 1053.5);
     QCOMPARE(shell.window->findChild<QLabel*>("kcalLabel")->text(), QStringLiteral("-754 ккал"));
-    session.settings.subtractBurned = false;
-    emit session.burnedChanged();
+    session.profile().settings.subtractBurned = false;
+    session.burnerDay().recompute();
     QCOMPARE(shell.window->findChild<QLabel*>("kcalLabel")->text(), QStringLiteral("300 ккал"));
     QVERIFY2(shell.prompts.unexpected.isEmpty(), qPrintable(shell.prompts.unexpected.join(" | ")));
 }

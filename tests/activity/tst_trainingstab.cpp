@@ -115,7 +115,7 @@ private:
     }
     QString trainingFile(const QString& name) const
     {
-        return m_f->session->profileDir() + "/training/" + name + ".dat";
+        return m_f->session->profile().dir() + "/training/" + name + ".dat";
     }
     // Runs the dialog's own loop, doing what the user does once it is up.
     void withExerciseDialog(const std::function<void(ExerciseDialog&)>& act)
@@ -142,11 +142,11 @@ void TestTrainingsTab::init()
     QVERIFY(QFile::copy(kFixtures + "exercise-user.csv", m_f->userDataRoot() + "userex.csv"));
     m_service = std::make_unique<StandInServer>();
     m_f->store->setValue("service", m_service->address());
-    m_f->session->settings.name = QStringLiteral("Анна");
+    m_f->session->profile().settings.name = QStringLiteral("Анна");
     m_opened.clear();
     WebSearch::setOpener([this](const QUrl& url) { m_opened.append(url); });
     m_tab = std::make_unique<TrainingsTab>(*m_f->session);
-    m_tab->loadexe();
+    m_f->session->bases().loadexe();
     m_tab->resize(1100, 700);
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
@@ -298,7 +298,7 @@ void TestTrainingsTab::trainingListIsRebuiltAfterADelete()
         box("trainingName")->setEditText(name);
         child<QPushButton>("saveTrainingButton")->click();
     }
-    m_tab->loadexe();
+    m_f->session->bases().loadexe();
     QCOMPARE(box("trainingName")->count(), 2);
     QCOMPARE(box("trainingName")->itemText(0), QStringLiteral("Вторник"));
 
@@ -340,14 +340,14 @@ void TestTrainingsTab::nameThatWouldLeaveTheFolderIsRefused()
     QFETCH(QString, name);
     addExercise("Бег", "0", "0", "30");
     // A file of that name outside the training folder must neither be read nor written.
-    QVERIFY(TextFile::writeLines(m_f->session->profileDir() + "/Основная.dat", { "Чужое;1;1;1;1" }));
+    QVERIFY(TextFile::writeLines(m_f->session->profile().dir() + "/Основная.dat", { "Чужое;1;1;1;1" }));
     box("trainingName")->setEditText(name);
     QCOMPARE(column(m_tab->plan(), PlanColumn::Exercise), QStringList { "Бег" });
     child<QPushButton>("saveTrainingButton")->click();
     child<QPushButton>("deleteTrainingButton")->click();
     QCOMPARE(m_f->prompts.shown.size(), 2);
     QVERIFY(m_f->prompts.shown.first().startsWith("Название тренировки"));
-    QCOMPARE(TextFile::readLines(m_f->session->profileDir() + "/Основная.dat").lines,
+    QCOMPARE(TextFile::readLines(m_f->session->profile().dir() + "/Основная.dat").lines,
         QStringList { "Чужое;1;1;1;1" });
     QVERIFY(!QFile::exists("/tmp/план.dat"));
 

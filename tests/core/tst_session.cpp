@@ -1,7 +1,7 @@
 #include "core/DayGrids.h"
-#include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "document/Session.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 
@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void emptyDaySavesFourFiles();
+    void untouchedDayWithoutFileGetsNone();
     void dayRoundTripThroughDisk();
     void dayWithoutFileKeepsRemindersAndWeight();
     void unreadableDayFileIsNeverOverwritten();
@@ -60,11 +61,15 @@ void TestSession::cleanup()
 
 void TestSession::emptyDaySavesFourFiles()
 {
-    QVERIFY(m_session->createProfileFolder("Анна"));
+    QVERIFY(m_session->profile().createFolder("Анна"));
     m_session->openProfile("Анна", kDay);
-    QVERIFY(m_session->savedata(m_session->currentDayFile()));
+    // The last entry of a day that has a file is deleted.
+    m_session->day().DiaryGrid.setDataRows({ { "19:30", "Торт", "100" } });
+    m_session->day().save();
+    m_session->day().DiaryGrid.setDataRows({});
+    QVERIFY(m_session->day().savedata(m_session->day().currentDayFile()));
     const QString dir = m_root + "Анна/";
-    QCOMPARE(m_session->currentDayFile(), dir + "12.12.2026.txt");
+    QCOMPARE(m_session->day().currentDayFile(), dir + "12.12.2026.txt");
     QCOMPARE(bytesOf(dir + "12.12.2026.txt"),
         QByteArray("\r\n1%%\r\n0\r\n\r\n0\r\n0\r\n0\r\n2%%\r\n3%%\r\n0\r\n0\r\n4%%\r\n5%%\r\n"));
     QCOMPARE(TextFile::readLines(dir + "settings.ini").lines.size(), 48);
@@ -75,53 +80,81 @@ void TestSession::emptyDaySavesFourFiles()
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
+void TestSession::untouchedDayWithoutFileGetsNone()
+{
+    QVERIFY(m_session->profile().createFolder("Анна"));
+    m_session->openProfile("Анна", kDay);
+    m_session->day().setWeight("64,2");
+    m_session->day().save();
+    const QString dir = m_root + "Анна/";
+    QVERIFY(QFileInfo::exists(dir + "12.12.2026.txt"));
+
+    // Passing through days that had no file leaves no file behind, and no weight to copy back later.
+    m_session->day().changeDay(kDay.addDays(1));
+    m_session->day().changeDay(kDay.addDays(2));
+    m_session->day().save();
+    m_session->saveOnLeave();
+    QVERIFY(!QFileInfo::exists(dir + "13.12.2026.txt"));
+    QVERIFY(!QFileInfo::exists(dir + "14.12.2026.txt"));
+    QCOMPARE(TextFile::readLines(dir + "settings.ini").lines.value(3), QStringLiteral("64,2"));
+
+    // Touched, it gets one; emptied again, the file stays and says so.
+    m_session->day().DayComment = "Отдых";
+    m_session->day().save();
+    QCOMPARE(TextFile::readLines(dir + "14.12.2026.txt").lines.value(0), QStringLiteral("Отдых"));
+    m_session->day().DayComment.clear();
+    m_session->day().save();
+    QCOMPARE(TextFile::readLines(dir + "14.12.2026.txt").lines.value(0), QString());
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
 void TestSession::dayRoundTripThroughDisk()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     m_session->openProfile("Анна", kDay);
-    m_session->settings.weight = "64,2";
-    m_session->DayComment = "Праздник";
-    m_session->WaterToday = 750;
+    m_session->profile().settings.weight = "64,2";
+    m_session->day().DayComment = "Праздник";
+    m_session->day().setWaterToday(750);
     QStringList entry(DiaryColumn::Count);
     entry[DiaryColumn::Time] = "19:30";
     entry[DiaryColumn::Name] = "Торт";
     entry[DiaryColumn::Kcal] = "410";
-    m_session->DiaryGrid.setDataRows({ entry });
-    m_session->RemindersGrid.setDataRows({ { "21:00", "Таблетка", "", "1", "1" } });
-    m_session->PhotoGrid.setDataRows({ { "", "1.jpg", "до" } });
-    m_session->save();
+    m_session->day().DiaryGrid.setDataRows({ entry });
+    m_session->day().RemindersGrid.setDataRows({ { "21:00", "Таблетка", "", "1", "1" } });
+    m_session->day().PhotoGrid.setDataRows({ { "", "1.jpg", "до" } });
+    m_session->day().save();
 
-    QSignalSpy loaded(m_session.get(), &Session::dayLoaded);
-    m_session->openDay(kDay.addDays(-1));
-    QCOMPARE(m_session->DiaryGrid.usedRows(), 0);
-    m_session->openDay(kDay);
+    QSignalSpy loaded(&m_session->day(), &OpenDay::dayLoaded);
+    m_session->day().open(kDay.addDays(-1));
+    QCOMPARE(m_session->day().DiaryGrid.usedRows(), 0);
+    m_session->day().open(kDay);
     QCOMPARE(loaded.count(), 2);
-    QCOMPARE(m_session->DayComment, QStringLiteral("Праздник"));
-    QCOMPARE(m_session->WaterToday, 750);
-    QCOMPARE(m_session->DiaryGrid.rowCells(1), entry);
-    QCOMPARE(m_session->RemindersGrid.cell(1, ReminderColumn::Text), QStringLiteral("Таблетка"));
+    QCOMPARE(m_session->day().DayComment, QStringLiteral("Праздник"));
+    QCOMPARE(m_session->day().waterToday(), 750);
+    QCOMPARE(m_session->day().DiaryGrid.rowCells(1), entry);
+    QCOMPARE(m_session->day().RemindersGrid.cell(1, ReminderColumn::Text), QStringLiteral("Таблетка"));
     QCOMPARE(TextFile::readLines(m_root + "Анна/photo/list.txt").lines, QStringList { "1.jpg;до;" });
 }
 
 void TestSession::dayWithoutFileKeepsRemindersAndWeight()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     TextFile::writeLines(m_root + "Анна/memo.ini", { "08:00;Витамины;;1;2;" });
     m_session->openProfile("Анна", kDay);
-    m_session->settings.weight = "70";
-    m_session->TodayWeight = "70";
-    m_session->BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
-    m_session->openDay(kDay.addDays(3));
-    QCOMPARE(m_session->BurnerGrid.usedRows(), 0);
-    QCOMPARE(m_session->RemindersGrid.usedRows(), 1);
-    QCOMPARE(m_session->settings.weight, QStringLiteral("70"));
-    QCOMPARE(m_session->TodayWeight, QStringLiteral("70"));
-    QVERIFY(!QFileInfo::exists(m_session->currentDayFile()));
+    m_session->profile().settings.weight = "70";
+    m_session->day().setWeight("70");
+    m_session->day().BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
+    m_session->day().open(kDay.addDays(3));
+    QCOMPARE(m_session->day().BurnerGrid.usedRows(), 0);
+    QCOMPARE(m_session->day().RemindersGrid.usedRows(), 1);
+    QCOMPARE(m_session->profile().settings.weight, QStringLiteral("70"));
+    QCOMPARE(m_session->day().todayWeight(), QStringLiteral("70"));
+    QVERIFY(!QFileInfo::exists(m_session->day().currentDayFile()));
 }
 
 void TestSession::unreadableDayFileIsNeverOverwritten()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     const QString day = m_root + "Анна/" + "12.12.2026.txt";
     // A folder where the day file should be cannot be read as a file.
     QVERIFY(QDir().mkpath(day));
@@ -129,7 +162,7 @@ void TestSession::unreadableDayFileIsNeverOverwritten()
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.shown.first().startsWith(QStringLiteral("Не удалось прочитать файл дня")));
     m_prompts.shown.clear();
-    m_session->save();
+    m_session->day().save();
     QVERIFY(QFileInfo(day).isDir());
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(TextFile::readLines(m_root + "Анна/settings.ini").lines.size(), 48);
@@ -142,8 +175,8 @@ void TestSession::profileFolderThatCannotBeMadeStopsTheSave()
     TextFile::writeLines(blocked, { "x" });
     Session session(m_tmp->path() + u'/', blocked + u'/', *m_store, m_prompts);
     session.openProfile("Анна", kDay);
-    QSignalSpy failed(&session, &Session::saveFailed);
-    QVERIFY(!session.savedata(session.currentDayFile()));
+    QSignalSpy failed(&session.day(), &OpenDay::saveFailed);
+    QVERIFY(!session.day().savedata(session.day().currentDayFile()));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(m_prompts.shown.last(),
         QStringLiteral(
@@ -153,7 +186,7 @@ void TestSession::profileFolderThatCannotBeMadeStopsTheSave()
 
 void TestSession::badSettingsNumberIsShownAndTheDayStillOpens()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     QStringList lines = ProfileSettingsFile::toLines(ProfileSettings());
     lines[0] = "Анна";
     lines[5] = "x";
@@ -162,17 +195,17 @@ void TestSession::badSettingsNumberIsShownAndTheDayStillOpens()
         { "Комментарий", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" });
     m_session->openProfile("Анна", kDay);
     QCOMPARE(m_prompts.shown, QStringList { "''x'' is not a valid integer value" });
-    QCOMPARE(m_session->settings.name, QStringLiteral("Анна"));
-    QCOMPARE(m_session->DayComment, QStringLiteral("Комментарий"));
+    QCOMPARE(m_session->profile().settings.name, QStringLiteral("Анна"));
+    QCOMPARE(m_session->day().DayComment, QStringLiteral("Комментарий"));
 }
 
 void TestSession::binaryFilesOpenWithoutACrash()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     QDir().mkpath(m_root + "Анна/photo");
     // Random bytes laced with the separators and markers the readers look for.
-    const QList<QByteArray> pieces = { "\r\n", "\n", ";", " ", "%%", "1%%", "2%%", "3%%", "4%%", "5%%", "\xEF\xBB\xBF",
-        "\xFF\xFE", "12,5", "-", "E" };
+    const QList<QByteArray> pieces = { "\r\n", "\n", ";", " ", "%%", "1%%", "2%%", "3%%", "4%%", "5%%",
+        "\xEF\xBB\xBF", "\xFF\xFE", "12,5", "-", "E" };
     QRandomGenerator random(20261212);
     for (int round = 0; round < 30; ++round) {
         for (const char* file : { "settings.ini", "12.12.2026.txt", "memo.ini", "photo/list.txt" }) {
@@ -187,33 +220,33 @@ void TestSession::binaryFilesOpenWithoutACrash()
             QVERIFY(TextFile::writeBytes(m_root + "Анна/" + file, junk));
         }
         m_session->openProfile("Анна", kDay);
-        QVERIFY(m_session->hasProfile());
+        QVERIFY(m_session->profile().isOpen());
         // Whatever the junk held, the next save writes files the program reads again.
-        m_session->save();
+        m_session->day().save();
         QCOMPARE(TextFile::readLines(m_root + "Анна/settings.ini").lines.size(), 48);
-        QCOMPARE(TextFile::readLines(m_session->currentDayFile()).lines.last(), QStringLiteral("5%%"));
+        QCOMPARE(TextFile::readLines(m_session->day().currentDayFile()).lines.last(), QStringLiteral("5%%"));
     }
     m_prompts.shown.clear();
 }
 
 void TestSession::leavingEmptiesTheProfileButKeepsOptions()
 {
-    m_session->createProfileFolder("Анна");
+    m_session->profile().createFolder("Анна");
     m_session->openProfile("Анна", kDay);
-    m_session->settings.name = "Анна";
-    m_session->settings.weight = "60";
-    m_session->settings.sex = 1;
-    m_session->settings.mealsEarliestFirst = true;
-    m_session->WaterToday = 500;
-    m_session->BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
+    m_session->profile().settings.name = "Анна";
+    m_session->profile().settings.weight = "60";
+    m_session->profile().settings.sex = 1;
+    m_session->profile().settings.mealsEarliestFirst = true;
+    m_session->day().setWaterToday(500);
+    m_session->day().BurnerGrid.setDataRows({ { "Бег", "10", "100", "", "" } });
     m_session->leaveProfile();
-    QVERIFY(!m_session->hasProfile());
-    QCOMPARE(m_session->settings.name, QString());
-    QCOMPARE(m_session->settings.weight, QString());
-    QCOMPARE(m_session->settings.sex, 1);
-    QVERIFY(m_session->settings.mealsEarliestFirst);
-    QCOMPARE(m_session->WaterToday, 0);
-    QCOMPARE(m_session->BurnerGrid.usedRows(), 0);
+    QVERIFY(!m_session->profile().isOpen());
+    QCOMPARE(m_session->profile().settings.name, QString());
+    QCOMPARE(m_session->profile().settings.weight, QString());
+    QCOMPARE(m_session->profile().settings.sex, 1);
+    QVERIFY(m_session->profile().settings.mealsEarliestFirst);
+    QCOMPARE(m_session->day().waterToday(), 0);
+    QCOMPARE(m_session->day().BurnerGrid.usedRows(), 0);
     // The day was saved before it was emptied.
     QVERIFY(TextFile::readLines(m_root + "Анна/12.12.2026.txt").lines.contains("Бег;10;100;"));
 }
@@ -221,16 +254,16 @@ void TestSession::leavingEmptiesTheProfileButKeepsOptions()
 void TestSession::deleteRemovesOnlyThatProfile()
 {
     for (const char* name : { "Анна", "Иван" })
-        QVERIFY(m_session->createProfileFolder(name));
+        QVERIFY(m_session->profile().createFolder(name));
     TextFile::writeLines(m_root + "userbase.csv", { "Мой суп;1;2;3;4;;" });
-    m_session->deleteProfile("Анна", { "Иван" });
+    m_session->profile().remove("Анна", { "Иван" });
     QVERIFY(!QFileInfo::exists(m_root + "Анна"));
     QVERIFY(QFileInfo(m_root + "Иван").isDir());
     QVERIFY(QFileInfo::exists(m_root + "userbase.csv"));
     QCOMPARE(TextFile::readLines(m_root + "data/profile.ini").lines, QStringList { "Иван" });
 
-    m_session->deleteProfile("..", { "Иван" });
-    m_session->deleteProfile("", { "Иван" });
+    m_session->profile().remove("..", { "Иван" });
+    m_session->profile().remove("", { "Иван" });
     QVERIFY(QFileInfo::exists(m_root + "userbase.csv"));
     QVERIFY(QFileInfo(m_root + "Иван").isDir());
 }

@@ -38,7 +38,7 @@ void TestDiaryShell::eatenEntrySurvivesARestart()
 
     f.window.reset();
     f.loginAs("Анна");
-    const TextGrid& diary = f.window->session().DiaryGrid;
+    const TextGrid& diary = f.window->session().day().DiaryGrid;
     QCOMPARE(diary.cell(1, DiaryColumn::Name), QStringLiteral("Овсянка моя"));
     QCOMPARE(diary.cell(1, DiaryColumn::Kcal), QStringLiteral("280"));
     QCOMPARE(diary.cell(1, DiaryColumn::GL), QStringLiteral("33"));
@@ -84,14 +84,14 @@ void TestDiaryShell::junkFilesOpenInEveryTabAndSaveStably()
         for (int tab = 0; tab < tabs->count(); ++tab)
             tabs->setCurrentIndex(tab);
         tabs->setCurrentIndex(1);
-        window.session().save();
+        window.session().day().save();
 
         // What was saved reads back to the same file: nothing drifts from one save to the next.
-        const QString day = window.session().currentDayFile();
+        const QString day = window.session().day().currentDayFile();
         const QByteArray first = bytesOf(day);
         window.findChild<QToolButton*>("nextDay")->click();
         window.findChild<QToolButton*>("previousDay")->click();
-        window.session().save();
+        window.session().day().save();
         QCOMPARE(bytesOf(day), first);
     }
 }

@@ -82,7 +82,7 @@ private:
 void TestDiaryTab::init()
 {
     m_f = std::make_unique<SessionFixture>();
-    m_f->session->Products.ShippedTable.setDataRows(Shipped);
+    m_f->session->bases().Products.ShippedTable.setDataRows(Shipped);
     m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime(8, 0)));
     m_tab = std::make_unique<DiaryTab>(*m_f->session, nullptr);
     m_tab->resize(1000, 700);
@@ -114,13 +114,13 @@ void TestDiaryTab::eat(const QString& typed, const QString& grams, const QString
 
 QString TestDiaryTab::dayFile() const
 {
-    return TextFile::readLines(m_f->session->currentDayFile()).lines.join(u'\n');
+    return TextFile::readLines(m_f->session->day().currentDayFile()).lines.join(u'\n');
 }
 
 QStringList TestDiaryTab::diaryColumn(int column) const
 {
     QStringList cells;
-    const TextGrid& grid = m_f->session->DiaryGrid;
+    const TextGrid& grid = m_f->session->day().DiaryGrid;
     for (int r = 1; r < grid.rows(); ++r)
         cells << grid.cell(r, column);
     return cells;
@@ -208,7 +208,7 @@ void TestDiaryTab::popupsChangeQuantityAndTime()
     QCOMPARE(grams->currentText(), QStringLiteral("100"));
     grams->setEditText("200");
     quantity->findChild<QPushButton*>("popupOk")->click();
-    QCOMPARE(m_f->session->DiaryGrid.cell(2, DiaryColumn::Kcal), QStringLiteral("184"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(2, DiaryColumn::Kcal), QStringLiteral("184"));
     QVERIFY(dayFile().contains("Гречка варёная;200;6,76;1,24;39,88;184"));
 
     press(2, DiaryColumn::Time);
@@ -238,17 +238,17 @@ void TestDiaryTab::commentIsShownAsItIsSaved()
     QFETCH(QString, shown);
     eat("греч", "100", "08:00");
     eat("молок", "100", "08:30");
-    m_f->session->settings.commentColumnOff = false;
-    emit m_f->session->settingsApplied();
+    m_f->session->profile().settings.commentColumnOff = false;
+    emit m_f->session->profile().opened();
     press(1, DiaryColumn::Comment);
     auto* comment = EditPopup::openPopup();
     QVERIFY(comment);
     comment->findChild<QLineEdit*>("popupField")->setText(typed);
     QTest::keyClick(comment->findChild<QLineEdit*>("popupField"), Qt::Key_Return);
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Comment), shown);
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Comment), shown);
     QVERIFY(dayFile().contains(u';' + shown + u';'));
 
-    m_f->session->loaddata(m_f->session->currentDayFile());
+    m_f->session->day().loaddata(m_f->session->day().currentDayFile());
     QCOMPARE(diaryColumn(DiaryColumn::Comment).mid(0, 2), (QStringList { shown, "" }));
     QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 2), (QStringList { "Молоко 3,2%", "Гречка варёная" }));
 }
@@ -257,7 +257,7 @@ void TestDiaryTab::copyPasteAndCutAnEntry()
 {
     eat("греч", "100", "08:00");
     eat("молок", "100", "12:00");
-    m_f->session->DiaryGrid.setCell(1, DiaryColumn::Comment, "утро");
+    m_f->session->day().DiaryGrid.setCell(1, DiaryColumn::Comment, "утро");
     press(1, DiaryColumn::Name, Qt::RightButton);
     child<QAction>("copyEntry")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -269,15 +269,15 @@ void TestDiaryTab::copyPasteAndCutAnEntry()
     QCOMPARE(diaryColumn(DiaryColumn::Name).mid(0, 5),
         (QStringList { "Молоко 3,2%", "Итого за 2-й прием пищи:", "Молоко 3,2%", "Гречка варёная",
             "Итого за 1-й прием пищи:" }));
-    QCOMPARE(m_f->session->DiaryGrid.cell(3, DiaryColumn::Time), QStringLiteral("08:00"));
-    QCOMPARE(m_f->session->DiaryGrid.cell(3, DiaryColumn::Comment), QStringLiteral("утро"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(3, DiaryColumn::Time), QStringLiteral("08:00"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(3, DiaryColumn::Comment), QStringLiteral("утро"));
 
     // A pasted line with words in its number fields counts them as 0.
     QGuiApplication::clipboard()->setText("Что-то;много;a;b;c;d");
     press(1, DiaryColumn::Name);
     child<QAction>("pasteEntry")->trigger();
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Что-то"));
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("0"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Что-то"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("0"));
     QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("210 ккал"));
 
     press(1, DiaryColumn::Name);
@@ -357,12 +357,16 @@ void TestDiaryTab::waterDialog()
         });
         child<QPushButton>("waterButton")->click();
     }
-    QCOMPARE(m_f->session->WaterToday, water);
+    QCOMPARE(m_f->session->day().waterToday(), water);
     QCOMPARE(m_f->prompts.shown, shownMessage.isEmpty() ? QStringList() : QStringList { shownMessage });
     auto* gauge = child<QProgressBar>("waterGauge");
     QCOMPARE(gauge->toolTip(), QStringLiteral("Вода: %1 мл.\nЛимит: 1500").arg(water));
     QCOMPARE(gauge->value(), qBound(0, water, 1500));
-    QVERIFY(dayFile().contains(QStringLiteral("\n%1\n").arg(water)));
+    // A refused amount alone leaves the new day untouched, so it gets no file.
+    if (shownMessage.isEmpty() || water != 0)
+        QVERIFY(dayFile().contains(QStringLiteral("\n%1\n").arg(water)));
+    else
+        QCOMPARE(dayFile(), QString());
 }
 
 void TestDiaryTab::steppingToAnotherDayAndBackKeepsTheDay()
@@ -375,7 +379,7 @@ void TestDiaryTab::steppingToAnotherDayAndBackKeepsTheDay()
     emit child<QLineEdit>("todayWeight")->textEdited("81");
 
     child<QToolButton>("nextDay")->click();
-    QCOMPARE(m_f->session->currentDay(), SessionFixture::day().addDays(1));
+    QCOMPARE(m_f->session->day().date(), SessionFixture::day().addDays(1));
     QCOMPARE(diaryColumn(DiaryColumn::Name), QStringList { QString() });
     QCOMPARE(child<QLabel>("kcalLabel")->text(), QStringLiteral("0 ккал"));
 
@@ -405,10 +409,10 @@ void TestDiaryTab::numbersThatDoNotParseAddNothing()
     child<QLineEdit>("fatsField")->setText("1,2,3");
     child<QPushButton>("eatButton")->click();
     QCOMPARE(m_f->prompts.shown, QStringList { "'1,2,3' is not a valid floating point value" });
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Name), QString());
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Name), QString());
     child<QLineEdit>("fatsField")->setText("");
     child<QPushButton>("eatButton")->click();
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Fats), QStringLiteral("0"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Fats), QStringLiteral("0"));
 }
 
 void TestDiaryTab::printingWithoutAPrinterSaysSo()
@@ -424,7 +428,7 @@ void TestDiaryTab::printingWithoutAPrinterSaysSo()
     const QString pdf = m_f->tmp.filePath("day.pdf");
     {
         QPdfWriter writer(pdf);
-        PrintGrid(writer, m_f->session->DiaryGrid, *child<QTableView>("diaryGrid"), m_f->prompts);
+        PrintGrid(writer, m_f->session->day().DiaryGrid, *child<QTableView>("diaryGrid"), m_f->prompts);
     }
     QVERIFY(m_f->prompts.shown.isEmpty());
     QFile file(pdf);
@@ -441,7 +445,7 @@ void TestDiaryTab::entryTimeDoubleClickSetsAndResets()
     QCOMPARE(time->time(), QTime(7, 45));
     // Later entries take that time until it is reset.
     eat("греч", "100", "13:00");
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("07:45"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("07:45"));
     m_f->session->clock().setFixed(QDateTime(SessionFixture::day(), QTime(7, 45, 50)));
     QTest::mouseDClick(field, Qt::LeftButton);
     QCOMPARE(time->time(), QTime(0, 0));
@@ -512,7 +516,7 @@ void TestDiaryTab::clickIntoTheEmptyProductField()
 {
     QFETCH(QVector<QStringList>, recent);
     QFETCH(bool, panelShown);
-    m_f->session->RecentProducts = recent;
+    m_f->session->bases().RecentProducts = recent;
     QTest::mouseClick(child<QLineEdit>("productField"), Qt::LeftButton);
     auto* panel = child<LookupPanel>("lookupPanel");
     QCOMPARE(panel->isVisible(), panelShown);
@@ -526,7 +530,7 @@ void TestDiaryTab::mealGapShowsEveryDigit()
     m_tab->resize(m_tab->minimumSizeHint().width(), 700);
     QCoreApplication::processEvents();
     gap->setEditText("1439");
-    QCOMPARE(m_f->session->settings.mealGap, QStringLiteral("1439"));
+    QCOMPARE(m_f->session->profile().settings.mealGap, QStringLiteral("1439"));
     // With the cursor behind the last digit, the first digit is still in view.
     QLineEdit* edit = gap->lineEdit();
     edit->setCursorPosition(4);
@@ -544,7 +548,7 @@ void TestDiaryTab::typedEntryTimeIsTheEntrysTime()
     typeText(time, "0830");
     QCOMPARE(time->time(), QTime(8, 30));
     eat("греч", "100", "13:00");
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("08:30"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Time), QStringLiteral("08:30"));
 }
 
 void TestDiaryTab::quantityThatIsNotANumberChangesNothing()
@@ -557,8 +561,8 @@ void TestDiaryTab::quantityThatIsNotANumberChangesNothing()
     popup->findChild<QPushButton*>("popupOk")->click();
     QCOMPARE(m_f->prompts.shown, QStringList { "'3x0.5' is not a valid floating point value" });
     QCOMPARE(EditPopup::openPopup(), popup);
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Grams), QStringLiteral("100"));
-    QCOMPARE(m_f->session->DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("92"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Grams), QStringLiteral("100"));
+    QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("92"));
     QVERIFY(!dayFile().contains("3x0.5"));
 }
 

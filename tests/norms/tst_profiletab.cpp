@@ -47,7 +47,10 @@ private slots:
     void weightOfTheDiaryFollows();
 
 private:
-    template <typename T> T* child(const QString& name) const { return namedChild<T>(m_f->window.get(), name); }
+    template <typename T> T* child(const QString& name) const
+    {
+        return namedChild<T>(m_f->window.get(), name);
+    }
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QString text(const QString& name) const { return child<QLabel>(name)->text(); }
     QComboBox* list(const QString& name) const { return child<QComboBox>(name); }
@@ -84,7 +87,7 @@ private:
     }
     QStringList savedSettings() const
     {
-        session().save();
+        session().day().save();
         return TextFile::readLines(m_f->profileDir("Иван") + "settings.ini").lines;
     }
     // Logs into Иван, whose settings are the fixture with some lines replaced.
@@ -118,7 +121,7 @@ void TestProfileTab::newUserSeesTheNorms()
     QCOMPARE(text("adviceText"), kFillIn);
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("1500"));
 
-    QSignalSpy published(&session(), &Session::normsChanged);
+    QSignalSpy published(&session().norms(), &NormsModel::changed);
     fillProfile();
     QCOMPARE(text("needText"), QStringLiteral("Суточная норма калорий: 2761,4 ккал"));
     QCOMPARE(text("bmiText"), QStringLiteral("ИМТ: 24,6 (избыточная масса тела, предожирение)"));
@@ -134,7 +137,7 @@ void TestProfileTab::newUserSeesTheNorms()
     QVERIFY(!field("hipsField")->isVisible());
 
     QVERIFY(!published.isEmpty());
-    const Norms& n = session().norms;
+    const Norms& n = session().norms().values();
     QCOMPARE(n.dailyNeed, 1781.6 * 1.55);
     QCOMPARE(n.calorieGaugeMaximum, 2209);
     QCOMPARE(n.waterGaugeMaximum, 1680);
@@ -144,8 +147,8 @@ void TestProfileTab::newUserSeesTheNorms()
 
     // Showing the Meals tab establishes the limit.
     m_f->window->tabs().setCurrentIndex(1);
-    QCOMPARE(session().norms.calorieLimit, 2209.0);
-    QCOMPARE(session().derived.calorieLimitInUse, 2209);
+    QCOMPARE(session().norms().values().calorieLimit, 2209.0);
+    QCOMPARE(session().profile().derived.calorieLimitInUse, 2209);
     QCOMPARE(m_f->prompts.shown, QStringList { "Профиля \"Иван\" не существует, создать?" });
 }
 
@@ -212,7 +215,7 @@ void TestProfileTab::badInputShowsAMessage()
     if (message.startsWith(QStringLiteral("Введите")))
         QTRY_VERIFY(field(name)->hasFocus());
     if (name == "calorieLimitField")
-        QCOMPARE(session().norms.calorieGaugeMaximum, 1200);
+        QCOMPARE(session().norms().values().calorieGaugeMaximum, 1200);
 
     // Once corrected, everything computes again.
     m_f->prompts.shown.clear();
@@ -250,39 +253,39 @@ void TestProfileTab::hipsAreForWomen()
     QVERIFY(text("bodyFatText").startsWith(QStringLiteral("Приблизительно жира в организме: ")));
     list("sexList")->setCurrentIndex(1);
     QCOMPARE(field("hipsField")->text(), QString());
-    QCOMPARE(session().settings.hips, QString());
+    QCOMPARE(session().profile().settings.hips, QString());
 }
 
 void TestProfileTab::enteredOrTypedCalorieLimitIsKept()
 {
     m_f->loginAs("Иван");
     fillProfile();
-    QCOMPARE(session().norms.calorieLimit, 0.0);
+    QCOMPARE(session().norms().values().calorieLimit, 0.0);
     enter("calorieLimitField");
-    QCOMPARE(session().norms.calorieLimit, 2209.0);
+    QCOMPARE(session().norms().values().calorieLimit, 2209.0);
     retype("weightField", "90");
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("2209"));
     QVERIFY(text("adviceText").startsWith(QStringLiteral("Ограничьте Вашу диету 2333 ккал в день.")));
 
     // A limit typed after emptying the field is kept as well.
     erase("calorieLimitField");
-    QCOMPARE(session().norms.calorieLimit, 0.0);
+    QCOMPARE(session().norms().values().calorieLimit, 0.0);
     typeText(field("calorieLimitField"), "1800");
-    QCOMPARE(session().norms.calorieLimit, 1800.0);
-    QCOMPARE(session().norms.calorieGaugeMaximum, 1800);
+    QCOMPARE(session().norms().values().calorieLimit, 1800.0);
+    QCOMPARE(session().norms().values().calorieGaugeMaximum, 1800);
     retype("weightField", "85");
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("1800"));
-    QCOMPARE(session().settings.calorieLimit, QStringLiteral("1800"));
+    QCOMPARE(session().profile().settings.calorieLimit, QStringLiteral("1800"));
     QCOMPARE(m_f->prompts.shown.size(), 1);
 }
 
 void TestProfileTab::clearedCalorieLimitIsFilledAgain()
 {
     loginWithSettings({ { 17, "0" } });
-    QCOMPARE(session().derived.calorieLimitInUse, 1500);
+    QCOMPARE(session().profile().derived.calorieLimitInUse, 1500);
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("1500"));
     field("calorieLimitField")->clear();
-    QCOMPARE(session().norms.calorieLimit, 0.0);
+    QCOMPARE(session().norms().values().calorieLimit, 0.0);
     retype("ageField", "31");
     // 9,99 × 80 + 6,25 × 180 − 4,92 × 31 + 5 = 1776,68; × 1,55 × 0,8 = 2203,08.
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("2203"));
@@ -296,7 +299,7 @@ void TestProfileTab::typedWaterLimitIsKept()
     erase("waterLimitField");
     typeText(field("waterLimitField"), "2500");
     QCOMPARE(field("waterLimitField")->text(), QStringLiteral("2500"));
-    QCOMPARE(session().norms.waterGaugeMaximum, 2500);
+    QCOMPARE(session().norms().values().waterGaugeMaximum, 2500);
     retype("weightField", "90");
     QCOMPARE(field("waterLimitField")->text(), QStringLiteral("2500"));
     QCOMPARE(text("waterText"), QStringLiteral("Суточная норма чистой воды: 1890 мл"));
@@ -304,7 +307,7 @@ void TestProfileTab::typedWaterLimitIsKept()
     erase("waterLimitField");
     retype("weightField", "80");
     QCOMPARE(field("waterLimitField")->text(), QString());
-    QCOMPARE(session().norms.waterGaugeMaximum, 1500);
+    QCOMPARE(session().norms().values().waterGaugeMaximum, 1500);
     QCOMPARE(m_f->prompts.shown.size(), 1);
 }
 
@@ -334,7 +337,7 @@ void TestProfileTab::profileIsStoredAndRestored()
     QVERIFY(child<QRadioButton>("goalKeep")->isChecked());
     QCOMPARE(field("goalWeightField")->text(), QStringLiteral("75"));
     QCOMPARE(text("needText"), QStringLiteral("Суточная норма калорий: 2761,4 ккал"));
-    QCOMPARE(session().norms.calorieLimit, 2761.0);
+    QCOMPARE(session().norms().values().calorieLimit, 2761.0);
     QCOMPARE(child<QLabel>("goalStatus")->text(), QStringLiteral("До цели: 5 кг | "));
     // Stored limits are the user's: the computation no longer writes them.
     retype("weightField", "90");
@@ -362,7 +365,7 @@ void TestProfileTab::storedWaterLimit()
 
     loginWithSettings({ { 14, stored } });
     QCOMPARE(field("waterLimitField")->text(), shown);
-    QCOMPARE(session().norms.waterGaugeMaximum, shown.toInt());
+    QCOMPARE(session().norms().values().waterGaugeMaximum, shown.toInt());
     QCOMPARE(savedSettings().value(14), shown);
 }
 
@@ -390,7 +393,7 @@ void TestProfileTab::ownNormFlagOnLoad()
 
     loginWithSettings({ { 17, flag } });
     QCOMPARE(norms(), shown);
-    QCOMPARE(session().norms.proteins, proteins);
+    QCOMPARE(session().norms().values().proteins, proteins);
     QCOMPARE(field("ratioProteins")->text(), QStringLiteral("1,9"));
     QCOMPARE(field("ratioCarbs")->text(), QStringLiteral("3,2"));
     const QStringList lines = savedSettings();
@@ -431,7 +434,7 @@ void TestProfileTab::ownNormDialogSetsAndResets()
     child<QPushButton>("setOwnNormButton")->click();
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(norms(), QStringList({ "100", "50", "200" }));
-    QCOMPARE(session().norms.carbs, 200.0);
+    QCOMPARE(session().norms().values().carbs, 200.0);
     QStringList lines = savedSettings();
     QCOMPARE(lines.mid(17, 4), QStringList({ "1", "100", "50", "200" }));
 
@@ -453,14 +456,14 @@ void TestProfileTab::ownNormDialogSetsAndResets()
 void TestProfileTab::ratioChangesTheNormsAtOnce()
 {
     loginWithSettings({ { 17, "0" }, { 22, "1" }, { 23, "1" }, { 24, "4" } });
-    emit session().ownNormDialogRequested();
+    child<QPushButton>("balanceButton")->click();
     QVERIFY(dialog()->isVisible());
     list("ratioPresets")->setCurrentIndex(10);
     emit list("ratioPresets")->activated(10);
     QCOMPARE(field("ratioProteins")->text(), QStringLiteral("3"));
     // 1500 kcal by 3 : 3 : 4.
     QCOMPARE(norms(), QStringList({ "110", "48", "146" }));
-    QCOMPARE(session().norms.fats, 48.0);
+    QCOMPARE(session().norms().values().fats, 48.0);
     // Esc leaves the ratio as it is.
     QTest::keyClick(dialog(), Qt::Key_Escape);
     QVERIFY(!dialog()->isVisible());
@@ -487,7 +490,7 @@ void TestProfileTab::dialogOpensFromEveryPlace()
     child<QAction>("ownNormAction")->trigger();
     QVERIFY(dialog()->isVisible());
     dialog()->reject();
-    emit session().ownNormDialogRequested();
+    child<QPushButton>("balanceButton")->click();
     QVERIFY(dialog()->isVisible());
     QCOMPARE(dialog()->windowTitle(), QStringLiteral("Установить свою норму БЖУ"));
 }
@@ -518,7 +521,7 @@ void TestProfileTab::themesComeFromTheSkinsFolder()
     QComboBox* themes = list("themeList");
     QCOMPARE(themes->count(), 2);
     QCOMPARE(themes->itemText(0), QStringLiteral("light"));
-    QSignalSpy requested(&session(), &Session::themeRequested);
+    QSignalSpy requested(&session().profile(), &Profile::themeRequested);
     themes->setCurrentIndex(themes->findText(QStringLiteral("Тёмная")));
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toString(), QStringLiteral("Тёмная"));
@@ -529,11 +532,11 @@ void TestProfileTab::weightOfTheDiaryFollows()
 {
     m_f->loginAs("Иван");
     fillProfile();
-    session().setWeight("90");
+    session().day().setWeight("90");
     QCOMPARE(field("weightField")->text(), QStringLiteral("90"));
     QCOMPARE(text("needText"), QStringLiteral("Суточная норма калорий: 2916,3 ккал"));
     retype("weightField", "0");
-    QCOMPARE(session().TodayWeight, QStringLiteral("0"));
+    QCOMPARE(session().day().todayWeight(), QStringLiteral("0"));
     QCOMPARE(text("waterText"), QStringLiteral("Суточная норма чистой воды: 1470 мл"));
 }
 

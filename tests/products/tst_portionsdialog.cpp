@@ -1,11 +1,11 @@
 #include "core/Fields.h"
-#include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
-#include "widgets/PortionPicker.h"
+#include "document/Session.h"
 #include "products/PortionsDialog.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
+#include "widgets/PortionPicker.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,8 +48,8 @@ void TestPortionsDialog::init()
     m_store = std::make_unique<UserStore>(m_tmp->filePath("store.ini"));
     m_prompts = ScriptedPrompts();
     m_session = std::make_unique<Session>(m_tmp->path() + u'/', m_tmp->path() + u'/', *m_store, m_prompts);
-    TextFile::writeLines(m_session->portionsFile(), { "Тарелка;250", "Стакан;200" });
-    m_session->loadmeri();
+    TextFile::writeLines(m_session->bases().portionsFile(), { "Тарелка;250", "Стакан;200" });
+    m_session->bases().loadmeri();
 }
 
 void TestPortionsDialog::cleanup()
@@ -127,11 +127,11 @@ void TestPortionsDialog::deleteAsksAndClosingSaves()
     QCOMPARE(view->model()->rowCount(), 1);
     view->model()->setData(view->model()->index(0, 1), "180");
 
-    QSignalSpy reloaded(m_session.get(), &Session::portionsLoaded);
+    QSignalSpy reloaded(&m_session->bases(), &Bases::portionsLoaded);
     dialog.close();
     QCOMPARE(reloaded.count(), 1);
-    QCOMPARE(TextFile::readLines(m_session->portionsFile()).lines, QStringList { "Стакан;180" });
-    QCOMPARE(m_session->PortionLines, QStringList { "Стакан;180" });
+    QCOMPARE(TextFile::readLines(m_session->bases().portionsFile()).lines, QStringList { "Стакан;180" });
+    QCOMPARE(m_session->bases().PortionLines, QStringList { "Стакан;180" });
 }
 
 void TestPortionsDialog::deletingEverythingLeavesEmptyListsAndFile()
@@ -149,7 +149,7 @@ void TestPortionsDialog::deletingEverythingLeavesEmptyListsAndFile()
     }
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
-    QFile file(m_session->portionsFile());
+    QFile file(m_session->bases().portionsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), 0);
     QCOMPARE(picker.portionList()->count(), 0);

@@ -16,8 +16,8 @@ void loginWithUnsavedEdit(ShellFixture& f)
     QVERIFY(TextFile::writeLines(f.config.userDataRoot + "userbase.csv", { "Сыр;24;30;0;370;" }));
     f.makeProfile("Анна");
     f.loginAs("Анна");
-    QVERIFY(f.window->session().hasProfile());
-    f.window->session().Products.addUserProduct({ "Квас", "0,2", "0", "5,2", "22,14", "" });
+    QVERIFY(f.window->session().profile().isOpen());
+    f.window->session().bases().Products.addUserProduct({ "Квас", "0,2", "0", "5,2", "22,14", "" });
 }
 
 QStringList savedLines(const ShellFixture& f)
@@ -88,7 +88,7 @@ void TestProductBaseQuestion::switchAsksAndCancelDiscards()
     f.window->findChild<QAction*>("switchProfileAction")->trigger();
     QCOMPARE(f.prompts.shown, QStringList({ kQuestion }));
     QCOMPARE(savedLines(f), QStringList({ "Сыр;24;30;0;370;" }));
-    QCOMPARE(f.window->session().Products.UserTable.usedRows(), 1);
+    QCOMPARE(f.window->session().bases().Products.UserTable.usedRows(), 1);
     QVERIFY(f.startWindow().isVisible());
 }
 
@@ -117,7 +117,7 @@ void TestProductBaseQuestion::closeStaysOpenWhenTheSaveFails()
     QCOMPARE(f.prompts.shown.first(), kQuestion);
     QVERIFY(f.prompts.shown.at(1).startsWith("Не удалось сохранить базу продуктов"));
     QVERIFY(f.window->isVisible());
-    QVERIFY(f.window->session().Products.UserBaseDirty);
+    QVERIFY(f.window->session().bases().Products.UserBaseDirty);
     // Cancel lets the program end without them.
     f.prompts.queueAnswer(false);
     f.window->close();

@@ -1,7 +1,7 @@
 #include "core/Fields.h"
-#include "core/Session.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "document/Session.h"
 #include "online/VendorService.h"
 #include "products/ProductsTab.h"
 #include "products/Unscramble.h"
@@ -91,7 +91,7 @@ private:
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QTableView* shippedView() const { return child<QTableView>("shippedTable"); }
     QTableView* userView() const { return child<QTableView>("userTable"); }
-    ProductBase& products() const { return m_session->Products; }
+    ProductBase& products() const { return m_session->bases().Products; }
     int currentRow(QTableView* view) const
     {
         return view->currentIndex().isValid() ? view->currentIndex().row() + 1 : -1;
@@ -152,9 +152,9 @@ void TestProductsTab::init()
     m_vendor = std::make_unique<VendorService>(*m_store);
     m_session = std::make_unique<Session>(m_program, m_root, *m_store, m_prompts);
     m_session->setVendor(m_vendor.get());
-    m_session->settings.name = QStringLiteral("Анна");
+    m_session->profile().settings.name = QStringLiteral("Анна");
     m_tab = std::make_unique<ProductsTab>(*m_session);
-    m_session->loadProductBase();
+    m_session->bases().loadProductBase();
     m_tab->resize(1000, 700);
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
@@ -264,7 +264,7 @@ void TestProductsTab::kcalFollowsTheNutrients()
 {
     fillEditor("Каша", "10", "5", "20");
     QCOMPARE(field("newKcal")->text(), QStringLiteral("169,5"));
-    m_session->settings.roundEnergy = true;
+    m_session->profile().settings.roundEnergy = true;
     retype("newCarbohydrates", "20");
     QCOMPARE(field("newKcal")->text(), QStringLiteral("165"));
     // Typed by hand, the kcal field keeps the user's number.
@@ -443,7 +443,7 @@ void TestProductsTab::deleteNeverReachesOutsideTheRecipes()
 {
     QVERIFY(TextFile::writeLines(m_root + "userbase.csv", { "../userbase;1;1;1;17;" }));
     QVERIFY(TextFile::writeLines(m_root + "userbase.txt", { "не рецепт" }));
-    m_session->loadProductBase();
+    m_session->bases().loadProductBase();
     m_prompts.queueAnswer(true);
     clickDeleteIcon(1);
     QCOMPARE(products().UserTable.usedRows(), 0);
@@ -554,7 +554,7 @@ void TestProductsTab::exportSavesFirstAndCopiesTheFile()
 void TestProductsTab::exportWithoutUserBaseDoesNothing()
 {
     QFile::remove(m_root + "userbase.csv");
-    m_session->loadProductBase();
+    m_session->bases().loadProductBase();
     child<QToolButton>("exportBaseButton")->click();
     QVERIFY(m_prompts.shown.isEmpty());
 }

@@ -38,17 +38,17 @@ void TestDayAndPopups::stepButtonsMoveEveryPickerAndKeepTheDay()
     QWidget page;
     DayPicker first(*f.session, &page);
     DayPicker second(*f.session, &page);
-    f.session->DiaryGrid.setDataRows({ { "08:00", "Банан", "100" } });
+    f.session->day().DiaryGrid.setDataRows({ { "08:00", "Банан", "100" } });
 
     first.findChild<QToolButton*>("nextDay")->click();
-    QCOMPARE(f.session->currentDay(), SessionFixture::day().addDays(1));
+    QCOMPARE(f.session->day().date(), SessionFixture::day().addDays(1));
     QCOMPARE(second.findChild<QDateEdit*>("dayEdit")->date(), SessionFixture::day().addDays(1));
-    QCOMPARE(f.session->DiaryGrid.cell(1, DiaryColumn::Name), QString());
+    QCOMPARE(f.session->day().DiaryGrid.cell(1, DiaryColumn::Name), QString());
 
     // The entry never saved by hand was written before the other day opened.
     second.findChild<QToolButton*>("previousDay")->click();
     QCOMPARE(first.findChild<QDateEdit*>("dayEdit")->date(), SessionFixture::day());
-    QCOMPARE(f.session->DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Банан"));
+    QCOMPARE(f.session->day().DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Банан"));
 }
 
 void TestDayAndPopups::typedDateOpensThatDay()
@@ -57,10 +57,10 @@ void TestDayAndPopups::typedDateOpensThatDay()
     DayPicker picker(*f.session, nullptr);
     auto* edit = picker.findChild<QDateEdit*>("dayEdit");
     edit->setDate(QDate(2026, 1, 5));
-    QCOMPARE(f.session->currentDay(), SessionFixture::day());
+    QCOMPARE(f.session->day().date(), SessionFixture::day());
     emit edit->editingFinished();
-    QCOMPARE(f.session->currentDay(), QDate(2026, 1, 5));
-    QVERIFY(f.session->currentDayFile().endsWith(f.session->dayFilePath(QDate(2026, 1, 5))));
+    QCOMPARE(f.session->day().date(), QDate(2026, 1, 5));
+    QVERIFY(f.session->day().currentDayFile().endsWith(f.session->profile().dayFilePath(QDate(2026, 1, 5))));
 }
 
 void TestDayAndPopups::popupOkHandsBackTheText_data()

@@ -47,6 +47,7 @@ private slots:
     void deleteRemovesTheProfileAfterTheQuestion();
     void deleteCancelledKeepsEverything();
     void closeWhileMaximisedWritesOnlyFullscreen();
+    void savedTabIsShownAgain_data();
     void savedTabIsShownAgain();
 };
 
@@ -71,10 +72,8 @@ void TestProfiles::newProfileOpensAndCloseWritesItsFiles()
     const QDate day = f.startWindow().findChild<QCalendarWidget*>("calendar")->selectedDate();
     f.window->close();
     const QString dir = f.profileDir("Анна");
-    const QByteArray dayFile = bytesOf(dir + Folders::DayFileName(day));
-    QCOMPARE(dayFile.count("\r\n"), 13);
-    QCOMPARE(TextFile::readLines(dir + Folders::DayFileName(day)).lines,
-        QStringList({ "", "1%%", "0", "", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "5%%" }));
+    // Nothing was entered, so the day gets no file.
+    QVERIFY(!QFileInfo::exists(dir + Folders::DayFileName(day)));
     const QByteArray settings = bytesOf(dir + "settings.ini");
     QCOMPARE(settings.count("\r\n"), 48);
     QCOMPARE(settings.count('\n'), 48);
@@ -107,7 +106,7 @@ void TestProfiles::cancelledCreationKeepsTheStartWindow()
     f.loginButton()->click();
     QVERIFY(f.startWindow().isVisible());
     QVERIFY(!QFileInfo::exists(f.profileDir("Пётр")));
-    QVERIFY(!f.window->session().hasProfile());
+    QVERIFY(!f.window->session().profile().isOpen());
     // Still no profile: closing asks before the program ends.
     QSignalSpy quit(f.window.get(), &MainWindow::quitRequested);
     f.prompts.queueAnswer(false);
@@ -142,7 +141,7 @@ void TestProfiles::listedNameIgnoresCaseAndBlanks()
     f.typeProfile("  анна ");
     f.loginButton()->click();
     QVERIFY(f.prompts.shown.isEmpty());
-    QCOMPARE(f.window->session().profileName(), QStringLiteral("Анна"));
+    QCOMPARE(f.window->session().profile().name(), QStringLiteral("Анна"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор калорий Зумо - Анна"));
     QVERIFY(!QFileInfo::exists(f.profileDir("анна")));
 }
@@ -167,7 +166,7 @@ void TestProfiles::pastedNameThatLeavesTheDataRootIsRefused()
     QCOMPARE(f.prompts.shown.size(), 1);
     QVERIFY(f.prompts.shown.first().startsWith(QStringLiteral("Имя профиля")));
     QVERIFY(f.startWindow().isVisible());
-    QVERIFY(!f.window->session().hasProfile());
+    QVERIFY(!f.window->session().profile().isOpen());
     QCOMPARE(
         QDir(f.tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "program" });
 }
@@ -196,7 +195,7 @@ void TestProfiles::nameThatCannotBeAFolderKeepsTheStartWindow()
     QCOMPARE(f.prompts.shown, QStringList { message });
     QVERIFY(f.startWindow().isVisible());
     QVERIFY(f.window->isVisible());
-    QVERIFY(!f.window->session().hasProfile());
+    QVERIFY(!f.window->session().profile().isOpen());
     QCOMPARE(f.profileList()->currentText(), typed.trimmed());
     QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList { "data" });
@@ -210,7 +209,7 @@ void TestProfiles::folderNameOfTheLongestFitOpens()
     ShellFixture f;
     f.loginAs(name);
     QCOMPARE(f.prompts.shown.size(), 1);
-    QCOMPARE(f.window->session().profileName(), name);
+    QCOMPARE(f.window->session().profile().name(), name);
     QVERIFY(QFileInfo(f.profileDir(name)).isDir());
 }
 
@@ -240,7 +239,7 @@ void TestProfiles::commandLineProfileOpensAfterASecond()
         f.prompts.queueAnswer(true);
     f.config.commandLineProfile = "Иван";
     f.start();
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->session().profileName(), QStringLiteral("Иван"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->session().profile().name(), QStringLiteral("Иван"), 3000);
     QVERIFY(!f.startWindow().isVisible());
     QCOMPARE(f.prompts.shown.size(), exists ? 0 : 1);
     QVERIFY(QFileInfo(f.profileDir("Иван")).isDir());
@@ -254,10 +253,10 @@ void TestProfiles::hiddenSaveActionSavesTheDay()
     QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     const QList<QAction*> menuItems = f.window->findChild<QMenu*>("mainMenu")->actions();
     QVERIFY(!menuItems.contains(save));
-    f.window->session().DayComment = "Отпуск";
+    f.window->session().day().DayComment = "Отпуск";
     save->trigger();
-    QCOMPARE(
-        TextFile::readLines(f.window->session().currentDayFile()).lines.value(0), QStringLiteral("Отпуск"));
+    QCOMPARE(TextFile::readLines(f.window->session().day().currentDayFile()).lines.value(0),
+        QStringLiteral("Отпуск"));
 }
 
 void TestProfiles::closingWithoutAProfileWritesNoDay()
@@ -274,20 +273,20 @@ void TestProfiles::switchSavesAndReturnsToStartWindow()
     ShellFixture f;
     f.loginAs("Анна");
     Session& session = f.window->session();
-    const QString annaDay = session.currentDayFile();
-    session.BurnerGrid.setDataRows({ { "Ходьба", "30", "120", "", "" } });
+    const QString annaDay = session.day().currentDayFile();
+    session.day().BurnerGrid.setDataRows({ { "Ходьба", "30", "120", "", "" } });
     f.window->findChild<QAction*>("switchProfileAction")->trigger();
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.startWindow().isVisible());
     QVERIFY(TextFile::readLines(annaDay).lines.contains("Ходьба;30;120;"));
-    QCOMPARE(session.BurnerGrid.usedRows(), 0);
+    QCOMPARE(session.day().BurnerGrid.usedRows(), 0);
 
     f.typeProfile("Иван");
     f.prompts.queueAnswer(true);
     f.loginButton()->click();
     QVERIFY(f.window->isVisible());
-    QCOMPARE(session.profileName(), QStringLiteral("Иван"));
-    QCOMPARE(session.BurnerGrid.usedRows(), 0);
+    QCOMPARE(session.profile().name(), QStringLiteral("Иван"));
+    QCOMPARE(session.day().BurnerGrid.usedRows(), 0);
 }
 
 void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()
@@ -314,9 +313,9 @@ void TestProfiles::deleteCancelledKeepsEverything()
     f.loginAs("Анна");
     f.prompts.queueAnswer(false);
     f.window->findChild<QAction*>("deleteProfileAction")->trigger();
-    QVERIFY(QFileInfo::exists(f.window->session().currentDayFile()));
+    QVERIFY(QFileInfo::exists(f.profileDir("Анна") + "settings.ini"));
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.window->session().profileName(), QStringLiteral("Анна"));
+    QCOMPARE(f.window->session().profile().name(), QStringLiteral("Анна"));
 }
 
 void TestProfiles::closeWhileMaximisedWritesOnlyFullscreen()
@@ -337,17 +336,27 @@ void TestProfiles::closeWhileMaximisedWritesOnlyFullscreen()
     QCOMPARE(store.intValue("width", -1), 777);
 }
 
+void TestProfiles::savedTabIsShownAgain_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("trainings") << 4 << 4;
+    QTest::newRow("a tab not built yet: the profile") << 6 << 0;
+}
+
 void TestProfiles::savedTabIsShownAgain()
 {
+    QFETCH(int, left);
+    QFETCH(int, shown);
     ShellFixture f;
     f.loginAs("Анна");
-    f.window->tabs().setCurrentIndex(6);
+    f.window->tabs().setCurrentIndex(left);
     f.window->close();
 
     ShellFixture again;
     again.config = f.config;
     again.loginAs("Анна");
-    QCOMPARE(again.window->tabs().currentIndex(), 6);
+    QCOMPARE(again.window->tabs().currentIndex(), shown);
 }
 
 void TestProfiles::profileFolderThatCannotBeMadeEndsTheProgramOnce()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Session.h"
 #include "core/UserStore.h"
+#include "document/Session.h"
 #include "online/VendorService.h"
 #include "support/ScriptedPrompts.h"
 
@@ -30,7 +30,7 @@ struct SessionFixture
         session = std::make_unique<Session>(programFolder(), userDataRoot(), *store, prompts);
         session->setVendor(vendor.get());
         if (!profile.isEmpty()) {
-            session->createProfileFolder(profile);
+            session->profile().createFolder(profile);
             session->openProfile(profile, day());
         }
     }

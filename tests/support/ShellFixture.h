@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Session.h"
+#include "document/Session.h"
 #include "shell/MainWindow.h"
 #include "shell/StartWindow.h"
 #include "support/ScriptedPrompts.h"

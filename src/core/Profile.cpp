@@ -1,0 +1,83 @@
+#include "core/Profile.h"
+
+#include "core/FolderTree.h"
+#include "core/Folders.h"
+#include "core/Prompts.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Profile::Profile(const QString& userDataRoot, Prompts& prompts, QObject* parent)
+    : QObject(parent)
+    , m_userDataRoot(userDataRoot)
+    , m_prompts(prompts)
+{
+}
+
+QString Profile::dayFilePath(const QDate& date) const
+{
+    return dir() + u'/' + Folders::DayFileName(date);
+}
+
+bool Profile::createFolder(const QString& name)
+{
+    return Folders::CheckProfileName(name) == Folders::ProfileNameFault::None
+        && QDir().mkpath(m_userDataRoot + name) && QDir().mkpath(m_userDataRoot + QLatin1String("data"));
+}
+
+void Profile::open(const QString& name, const ProfileSettingsActions& actions)
+{
+    m_name = name;
+    derived.calorieLimitInUse = 0;
+    readSettings(actions);
+    emit opened();
+}
+
+void Profile::readSettings(const ProfileSettingsActions& actions)
+{
+    const QString path = dir() + QLatin1String("/settings.ini");
+    m_settingsRead = false;
+    if (!QFileInfo::exists(path))
+        return;
+    const TextFile::LinesResult file = TextFile::readLines(path);
+    if (!file.ok) {
+        m_prompts.message(QStringLiteral("Не удалось прочитать настройки профиля: %1").arg(file.error));
+        return;
+    }
+    const ProfileSettingsFile::ApplyResult result
+        = ProfileSettingsFile::apply(file.lines, settings, derived, actions);
+    if (!result.error.isEmpty())
+        m_prompts.message(result.error);
+    if (!result.applied)
+        return;
+    m_settingsRead = true;
+    emit themeRequested(settings.theme);
+}
+
+void Profile::close()
+{
+    for (QString* field : { &settings.name, &settings.height, &settings.weight, &settings.calorieLimit,
+             &settings.age, &settings.waterLimit, &settings.goalWeight, &settings.waist, &settings.neck,
+             &settings.hips, &settings.email })
+        field->clear();
+    m_name.clear();
+    emit closed();
+}
+
+void Profile::remove(const QString& name, const QStringList& remainingProfiles)
+{
+    QDir().mkpath(m_userDataRoot + QLatin1String("data"));
+    TextFile::writeLines(m_userDataRoot + QLatin1String("data/profile.ini"), remainingProfiles);
+    if (Folders::CheckProfileName(name) != Folders::ProfileNameFault::None)
+        return;
+    const QString folder = m_userDataRoot + name;
+    DeleteFolderTree(folder, true, false, true);
+    QDir().rmdir(folder);
+}
+
+void Profile::setTheme(const QString& theme)
+{
+    settings.theme = theme;
+    emit themeRequested(theme);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "activity/ActivityBase.h"
+#include "activity/ExerciseBase.h"
+#include "products/ProductBase.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QVector>
+
+class Prompts;
+
+// The bases every profile shares: products, activities, exercises and
+// household portions, each read from the program folder and the data root.
+class Bases : public QObject
+{
+    Q_OBJECT
+public:
+    Bases(const QString& programFolder, const QString& userDataRoot, Prompts& prompts,
+        QObject* parent = nullptr);
+
+    ProductBase Products;
+    // The burner's activities and the training plans' exercises.
+    ActivityBase Activities;
+    ExerciseBase Exercises;
+    // The lines of meri.csv: household portions shared by all profiles.
+    QStringList PortionLines;
+
+    // Lower-case names of the products in the day files the statistics last
+    // scanned; the diary's lookup lifts them to the top.
+    QSet<QString> EatenProducts;
+    // The lookup's list for an empty product field, built once from EatenProducts.
+    QVector<QStringList> RecentProducts;
+
+    // Reloads both product tables; a file that exists but cannot be read is reported.
+    void loadProductBase();
+    // Writes the user's products to userbase.csv. False with the reason when that
+    // failed; the edits then stay marked as unsaved.
+    bool saveProductBase(QString* error);
+    // Forgets unsaved edits of the user's products by loading both tables again.
+    void discardProductBase();
+
+    void loadburn();
+    void loadexe();
+    void loadmeri();
+    QString portionsFile() const { return m_userDataRoot + QLatin1String("meri.csv"); }
+
+signals:
+    void activitiesLoaded();
+    void exercisesLoaded();
+    // The portion lists of the diary and the mixer refill from PortionLines.
+    void portionsLoaded();
+
+private:
+    void report(const QString& error);
+
+    QString m_programFolder;
+    QString m_userDataRoot;
+    Prompts& m_prompts;
+};

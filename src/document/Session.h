@@ -1,0 +1,60 @@
+#pragma once
+
+#include "activity/BurnerDay.h"
+#include "core/Clock.h"
+#include "core/OpenDay.h"
+#include "core/Profile.h"
+#include "document/Bases.h"
+#include "norms/NormsModel.h"
+
+#include <QDate>
+#include <QString>
+
+class Prompts;
+class UserStore;
+class VendorService;
+
+// What the program works on while it runs: the folders, the open profile, the
+// open day, the shared bases and what is computed from them. The main window
+// creates one and hands it to every tab; each part announces its own changes.
+class Session
+{
+public:
+    Session(const QString& programFolder, const QString& userDataRoot, UserStore& store, Prompts& prompts);
+
+    QString programFolder() const { return m_programFolder; }
+    QString userDataRoot() const { return m_profile.userDataRoot(); }
+
+    Profile& profile() { return m_profile; }
+    OpenDay& day() { return m_day; }
+    Bases& bases() { return m_bases; }
+    NormsModel& norms() { return m_norms; }
+    BurnerDay& burnerDay() { return m_burnerDay; }
+
+    UserStore& store() { return m_store; }
+    Prompts& prompts() { return m_prompts; }
+    Clock& clock() { return m_clock; }
+    // The client of the vendor's web service; the shell hands it in, since it needs the network.
+    VendorService& vendor() { return *m_vendor; }
+    void setVendor(VendorService* vendor) { m_vendor = vendor; }
+    int languageIndex = 0;
+
+    // Opens the named profile on the given day: its settings, the day and the bases.
+    void openProfile(const QString& name, const QDate& day);
+    // Saves the open day and empties everything the profile filled in, for a switch of profile.
+    void leaveProfile();
+    // The save on leaving a profile or closing: the open day, or today's file.
+    void saveOnLeave();
+
+private:
+    QString m_programFolder;
+    UserStore& m_store;
+    Prompts& m_prompts;
+    Clock m_clock;
+    Profile m_profile;
+    OpenDay m_day;
+    Bases m_bases;
+    NormsModel m_norms;
+    BurnerDay m_burnerDay;
+    VendorService* m_vendor = nullptr;
+};
