@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@ class TestDayAndPopups : public QObject
     Q_OBJECT
 private slots:
     void stepButtonsMoveEveryPickerAndKeepTheDay();
+    void steppingPastDaysLeavesNoFileAndNoStaleWeight();
     void typedDateOpensThatDay();
     void popupOkHandsBackTheText_data();
     void popupOkHandsBackTheText();
@@ -49,6 +51,27 @@ void TestDayAndPopups::stepButtonsMoveEveryPickerAndKeepTheDay()
     second.findChild<QToolButton*>("previousDay")->click();
     QCOMPARE(first.findChild<QDateEdit*>("dayEdit")->date(), SessionFixture::day());
     QCOMPARE(f.session->day().DiaryGrid.cell(1, DiaryColumn::Name), QStringLiteral("Банан"));
+}
+
+void TestDayAndPopups::steppingPastDaysLeavesNoFileAndNoStaleWeight()
+{
+    SessionFixture f;
+    DayPicker picker(*f.session, nullptr);
+    f.session->day().setWeight("80");
+    f.session->day().save();
+    for (int step = 0; step < 3; ++step)
+        picker.findChild<QToolButton*>("nextDay")->click();
+    for (int step = 0; step < 3; ++step)
+        picker.findChild<QToolButton*>("previousDay")->click();
+    const QStringList days = QDir(f.session->profile().dir()).entryList({ "*.txt" }, QDir::Files);
+    QCOMPARE(days, QStringList { "12.12.2026.txt" });
+
+    // A later weight is not taken back by a day passed before it.
+    f.session->day().setWeight("75");
+    picker.findChild<QToolButton*>("nextDay")->click();
+    picker.findChild<QToolButton*>("nextDay")->click();
+    QCOMPARE(f.session->profile().settings.weight, QStringLiteral("75"));
+    QCOMPARE(f.prompts.shown, QStringList());
 }
 
 void TestDayAndPopups::typedDateOpensThatDay()

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -44,6 +46,8 @@ private slots:
     void closingWithoutAProfileWritesNoDay();
     void profileFolderThatCannotBeMadeEndsTheProgramOnce();
     void switchSavesAndReturnsToStartWindow();
+    void switchLeavesNoFieldOfTheOldProfile();
+    void unbuiltTabsSayWhatWillBeThere();
     void deleteRemovesTheProfileAfterTheQuestion();
     void deleteCancelledKeepsEverything();
     void closeWhileMaximisedWritesOnlyFullscreen();
@@ -287,6 +291,37 @@ void TestProfiles::switchSavesAndReturnsToStartWindow()
     QVERIFY(f.window->isVisible());
     QCOMPARE(session.profile().name(), QStringLiteral("Иван"));
     QCOMPARE(session.day().BurnerGrid.usedRows(), 0);
+}
+
+void TestProfiles::switchLeavesNoFieldOfTheOldProfile()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    auto* activity = f.window->findChild<QLineEdit*>("activityField");
+    auto* breadUnits = f.window->findChild<QLineEdit*>("breadUnitsField");
+    typeText(activity, "Бег");
+    breadUnits->setText("2,5");
+
+    f.window->switchProfile();
+    f.typeProfile("Иван");
+    f.prompts.queueAnswer(true);
+    f.loginButton()->click();
+    QCOMPARE(f.window->session().profile().name(), QStringLiteral("Иван"));
+    QCOMPARE(activity->text(), QString());
+    QCOMPARE(breadUnits->text(), QStringLiteral("0"));
+}
+
+void TestProfiles::unbuiltTabsSayWhatWillBeThere()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    QTabWidget& tabs = f.window->tabs();
+    for (int tab = 5; tab < tabs.count(); ++tab) {
+        const auto* note = qobject_cast<QLabel*>(tabs.widget(tab));
+        QVERIFY2(note, qPrintable(tabs.tabText(tab)));
+        QVERIFY(note->text().startsWith(QStringLiteral("Здесь буд")));
+        QVERIFY(!note->text().contains(u'\n'));
+    }
 }
 
 void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()
