@@ -308,7 +308,7 @@ void TestProfiles::switchLeavesNoFieldOfTheOldProfile()
     f.loginButton()->click();
     QCOMPARE(f.window->session().profile().name(), QStringLiteral("Иван"));
     QCOMPARE(activity->text(), QString());
-    QCOMPARE(breadUnits->text(), QStringLiteral("0"));
+    QCOMPARE(breadUnits->text(), QString());
 }
 
 void TestProfiles::unbuiltTabsSayWhatWillBeThere()
