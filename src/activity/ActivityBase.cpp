@@ -4,6 +4,8 @@
 #include "core/TextGrid.h"
 #include "products/BaseLines.h"
 
+#include <QCoreApplication>
+
 QString ActivityBase::userFile(const QString& userDataRoot)
 {
     return userDataRoot + QLatin1String("userburn.csv");
@@ -24,8 +26,8 @@ QString ActivityBase::loadburn(const QString& programFolder, const QString& user
 {
     QStringList errors;
     ActivityList = LoadBaseLines(programFolder + QLatin1String("data/burn.csv"),
-        QStringLiteral("базу видов деятельности"), userFile(userDataRoot),
-        QStringLiteral("ваши виды деятельности"), &errors);
+        QCoreApplication::translate("ActivityBase", "базу видов деятельности"), userFile(userDataRoot),
+        QCoreApplication::translate("ActivityBase", "ваши виды деятельности"), &errors);
     ActivityNames.clear();
     ActivityNames.reserve(ActivityList.size());
     for (const QString& line : std::as_const(ActivityList))

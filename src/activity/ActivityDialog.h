@@ -2,6 +2,7 @@
 
 #include "activity/UserBaseDialog.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -14,6 +15,9 @@ public:
     explicit ActivityDialog(Session& session, QWidget* parent = nullptr);
 
 private:
+    void retranslate();
+    QString fileCaption() const override;
+    QString closeQuestion() const override;
     QVector<QStringList> rowsFromLines(const QStringList& lines) const override;
     QStringList linesFromRows() const override;
     void addActivity();
@@ -21,4 +25,6 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_rate = nullptr;
     QPushButton* m_add = nullptr;
+    QPushButton* m_save = nullptr;
+    QVector<QLabel*> m_captions;
 };

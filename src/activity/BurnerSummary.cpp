@@ -4,7 +4,18 @@
 #include "core/Numbers.h"
 #include "core/TextGrid.h"
 
+#include <QCoreApplication>
 #include <limits>
+
+namespace {
+
+// The summary lines are the interface's, in its language.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("BurnerSummary", text);
+}
+
+} // namespace
 
 namespace BurnerSummary {
 
@@ -37,17 +48,17 @@ Totals Sum(const TextGrid& burner)
 
 QString BurnedText(double kcal, qint64 minutes)
 {
-    QString text = QStringLiteral("Вы примерно сожгли: %1 ккал | ").arg(RoundHalfEven(kcal));
+    QString text = translated("Вы примерно сожгли: %1 ккал | ").arg(RoundHalfEven(kcal));
     if (minutes > 60) {
-        text += QStringLiteral("%1 часов, ").arg(minutes / 60);
+        text += translated("%1 часов, ").arg(minutes / 60);
         minutes %= 60;
     }
-    return text + QStringLiteral("%1 минут.").arg(minutes);
+    return text + translated("%1 минут.").arg(minutes);
 }
 
 QString WeightText(double weight)
 {
-    return QStringLiteral("Расчет для указаного веса (%1 кг)").arg(RoundHalfEven(weight));
+    return translated("Расчет для указаного веса (%1 кг)").arg(RoundHalfEven(weight));
 }
 
 Minutes EntryMinutes(const QString& hours, const QString& minutes)
@@ -65,7 +76,8 @@ Minutes EntryMinutes(const QString& hours, const QString& minutes)
         total += qint64(number.value) * factor;
     }
     if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min()) {
-        result.error = QStringLiteral("Слишком большое время: %1 минут.").arg(total);
+        result.error
+            = QCoreApplication::translate("BurnerSummary", "Слишком большое время: %1 минут.").arg(total);
         return result;
     }
     result.ok = true;

@@ -16,6 +16,7 @@
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QComboBox>
@@ -55,6 +56,18 @@ BurnerTab::BurnerTab(Session& session, QWidget* parent)
         m_activity->clear();
         m_activity->hidePanel();
     });
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void BurnerTab::retranslate()
+{
+    m_session.day().BurnerGrid.setHeaders({ tr("Вид деятельности"), tr("Минут"), tr("ккал"), tr("Комментарий") });
+    SetTexts(m_captions, { tr("Вид деятельности"), tr("Часов"), tr("Минут"), tr("ккал") });
+    m_activity->setToolTip(tr("Ввести часть слова и выбрать из списка"));
+    m_clear->setToolTip(tr("Очистить"));
+    m_burn->setText(tr("Сжечь!"));
+    m_newActivity->setText(tr("Добавить новый вид деятельности"));
+    // The summary in the new language; the day's figures stay as they are.
     showBurned();
 }
 
@@ -63,18 +76,16 @@ void BurnerTab::buildLayout()
     m_names = new QStringListModel(this);
     m_activity = new LookupField(LookupField::Style::DropDown, m_names, this, this);
     m_activity->setObjectName(QStringLiteral("activityField"));
-    m_activity->setToolTip(tr("Ввести часть слова и выбрать из списка"));
     m_activity->setMinimumWidth(300);
     m_activity->panel()->setObjectName(QStringLiteral("activityList"));
     KeyFilterBinder::attach(m_activity, KeyFilterKind::StoredText);
     connect(m_activity, &QLineEdit::textChanged, this, &BurnerTab::lookup);
     connect(m_activity, &LookupField::resultsWanted, this, &BurnerTab::lookup);
 
-    auto* clear = new QToolButton(this);
-    clear->setObjectName(QStringLiteral("clearActivityButton"));
-    clear->setToolTip(QStringLiteral("Очистить"));
-    clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    connect(clear, &QToolButton::clicked, this, [this] {
+    m_clear = new QToolButton(this);
+    m_clear->setObjectName(QStringLiteral("clearActivityButton"));
+    m_clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    connect(m_clear, &QToolButton::clicked, this, [this] {
         m_activity->clear();
         m_activity->setFocus();
     });
@@ -84,7 +95,7 @@ void BurnerTab::buildLayout()
     m_minutes = NewNumberBox(
         QStringLiteral("minutesBox"), this, Ranges::DayMinutes, NumberItems(0, 60, 5), kDefaultMinutes);
     m_kcal = NewNumberField(QStringLiteral("kcalField"), this, Ranges::Kcal, KeyFilterKind::Decimal, kNoKcal);
-    m_burn = new QPushButton(QStringLiteral("Сжечь!"), this);
+    m_burn = new QPushButton(this);
     m_burn->setObjectName(QStringLiteral("burnButton"));
     m_burn->setEnabled(false);
     connect(m_kcal, &QLineEdit::textChanged, this,
@@ -93,19 +104,19 @@ void BurnerTab::buildLayout()
     connect(m_hours, &QComboBox::currentTextChanged, this, &BurnerTab::recomputeKcal);
     connect(m_minutes, &QComboBox::currentTextChanged, this, &BurnerTab::recomputeKcal);
 
-    auto* newActivity = new QPushButton(QStringLiteral("Добавить новый вид деятельности"), this);
-    newActivity->setObjectName(QStringLiteral("newActivityButton"));
-    connect(newActivity, &QPushButton::clicked, this, &BurnerTab::openActivityDialog);
+    m_newActivity = new QPushButton(this);
+    m_newActivity->setObjectName(QStringLiteral("newActivityButton"));
+    connect(m_newActivity, &QPushButton::clicked, this, &BurnerTab::openActivityDialog);
 
     auto* entry = new QGridLayout;
-    entry->addWidget(new QLabel(QStringLiteral("Вид деятельности"), this), 0, 0);
+    for (int column : { 0, 2, 3, 4 }) {
+        m_captions.append(new QLabel(this));
+        entry->addWidget(m_captions.last(), 0, column);
+    }
     entry->addWidget(m_activity, 1, 0);
-    entry->addWidget(clear, 1, 1);
-    entry->addWidget(new QLabel(QStringLiteral("Часов"), this), 0, 2);
+    entry->addWidget(m_clear, 1, 1);
     entry->addWidget(m_hours, 1, 2);
-    entry->addWidget(new QLabel(QStringLiteral("Минут"), this), 0, 3);
     entry->addWidget(m_minutes, 1, 3);
-    entry->addWidget(new QLabel(QStringLiteral("ккал"), this), 0, 4);
     entry->addWidget(m_kcal, 1, 4);
     entry->addWidget(m_burn, 1, 5);
     entry->setColumnStretch(0, 1);
@@ -113,7 +124,7 @@ void BurnerTab::buildLayout()
     auto* top = new QHBoxLayout;
     top->addWidget(new DayPicker(m_session, this));
     top->addStretch(1);
-    top->addWidget(newActivity);
+    top->addWidget(m_newActivity);
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("burnerTable"));
@@ -181,20 +192,20 @@ void BurnerTab::burn()
 {
     Prompts& prompts = m_session.prompts();
     if (m_minutes->currentText().isEmpty()) {
-        prompts.message(QStringLiteral("Заполните минуты."));
+        prompts.message(tr("Заполните минуты."));
         m_minutes->setFocus();
         return;
     }
     const QString kcal = m_kcal->text();
     if (kcal.trimmed().isEmpty()) {
-        prompts.message(QStringLiteral("Заполните калории."));
+        prompts.message(tr("Заполните калории."));
         m_kcal->setFocus();
         return;
     }
     // A row without a name is not kept by the day file, and its kcal would vanish on the next load.
     const QString name = m_activity->text();
     if (name.trimmed().isEmpty()) {
-        prompts.message(QStringLiteral("Заполните вид деятельности."));
+        prompts.message(tr("Заполните вид деятельности."));
         m_activity->setFocus();
         return;
     }
@@ -286,7 +297,7 @@ void BurnerTab::takeBack(int row)
 void BurnerTab::askToDelete(int row)
 {
     const QString name = m_session.day().BurnerGrid.cell(row, BurnerColumn::Activity);
-    if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
+    if (!m_session.prompts().askOkCancel(tr("Удалить - %1?").arg(name)))
         return;
     GridDeleteRow(row, m_session.day().BurnerGrid);
     m_session.burnerDay().recompute();

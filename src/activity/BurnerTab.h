@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QStringListModel;
 class QTableView;
+class QToolButton;
 class Session;
 
 // The "Сжигатель" tab: an activity looked up in the activity base, its kcal
@@ -29,6 +30,7 @@ protected:
 
 private:
     void buildLayout();
+    void retranslate();
     void lookup();
     void recomputeKcal();
     void burn();
@@ -52,4 +54,7 @@ private:
     QTableView* m_table = nullptr;
     QLabel* m_summary = nullptr;
     QLabel* m_weight = nullptr;
+    QVector<QLabel*> m_captions;
+    QToolButton* m_clear = nullptr;
+    QPushButton* m_newActivity = nullptr;
 };

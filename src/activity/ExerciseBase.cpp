@@ -4,6 +4,8 @@
 #include "core/TextGrid.h"
 #include "products/BaseLines.h"
 
+#include <QCoreApplication>
+
 QString ExerciseBase::userFile(const QString& userDataRoot)
 {
     return userDataRoot + QLatin1String("userex.csv");
@@ -11,8 +13,8 @@ QString ExerciseBase::userFile(const QString& userDataRoot)
 
 QStringList ExerciseBase::headers()
 {
-    return { QStringLiteral("Упражнение"), QStringLiteral("Снаряд"), QStringLiteral("Часть тела"),
-        QStringLiteral("Мышца") };
+    const auto text = [](const char* header) { return QCoreApplication::translate("ExerciseBase", header); };
+    return { text("Упражнение"), text("Снаряд"), text("Часть тела"), text("Мышца") };
 }
 
 QStringList ExerciseBase::ExerciseFields(const QString& line)
@@ -26,9 +28,9 @@ QStringList ExerciseBase::ExerciseFields(const QString& line)
 QString ExerciseBase::loadexe(const QString& programFolder, const QString& userDataRoot)
 {
     QStringList errors;
-    ExerciseList
-        = LoadBaseLines(programFolder + QLatin1String("data/exercise.csv"), QStringLiteral("базу упражнений"),
-            userFile(userDataRoot), QStringLiteral("ваши упражнения"), &errors);
+    ExerciseList = LoadBaseLines(programFolder + QLatin1String("data/exercise.csv"),
+        QCoreApplication::translate("ExerciseBase", "базу упражнений"), userFile(userDataRoot),
+        QCoreApplication::translate("ExerciseBase", "ваши упражнения"), &errors);
     ExerciseNames.clear();
     ExerciseNames.reserve(ExerciseList.size());
     for (const QString& line : std::as_const(ExerciseList))

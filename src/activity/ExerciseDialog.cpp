@@ -7,6 +7,7 @@
 #include "document/Session.h"
 #include "online/VendorService.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,11 +18,8 @@
 #include <QVBoxLayout>
 
 ExerciseDialog::ExerciseDialog(Session& session, QWidget* parent)
-    : UserBaseDialog(session, ExerciseBase::headers(), ExerciseBase::userFile(session.userDataRoot()),
-        { QStringLiteral("exerciseDialog"), QStringLiteral("Добавить упражнение в базу"),
-            QStringLiteral("ваши упражнения"),
-            QStringLiteral("Вы не сохранили внесенные изменения в базу упражнений, сохранить?") },
-        parent)
+    : UserBaseDialog(session, int(ExerciseBase::headers().size()),
+        ExerciseBase::userFile(session.userDataRoot()), QStringLiteral("exerciseDialog"), parent)
 {
     const auto field = [this](const QString& objectName) {
         auto* edit = new QLineEdit(this);
@@ -33,40 +31,59 @@ ExerciseDialog::ExerciseDialog(Session& session, QWidget* parent)
     m_apparatus = field(QStringLiteral("exerciseApparatus"));
     m_bodyPart = field(QStringLiteral("exerciseBodyPart"));
     m_muscle = field(QStringLiteral("exerciseMuscle"));
-    auto* search = new QToolButton(this);
-    search->setObjectName(QStringLiteral("exerciseDialogSearch"));
-    search->setText(QStringLiteral("?"));
-    search->setToolTip(QStringLiteral("Поиск упражнения онлайн"));
-    connect(search, &QToolButton::clicked, this, [this] { WebSearch::open(m_name->text()); });
-    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_search = new QToolButton(this);
+    m_search->setObjectName(QStringLiteral("exerciseDialogSearch"));
+    m_search->setText(QStringLiteral("?"));
+    connect(m_search, &QToolButton::clicked, this, [this] { WebSearch::open(m_name->text()); });
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("addExerciseButton"));
     m_add->setEnabled(false);
     m_add->setAutoDefault(false);
     connect(m_name, &QLineEdit::textChanged, this,
         [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
     connect(m_add, &QPushButton::clicked, this, &ExerciseDialog::addExercise);
-    auto* save = new QPushButton(QStringLiteral("Сохранить изменения"), this);
-    save->setObjectName(QStringLiteral("saveExercisesButton"));
-    save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { UserBaseDialog::save(); });
+    m_save = new QPushButton(this);
+    m_save->setObjectName(QStringLiteral("saveExercisesButton"));
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, [this] { UserBaseDialog::save(); });
 
     auto* fields = new QGridLayout;
-    const QStringList captions = { QStringLiteral("Введите название упражнения"), QStringLiteral("Снаряд"),
-        QStringLiteral("Часть тела"), QStringLiteral("Мыщца") };
     const QList<QLineEdit*> edits = { m_name, m_apparatus, m_bodyPart, m_muscle };
     for (int i = 0; i < edits.size(); ++i) {
-        fields->addWidget(new QLabel(captions.at(i), this), 0, i);
+        m_captions.append(new QLabel(this));
+        fields->addWidget(m_captions.last(), 0, i);
         fields->addWidget(edits.at(i), 1, i);
     }
     fields->setColumnStretch(0, 2);
-    fields->addWidget(search, 1, int(edits.size()));
+    fields->addWidget(m_search, 1, int(edits.size()));
     fields->addWidget(m_add, 1, int(edits.size()) + 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addLayout(fields);
-    layout->addWidget(save, 0, Qt::AlignRight);
+    layout->addWidget(m_save, 0, Qt::AlignRight);
     resize(720, 480);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void ExerciseDialog::retranslate()
+{
+    setWindowTitle(tr("Добавить упражнение в базу"));
+    m_grid.setHeaders(ExerciseBase::headers());
+    SetTexts(m_captions, { tr("Введите название упражнения"), tr("Снаряд"), tr("Часть тела"), tr("Мыщца") });
+    m_search->setToolTip(tr("Поиск упражнения онлайн"));
+    m_add->setText(tr("Добавить"));
+    m_save->setText(tr("Сохранить изменения"));
+}
+
+QString ExerciseDialog::fileCaption() const
+{
+    return tr("ваши упражнения");
+}
+
+QString ExerciseDialog::closeQuestion() const
+{
+    return tr("Вы не сохранили внесенные изменения в базу упражнений, сохранить?");
 }
 
 QVector<QStringList> ExerciseDialog::rowsFromLines(const QStringList& lines) const

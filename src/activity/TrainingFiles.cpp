@@ -4,6 +4,7 @@
 #include "core/KeyFilter.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +42,9 @@ QString NameProblem(const QString& name)
         bad = bad || IsForbiddenInProfileName(c) || c.category() == QChar::Other_Control;
     if (!bad)
         return QString();
-    return QStringLiteral("Название тренировки \"%1\" не подходит: оно не может содержать символы "
-                          "\" * / : < > ? \\ ` | и переносы строк и не может начинаться с точки.")
+    return QCoreApplication::translate("TrainingFiles",
+        "Название тренировки \"%1\" не подходит: оно не может содержать символы "
+        "\" * / : < > ? \\ ` | и переносы строк и не может начинаться с точки.")
         .arg(name);
 }
 
@@ -66,8 +68,11 @@ bool save(const QString& profileDir, const QString& name, const TextGrid& plan, 
     if (QDir().mkpath(folder(profileDir))
         && TextFile::writeLines(path, TrainingPlan::fileLines(plan), &writeError))
         return true;
-    *error = QStringLiteral("Не удалось сохранить тренировку \"%1\": %2")
-                 .arg(shown(path), writeError.isEmpty() ? QStringLiteral("нет доступа к папке") : writeError);
+    *error
+        = QCoreApplication::translate("TrainingFiles", "Не удалось сохранить тренировку \"%1\": %2")
+              .arg(shown(path),
+                  writeError.isEmpty() ? QCoreApplication::translate("TrainingFiles", "нет доступа к папке")
+                                       : writeError);
     return false;
 }
 
@@ -78,7 +83,8 @@ LoadOutcome load(const QString& profileDir, const QString& name, TextGrid& plan,
         return LoadOutcome::NoFile;
     const TextFile::LinesResult read = TextFile::readLines(path);
     if (!read.ok) {
-        *error = QStringLiteral("Не удалось прочитать тренировку \"%1\": %2").arg(shown(path), read.error);
+        *error = QCoreApplication::translate("TrainingFiles", "Не удалось прочитать тренировку \"%1\": %2")
+                     .arg(shown(path), read.error);
         return LoadOutcome::Failed;
     }
     TrainingPlan::fillFromFile(plan, read.lines);
@@ -90,7 +96,7 @@ bool remove(const QString& profileDir, const QString& name, QString* error)
     QFile file(fileOf(profileDir, name));
     if (!file.exists() || file.remove())
         return true;
-    *error = QStringLiteral("Не удалось удалить тренировку \"%1\": %2")
+    *error = QCoreApplication::translate("TrainingFiles", "Не удалось удалить тренировку \"%1\": %2")
                  .arg(shown(file.fileName()), file.errorString());
     return false;
 }
@@ -100,20 +106,23 @@ bool exportPlan(const QString& path, const TextGrid& plan, QString* error)
     QString writeError;
     if (TextFile::writeLines(path, TrainingPlan::exportLines(plan), &writeError))
         return true;
-    *error = QStringLiteral("Не удалось экспортировать план в \"%1\": %2").arg(shown(path), writeError);
+    *error = QCoreApplication::translate("TrainingFiles", "Не удалось экспортировать план в \"%1\": %2")
+                 .arg(shown(path), writeError);
     return false;
 }
 
 bool importPlan(const QString& path, TextGrid& plan, QString* error)
 {
     if (QFileInfo(path).size() > kImportLimit) {
-        *error = QStringLiteral("Файл \"%1\" слишком большой для плана тренировки. План не изменен.")
+        *error = QCoreApplication::translate(
+            "TrainingFiles", "Файл \"%1\" слишком большой для плана тренировки. План не изменен.")
                      .arg(shown(path));
         return false;
     }
     const TextFile::LinesResult read = TextFile::readLines(path);
     if (!read.ok) {
-        *error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(shown(path), read.error);
+        *error = QCoreApplication::translate("TrainingFiles", "Не удалось прочитать файл \"%1\": %2")
+                     .arg(shown(path), read.error);
         return false;
     }
     TrainingPlan::importLines(plan, read.lines);

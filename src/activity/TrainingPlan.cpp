@@ -3,6 +3,7 @@
 #include "core/Fields.h"
 #include "core/TextGrid.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 namespace TrainingPlan {
@@ -16,8 +17,9 @@ constexpr int kFileColumns[] = { PlanColumn::Exercise, PlanColumn::Weight, PlanC
 
 QStringList headers()
 {
-    return { QString(), QStringLiteral("Упражнение"), QStringLiteral("Вес"), QStringLiteral("Подходы"),
-        QStringLiteral("х Раз"), QStringLiteral("Минут"), QStringLiteral("Примечания"), QString() };
+    const auto text = [](const char* header) { return QCoreApplication::translate("TrainingPlan", header); };
+    return { QString(), text("Упражнение"), text("Вес"), text("Подходы"), text("х Раз"), text("Минут"),
+        text("Примечания"), QString() };
 }
 
 void addExercise(TextGrid& plan, const QStringList& fields)

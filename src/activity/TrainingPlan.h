@@ -18,6 +18,7 @@ namespace TrainingPlan {
 inline const QString DoneMark = QStringLiteral("1");
 inline const QString LimitMark = QStringLiteral("2");
 
+// The plan's header texts in the interface language.
 QStringList headers();
 
 // Puts exercise, weight, sets, repetitions and minutes into the last row, a new one when the last row is

@@ -16,6 +16,7 @@
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -93,12 +94,10 @@ QLineEdit* detailField(const QString& objectName, QWidget* parent)
     return field;
 }
 
-QToolButton* toolButton(
-    const QString& objectName, const QString& hint, QStyle::StandardPixmap icon, QWidget* parent)
+QToolButton* toolButton(const QString& objectName, QStyle::StandardPixmap icon, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setToolTip(hint);
     button->setIcon(parent->style()->standardIcon(icon));
     return button;
 }
@@ -108,11 +107,12 @@ QToolButton* toolButton(
 TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
-    , m_plan(TrainingPlan::headers())
+    , m_plan(PlanColumn::Count)
 {
     setObjectName(QStringLiteral("trainingsTab"));
     m_plan.setEditable(true);
     buildLayout();
+    FollowLanguage(this, [this] { retranslate(); });
     connect(&m_session.bases(), &Bases::exercisesLoaded, this, &TrainingsTab::loadexe);
     // The next profile starts from an empty plan, not from the one the last profile left on screen.
     connect(&m_session.profile(), &Profile::closed, this, [this] {
@@ -150,14 +150,12 @@ void TrainingsTab::buildLayout()
     m_apparatus = detailField(QStringLiteral("apparatusField"), this);
     m_bodyPart = detailField(QStringLiteral("bodyPartField"), this);
     m_muscle = detailField(QStringLiteral("muscleField"), this);
-    auto* search = new QToolButton(this);
-    search->setObjectName(QStringLiteral("exerciseSearchButton"));
-    search->setText(QStringLiteral("?"));
-    search->setToolTip(QStringLiteral("Поиск упражнения онлайн"));
-    connect(search, &QToolButton::clicked, this, [this] { WebSearch::open(m_exercise->text()); });
-    auto* clear = toolButton(QStringLiteral("clearExerciseButton"), QStringLiteral("Очистить"),
-        QStyle::SP_LineEditClearButton, this);
-    connect(clear, &QToolButton::clicked, this, [this] {
+    m_searchButton = new QToolButton(this);
+    m_searchButton->setObjectName(QStringLiteral("exerciseSearchButton"));
+    m_searchButton->setText(QStringLiteral("?"));
+    connect(m_searchButton, &QToolButton::clicked, this, [this] { WebSearch::open(m_exercise->text()); });
+    m_clearButton = toolButton(QStringLiteral("clearExerciseButton"), QStyle::SP_LineEditClearButton, this);
+    connect(m_clearButton, &QToolButton::clicked, this, [this] {
         m_exercise->clear();
         m_exercise->setFocus();
     });
@@ -169,30 +167,30 @@ void TrainingsTab::buildLayout()
         QStringLiteral("repetitionsBox"), Ranges::Repetitions, NumberItems(0, 10) + NumberItems(15, 100, 5));
     m_minutes = numberBox(
         QStringLiteral("timeBox"), Ranges::DayMinutes, NumberItems(0, 5) + NumberItems(10, 60, 5));
-    auto* add = new QPushButton(QStringLiteral("Добавить"), this);
-    add->setObjectName(QStringLiteral("addToPlanButton"));
-    connect(add, &QPushButton::clicked, this, &TrainingsTab::addToPlan);
+    m_addButton = new QPushButton(this);
+    m_addButton->setObjectName(QStringLiteral("addToPlanButton"));
+    connect(m_addButton, &QPushButton::clicked, this, &TrainingsTab::addToPlan);
 
     auto* entry = new QGridLayout;
-    entry->addWidget(new QLabel(QStringLiteral("Выберите упражнение"), this), 0, 0);
+    const auto caption = [this] {
+        m_captions.append(new QLabel(this));
+        return m_captions.last();
+    };
+    entry->addWidget(caption(), 0, 0);
     entry->addWidget(m_exercise, 1, 0);
-    entry->addWidget(clear, 1, 1);
-    entry->addWidget(search, 1, 2);
-    const QStringList detailCaptions
-        = { QStringLiteral("Снаряд"), QStringLiteral("Часть тела"), QStringLiteral("Мыщца") };
+    entry->addWidget(m_clearButton, 1, 1);
+    entry->addWidget(m_searchButton, 1, 2);
     const QList<QLineEdit*> details = { m_apparatus, m_bodyPart, m_muscle };
     for (int i = 0; i < details.size(); ++i) {
-        entry->addWidget(new QLabel(detailCaptions.at(i), this), 0, 3 + i);
+        entry->addWidget(caption(), 0, 3 + i);
         entry->addWidget(details.at(i), 1, 3 + i);
     }
-    const QStringList numberCaptions = { QStringLiteral("Утяжеление"), QStringLiteral("Подходов"),
-        QStringLiteral("Повторений"), QStringLiteral("Время") };
     const QList<QComboBox*> numbers = { m_weight, m_sets, m_repetitions, m_minutes };
     for (int i = 0; i < numbers.size(); ++i) {
-        entry->addWidget(new QLabel(numberCaptions.at(i), this), 2, 3 + i);
+        entry->addWidget(caption(), 2, 3 + i);
         entry->addWidget(numbers.at(i), 3, 3 + i);
     }
-    entry->addWidget(add, 3, 7);
+    entry->addWidget(m_addButton, 3, 7);
     entry->setColumnStretch(0, 1);
 
     m_trainingName = new QComboBox(this);
@@ -202,33 +200,29 @@ void TrainingsTab::buildLayout()
     m_trainingName->setEditText(kDefaultTraining);
     m_trainingName->setMinimumWidth(240);
     connect(m_trainingName, &QComboBox::currentTextChanged, this, &TrainingsTab::trainingNameChanged);
-    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
-    save->setObjectName(QStringLiteral("saveTrainingButton"));
-    connect(save, &QPushButton::clicked, this, &TrainingsTab::saveTraining);
-    auto* remove = new QPushButton(QStringLiteral("Удалить"), this);
-    remove->setObjectName(QStringLiteral("deleteTrainingButton"));
-    connect(remove, &QPushButton::clicked, this, &TrainingsTab::deleteTraining);
-    auto* toBase = toolButton(QStringLiteral("exerciseBaseButton"),
-        QStringLiteral("Добавить упражнение в базу"), QStyle::SP_FileDialogNewFolder, this);
-    connect(toBase, &QToolButton::clicked, this, &TrainingsTab::openExerciseDialog);
-    auto* exportButton = toolButton(QStringLiteral("exportPlanButton"),
-        QStringLiteral("Экспортировать набор упражнений"), QStyle::SP_DialogSaveButton, this);
-    connect(exportButton, &QToolButton::clicked, this, &TrainingsTab::exportPlan);
-    auto* importButton = toolButton(QStringLiteral("importPlanButton"),
-        QStringLiteral("Импортировать набор упражнений"), QStyle::SP_DialogOpenButton, this);
-    connect(importButton, &QToolButton::clicked, this, &TrainingsTab::importPlan);
-    auto* printButton
-        = toolButton(QStringLiteral("printPlanButton"), QStringLiteral("Печать"), QStyle::SP_FileIcon, this);
-    connect(printButton, &QToolButton::clicked, this, &TrainingsTab::print);
+    m_saveButton = new QPushButton(this);
+    m_saveButton->setObjectName(QStringLiteral("saveTrainingButton"));
+    connect(m_saveButton, &QPushButton::clicked, this, &TrainingsTab::saveTraining);
+    m_deleteButton = new QPushButton(this);
+    m_deleteButton->setObjectName(QStringLiteral("deleteTrainingButton"));
+    connect(m_deleteButton, &QPushButton::clicked, this, &TrainingsTab::deleteTraining);
+    m_exerciseBaseButton
+        = toolButton(QStringLiteral("exerciseBaseButton"), QStyle::SP_FileDialogNewFolder, this);
+    connect(m_exerciseBaseButton, &QToolButton::clicked, this, &TrainingsTab::openExerciseDialog);
+    m_exportButton = toolButton(QStringLiteral("exportPlanButton"), QStyle::SP_DialogSaveButton, this);
+    connect(m_exportButton, &QToolButton::clicked, this, &TrainingsTab::exportPlan);
+    m_importButton = toolButton(QStringLiteral("importPlanButton"), QStyle::SP_DialogOpenButton, this);
+    connect(m_importButton, &QToolButton::clicked, this, &TrainingsTab::importPlan);
+    m_printButton = toolButton(QStringLiteral("printPlanButton"), QStyle::SP_FileIcon, this);
+    connect(m_printButton, &QToolButton::clicked, this, &TrainingsTab::print);
 
-    auto* trainingBox = new QGroupBox(
-        QStringLiteral("Тренировочный план (введите название и составьте план тренировки)"), this);
-    auto* trainingRow = new QHBoxLayout(trainingBox);
+    m_trainingBox = new QGroupBox(this);
+    auto* trainingRow = new QHBoxLayout(m_trainingBox);
     trainingRow->addWidget(m_trainingName, 1);
-    trainingRow->addWidget(save);
-    trainingRow->addWidget(remove);
+    trainingRow->addWidget(m_saveButton);
+    trainingRow->addWidget(m_deleteButton);
     trainingRow->addSpacing(16);
-    for (QToolButton* button : { toBase, exportButton, importButton, printButton })
+    for (QToolButton* button : { m_exerciseBaseButton, m_exportButton, m_importButton, m_printButton })
         trainingRow->addWidget(button);
 
     m_planView = new QTableView(this);
@@ -246,7 +240,7 @@ void TrainingsTab::buildLayout()
     m_planView->viewport()->installEventFilter(this);
     m_planView->horizontalHeader()->viewport()->installEventFilter(this);
 
-    m_copyCell = new QAction(QStringLiteral("Копировать"), m_planView);
+    m_copyCell = new QAction(m_planView);
     m_copyCell->setObjectName(QStringLiteral("copyPlanCellAction"));
     m_copyCell->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_copyCell->setShortcutContext(Qt::WidgetShortcut);
@@ -257,7 +251,7 @@ void TrainingsTab::buildLayout()
             QGuiApplication::clipboard()->setText(m_plan.cell(current.row() + 1, current.column()));
     });
     m_planView->addAction(m_copyCell);
-    m_copyAll = new QAction(QStringLiteral("Копировать все"), m_planView);
+    m_copyAll = new QAction(m_planView);
     m_copyAll->setObjectName(QStringLiteral("copyAllPlanAction"));
     connect(m_copyAll, &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(TrainingPlan::copyAllText(m_plan)); });
@@ -271,18 +265,39 @@ void TrainingsTab::buildLayout()
         legend->addWidget(icon);
     };
     legendIcon(TrainingPlan::DoneMark);
-    legend->addWidget(
-        new QLabel(QStringLiteral("- для отметки выполненных упражнений (клик в первом столбце)"), this));
+    legend->addWidget(caption());
     legend->addSpacing(24);
-    legend->addWidget(new QLabel(QStringLiteral("достигнут предел в упражнении -"), this));
+    legend->addWidget(caption());
     legendIcon(TrainingPlan::LimitMark);
     legend->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
-    layout->addWidget(trainingBox);
+    layout->addWidget(m_trainingBox);
     layout->addWidget(m_planView, 1);
     layout->addLayout(legend);
+}
+
+void TrainingsTab::retranslate()
+{
+    m_plan.setHeaders(TrainingPlan::headers());
+    SetTexts(m_captions,
+        { tr("Выберите упражнение"), tr("Снаряд"), tr("Часть тела"), tr("Мыщца"), tr("Утяжеление"),
+            tr("Подходов"), tr("Повторений"), tr("Время"),
+            tr("- для отметки выполненных упражнений (клик в первом столбце)"),
+            tr("достигнут предел в упражнении -") });
+    m_searchButton->setToolTip(tr("Поиск упражнения онлайн"));
+    m_clearButton->setToolTip(tr("Очистить"));
+    m_addButton->setText(tr("Добавить"));
+    m_saveButton->setText(tr("Сохранить"));
+    m_deleteButton->setText(tr("Удалить"));
+    m_exerciseBaseButton->setToolTip(tr("Добавить упражнение в базу"));
+    m_exportButton->setToolTip(tr("Экспортировать набор упражнений"));
+    m_importButton->setToolTip(tr("Импортировать набор упражнений"));
+    m_printButton->setToolTip(tr("Печать"));
+    m_trainingBox->setTitle(tr("Тренировочный план (введите название и составьте план тренировки)"));
+    m_copyCell->setText(tr("Копировать"));
+    m_copyAll->setText(tr("Копировать все"));
 }
 
 void TrainingsTab::loadexe()
@@ -340,7 +355,7 @@ void TrainingsTab::addToPlan()
 {
     const QString exercise = m_exercise->text();
     if (exercise.isEmpty()) {
-        m_session.prompts().message(QStringLiteral("Введите название упражнения."));
+        m_session.prompts().message(tr("Введите название упражнения."));
         m_exercise->setFocus();
         return;
     }
@@ -371,7 +386,7 @@ void TrainingsTab::saveTraining()
 {
     const QString name = m_trainingName->currentText();
     if (name.isEmpty()) {
-        m_session.prompts().message(QStringLiteral("Придумайте название для данной тренировки."));
+        m_session.prompts().message(tr("Придумайте название для данной тренировки."));
         m_trainingName->setFocus();
         return;
     }
@@ -386,8 +401,7 @@ void TrainingsTab::saveTraining()
         m_session.prompts().message(error);
         return;
     }
-    m_session.prompts().message(
-        QStringLiteral("Тренировка \"") + name + QStringLiteral("\" успешно сохранена."));
+    m_session.prompts().message(tr("Тренировка \"%1\" успешно сохранена.").arg(name));
 }
 
 void TrainingsTab::deleteTraining()
@@ -442,8 +456,7 @@ void TrainingsTab::printPlan(QPagedPaintDevice& device)
 
 void TrainingsTab::askToDelete(int row)
 {
-    if (m_session.prompts().askOkCancel(
-            QStringLiteral("Удалить - ") + m_plan.cell(row, PlanColumn::Exercise) + u'?'))
+    if (m_session.prompts().askOkCancel(tr("Удалить - %1?").arg(m_plan.cell(row, PlanColumn::Exercise))))
         GridDeleteRow(row, m_plan);
 }
 

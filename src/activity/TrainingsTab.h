@@ -8,11 +8,14 @@
 class LookupField;
 class QAction;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
 class QStringListModel;
 class QTableView;
+class QToolButton;
 class Session;
 
 // The "Тренировки" tab: a training plan composed from the exercise base,
@@ -35,6 +38,7 @@ protected:
 
 private:
     void buildLayout();
+    void retranslate();
     void loadExercises();
     // Lists the profile's trainings; the first of them becomes the current one and is loaded.
     void listTrainings();
@@ -69,4 +73,15 @@ private:
     QTableView* m_planView = nullptr;
     QAction* m_copyCell = nullptr;
     QAction* m_copyAll = nullptr;
+    QVector<QLabel*> m_captions;
+    QToolButton* m_searchButton = nullptr;
+    QToolButton* m_clearButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QToolButton* m_exerciseBaseButton = nullptr;
+    QToolButton* m_exportButton = nullptr;
+    QToolButton* m_importButton = nullptr;
+    QToolButton* m_printButton = nullptr;
+    QGroupBox* m_trainingBox = nullptr;
 };

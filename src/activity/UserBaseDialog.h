@@ -22,15 +22,15 @@ signals:
     void baseSaved();
 
 protected:
-    struct Texts
-    {
-        QString objectName;
-        QString title;
-        QString fileCaption; // "ваши упражнения"
-        QString closeQuestion;
-    };
-    UserBaseDialog(Session& session, const QStringList& headers, const QString& path, const Texts& texts,
-        QWidget* parent);
+    // A table of the given data columns and the delete icons; the dialog that
+    // derives sets the headers and the title in its retranslate().
+    UserBaseDialog(
+        Session& session, int columns, const QString& path, const QString& objectName, QWidget* parent);
+
+    // What the file holds, as the messages name it ("ваши упражнения").
+    virtual QString fileCaption() const = 0;
+    // The question before unsaved changes are lost.
+    virtual QString closeQuestion() const = 0;
 
     // The rows of the table for the lines of the file, and the lines for the rows.
     virtual QVector<QStringList> rowsFromLines(const QStringList& lines) const = 0;
@@ -49,7 +49,6 @@ private:
     void askToDelete(int row);
 
     QString m_path;
-    Texts m_texts;
     bool m_changed = false;
     // The file exists but could not be read: writing it would lose what it holds.
     bool m_unreadable = false;

@@ -1,31 +1,31 @@
 #include "core/Folders.h"
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
-#include "widgets/DialogPrompts.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramSetup.h"
 #include "shell/SingleInstance.h"
+#include "widgets/DialogPrompts.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Numbers and dates follow the program's own conventions, never the system's.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication::setApplicationDisplayName(QStringLiteral("Калькулятор калорий Zumo"));
+    const QString programFolder = Folders::ProgramFolderFor(QApplication::applicationDirPath());
+    ProgramSetup setup(programFolder);
 
     DialogPrompts prompts;
     SingleInstance instance(
         QStringLiteral("zumo-kk-") + qEnvironmentVariable("USER", QStringLiteral("user")));
     if (!instance.acquire()) {
-        prompts.message(QStringLiteral("ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)"));
+        prompts.message(QCoreApplication::translate(
+            "main", "ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)"));
         instance.sendShowMainWindow();
         return 0;
     }
 
     ShellConfig config;
-    config.programFolder = Folders::ProgramFolderFor(QApplication::applicationDirPath());
+    config.programFolder = programFolder;
     config.userDataRoot = Folders::ChooseUserDataRoot(config.programFolder, Folders::AppDataFolder());
     config.storePath = UserStore::defaultPath();
     config.autostartFolder = Autostart::defaultFolder();

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-// Columns and headers of the grids that hold the open day.
+// Columns of the grids that hold the open day.
 namespace DiaryColumn {
 enum { Time, Name, Grams, Proteins, Fats, Carbs, Kcal, GI, BreadUnits, GL, Meal, Comment, Count };
 }
@@ -18,11 +18,3 @@ enum { Time, Text, Comment, Active, Group, Count };
 namespace PhotoColumn {
 enum { Delete, FileName, Comment, Count };
 }
-
-namespace DayGrids {
-QStringList diaryHeaders();
-QStringList burnerHeaders();
-QStringList readingHeaders();
-QStringList reminderHeaders();
-QStringList photoHeaders();
-} // namespace DayGrids

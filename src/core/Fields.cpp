@@ -1,5 +1,7 @@
 #include "core/Fields.h"
 
+#include <QCoreApplication>
+
 QString FieldSplitBy(const QString& line, const QString& separator, int n)
 {
     const QString sep = separator.isEmpty() ? QStringLiteral(";") : separator;
@@ -37,8 +39,9 @@ bool BreaksStoredLine(const QString& text)
 
 QString StoredLineRefusal()
 {
-    return QStringLiteral("Название не может содержать точку с запятой \";\" или перенос строки: "
-                          "ими разделяются записи в файлах программы.");
+    return QCoreApplication::translate("Fields",
+        "Текст не может содержать точку с запятой \";\" или перенос строки: "
+        "ими разделяются записи в файлах программы.");
 }
 
 QString StoredField(const QString& text)

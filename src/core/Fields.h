@@ -12,7 +12,7 @@ QString FieldSplitBy(const QString& line, const QString& separator, int n);
 // True when text holds a character that would break a stored line: the field
 // separator ";" or a line break.
 bool BreaksStoredLine(const QString& text);
-// What the user is told when a name with ";" or a line break is refused.
+// What the user is told whenever a text with ";" or a line break is refused.
 QString StoredLineRefusal();
 // text made safe to store as one field of a line: ";" becomes "," and line
 // breaks become blanks, so that no save can shift the fields that follow; "%%",

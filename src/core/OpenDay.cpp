@@ -12,11 +12,11 @@
 
 OpenDay::OpenDay(Profile& profile, Prompts& prompts, QObject* parent)
     : QObject(parent)
-    , DiaryGrid(DayGrids::diaryHeaders())
-    , BurnerGrid(DayGrids::burnerHeaders())
-    , ReadingsGrid(DayGrids::readingHeaders())
-    , RemindersGrid(DayGrids::reminderHeaders())
-    , PhotoGrid(DayGrids::photoHeaders())
+    , DiaryGrid(DiaryColumn::Count)
+    , BurnerGrid(BurnerColumn::Count)
+    , ReadingsGrid(ReadingColumn::Count)
+    , RemindersGrid(ReminderColumn::Count)
+    , PhotoGrid(PhotoColumn::Count)
     , m_profile(profile)
     , m_prompts(prompts)
 {

@@ -10,6 +10,20 @@ TextGrid::TextGrid(const QStringList& headers, QObject* parent)
     m_rows.append(emptyRow());
 }
 
+TextGrid::TextGrid(int columns, QObject* parent)
+    : TextGrid(QStringList(columns, QString()), parent)
+{
+}
+
+void TextGrid::setHeaders(const QStringList& headers)
+{
+    QStringList filled = headers.mid(0, m_columns);
+    while (filled.size() < m_columns)
+        filled.append(QString());
+    m_rows[0] = filled;
+    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}
+
 QString TextGrid::cell(int row, int column) const
 {
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)

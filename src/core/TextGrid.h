@@ -7,12 +7,15 @@
 // A table of text cells as the tabs keep it: row 0 is the header, and there is
 // always at least one data row below it; a table without data is one row of
 // empty cells. Views show the data rows (model row r is grid row r + 1) and
-// take the header row as their horizontal header.
+// take the header row as their horizontal header. The header texts are the
+// interface's: the window that shows a grid sets them in its language.
 class TextGrid : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit TextGrid(const QStringList& headers, QObject* parent = nullptr);
+    // A grid of empty headers, set later by the window that shows it.
+    explicit TextGrid(int columns, QObject* parent = nullptr);
 
     int rows() const { return int(m_rows.size()); } // header included
     int columns() const { return m_columns; }
@@ -21,6 +24,8 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
+    // Row 0; headers beyond the grid's columns are left out.
+    void setHeaders(const QStringList& headers);
     void setRowCells(int row, const QStringList& cells);
 
     // All rows below the header, and their wholesale replacement (at least one row stays).

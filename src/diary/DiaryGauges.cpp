@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "diary/DiaryTotals.h"
 #include "document/Session.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/GaugeBar.h"
 #include "widgets/NumberField.h"
 
@@ -15,12 +16,11 @@
 
 namespace {
 
-QLabel* excessLabel(const QString& name, const QString& hint, QWidget* parent)
+QLabel* excessLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setToolTip(hint);
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    label->setProperty("excess", true);
     return label;
 }
 
@@ -33,7 +33,7 @@ DiaryGauges::DiaryGauges(Session& session, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_subtotals = new QCheckBox(tr("Показывать промежуточные итоги"), this);
+    m_subtotals = new QCheckBox(this);
     m_subtotals->setObjectName(QStringLiteral("subtotalsCheck"));
     connect(m_subtotals, &QCheckBox::toggled, this, [this](bool on) {
         m_session.profile().settings.showSubtotals = on;
@@ -41,62 +41,75 @@ DiaryGauges::DiaryGauges(Session& session, QWidget* parent)
     });
     m_mealGap = NewNumberBox(QStringLiteral("mealGapField"), this, Ranges::DayMinutes,
         { "60", "45", "30", "15", "5", "1" }, QStringLiteral("60"), KeyFilterKind::Whole);
-    m_mealGap->setToolTip(tr("в минутах"));
     connect(m_mealGap, &QComboBox::editTextChanged, this, [this](const QString& text) {
         m_session.profile().settings.mealGap = text;
         emit layoutChanged();
     });
-    auto* balance = new QPushButton(tr("БЖУ"), this);
-    balance->setObjectName(QStringLiteral("balanceButton"));
-    balance->setToolTip(tr("Сбалансированность питания (установить свою норму БЖУ)"));
-    connect(balance, &QPushButton::clicked, this, &DiaryGauges::ownNormDialogRequested);
-    auto* print = new QPushButton(tr("Печать"), this);
-    print->setObjectName(QStringLiteral("printDiaryButton"));
-    connect(print, &QPushButton::clicked, this, &DiaryGauges::printRequested);
+    m_balance = new QPushButton(this);
+    m_balance->setObjectName(QStringLiteral("balanceButton"));
+    connect(m_balance, &QPushButton::clicked, this, &DiaryGauges::ownNormDialogRequested);
+    m_print = new QPushButton(this);
+    m_print->setObjectName(QStringLiteral("printDiaryButton"));
+    connect(m_print, &QPushButton::clicked, this, &DiaryGauges::printRequested);
     m_breadUnitLabel = new QLabel(this);
     m_breadUnitLabel->setObjectName(QStringLiteral("breadUnitLabel"));
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(m_subtotals);
     settingsRow->addSpacing(12);
-    settingsRow->addWidget(new QLabel(tr("Новый прием при разнице (мин)"), this));
+    m_mealGapCaption = new QLabel(this);
+    settingsRow->addWidget(m_mealGapCaption);
     settingsRow->addWidget(m_mealGap);
     settingsRow->addStretch(1);
     settingsRow->addWidget(m_breadUnitLabel);
-    settingsRow->addWidget(balance);
-    settingsRow->addWidget(print);
+    settingsRow->addWidget(m_balance);
+    settingsRow->addWidget(m_print);
     grid->addLayout(settingsRow, 0, 0, 1, 4);
 
-    const auto nutrient = [this, grid](int column, const QString& caption, const QString& name) {
+    const auto nutrient = [this, grid](int column, const QString& name) {
         Nutrient added;
         added.value = new QLabel(this);
         added.value->setObjectName(name + QStringLiteral("Value"));
         added.gauge = new GaugeBar(this);
         added.gauge->setObjectName(name + QStringLiteral("Gauge"));
-        added.excess
-            = excessLabel(name + QStringLiteral("Excess"), tr("Превышение установленной нормы"), this);
+        added.excess = excessLabel(name + QStringLiteral("Excess"), this);
         added.excess->hide();
-        grid->addWidget(new QLabel(caption, this), 1, column);
+        m_captions.append(new QLabel(this));
+        grid->addWidget(m_captions.last(), 1, column);
         grid->addWidget(added.value, 2, column);
         grid->addWidget(added.gauge, 3, column);
         grid->addWidget(added.excess, 4, column);
         return added;
     };
-    m_proteins = nutrient(0, tr("Белки"), QStringLiteral("proteins"));
-    m_fats = nutrient(1, tr("Жиры"), QStringLiteral("fats"));
-    m_carbs = nutrient(2, tr("Углеводы"), QStringLiteral("carbs"));
+    m_proteins = nutrient(0, QStringLiteral("proteins"));
+    m_fats = nutrient(1, QStringLiteral("fats"));
+    m_carbs = nutrient(2, QStringLiteral("carbs"));
 
-    m_kcalLabel = new QLabel(tr("0 ккал"), this);
+    m_kcalLabel = new QLabel(this);
     m_kcalLabel->setObjectName(QStringLiteral("kcalLabel"));
-    m_kcalLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
     grid->addWidget(m_kcalLabel, 2, 3);
     m_kcalGauge = new GaugeBar(this);
     m_kcalGauge->setObjectName(QStringLiteral("kcalGauge"));
     grid->addWidget(m_kcalGauge, 3, 3);
-    m_kcalExcess = excessLabel(QStringLiteral("kcalExcess"), tr("Превышение лимита"), this);
+    m_kcalExcess = excessLabel(QStringLiteral("kcalExcess"), this);
     grid->addWidget(m_kcalExcess, 4, 3);
     for (int column = 0; column < 4; ++column)
         grid->setColumnStretch(column, 1);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void DiaryGauges::retranslate()
+{
+    m_subtotals->setText(tr("Показывать промежуточные итоги"));
+    m_mealGapCaption->setText(tr("Новый прием при разнице (мин)"));
+    m_mealGap->setToolTip(tr("в минутах"));
+    m_balance->setText(tr("БЖУ"));
+    m_balance->setToolTip(tr("Сбалансированность питания (установить свою норму БЖУ)"));
+    m_print->setText(tr("Печать"));
+    SetTexts(m_captions, { tr("Белки"), tr("Жиры"), tr("Углеводы") });
+    for (const Nutrient* nutrient : { &m_proteins, &m_fats, &m_carbs })
+        nutrient->excess->setToolTip(tr("Превышение установленной нормы"));
+    m_kcalExcess->setToolTip(tr("Превышение лимита"));
 }
 
 void DiaryGauges::show(const GaugeReading& reading, const Nutrient& nutrient)

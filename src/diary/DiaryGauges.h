@@ -8,6 +8,7 @@ class GaugeBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class Session;
 
 // The part below the diary grid: the subtotal and meal gap settings, the
@@ -38,6 +39,7 @@ private:
         QLabel* excess;
     };
     static void show(const GaugeReading& reading, const Nutrient& nutrient);
+    void retranslate();
 
     Session& m_session;
     QCheckBox* m_subtotals;
@@ -49,4 +51,8 @@ private:
     GaugeBar* m_kcalGauge;
     QLabel* m_kcalLabel;
     QLabel* m_kcalExcess;
+    QLabel* m_mealGapCaption;
+    QPushButton* m_balance;
+    QPushButton* m_print;
+    QVector<QLabel*> m_captions;
 };

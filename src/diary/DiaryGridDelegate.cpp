@@ -5,43 +5,42 @@
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
-namespace {
-
-const QColor LightRed(255, 87, 79);
-
-} // namespace
-
-DiaryGridDelegate::DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QObject* parent)
-    : QStyledItemDelegate(parent)
+DiaryGridDelegate::DiaryGridDelegate(
+    const TextGrid& diary, const ProfileSettings& settings, QAbstractItemView* view)
+    : QStyledItemDelegate(view)
     , m_diary(diary)
     , m_settings(settings)
+    , m_colours(*GridColours::of(view))
 {
 }
 
-QColor DiaryGridDelegate::rowBackground(const TextGrid& diary, int row, const QPalette& palette)
+QColor DiaryGridDelegate::rowBackground(
+    const TextGrid& diary, int row, const QPalette& palette, const GridColours& colours)
 {
     if (row == diary.lastRow() && diary.cell(row, DiaryColumn::Time).isEmpty())
-        return Qt::yellow;
+        return colours.totalRow();
     return diary.cell(row, DiaryColumn::Meal).toInt() % 2 == 0 ? palette.color(QPalette::Window) : QColor();
 }
 
-QColor DiaryGridDelegate::levelColour(int column, const QString& cell)
+GridColours::Level DiaryGridDelegate::levelOf(int column, const QString& cell)
 {
+    using Level = GridColours::Level;
     if (column != DiaryColumn::GI && column != DiaryColumn::GL)
-        return {};
+        return Level::None;
     if (cell.trimmed().isEmpty())
-        return {};
+        return Level::None;
     const DecimalResult level = ParseDecimal(cell);
     if (!level.ok)
-        return {};
+        return Level::None;
     const double low = column == DiaryColumn::GI ? 30 : 10;
     const double high = column == DiaryColumn::GI ? 60 : 20;
     if (level.value < low)
-        return Qt::green;
-    return level.value < high ? QColor(Qt::yellow) : LightRed;
+        return Level::Low;
+    return level.value < high ? Level::Medium : Level::High;
 }
 
 QString DiaryGridDelegate::shownText(int row, int column) const
@@ -62,14 +61,14 @@ void DiaryGridDelegate::paint(
     const bool dayTotal = totalRow && row == m_diary.lastRow();
     const bool selected = option.state & QStyle::State_Selected;
 
-    QColor background = rowBackground(m_diary, row, option.palette);
+    QColor background = rowBackground(m_diary, row, option.palette, m_colours);
     QColor text;
     if (dayTotal)
-        text = Qt::black;
-    const QColor level = levelColour(column, m_diary.cell(row, column));
+        text = m_colours.markedText();
+    const QColor level = m_colours.level(levelOf(column, m_diary.cell(row, column)));
     if (level.isValid()) {
         background = level;
-        text = Qt::black;
+        text = m_colours.markedText();
     }
 
     QStyleOptionViewItem cell = option;

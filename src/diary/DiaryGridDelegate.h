@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/GridColours.h"
+
 #include <QStyledItemDelegate>
 
 class TextGrid;
@@ -12,13 +14,15 @@ class DiaryGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QObject* parent);
+    // The colours come from the view's GridColours.
+    DiaryGridDelegate(const TextGrid& diary, const ProfileSettings& settings, QAbstractItemView* view);
 
-    // The background of a grid row: the window's colour for even meals, yellow
-    // for the day total row; invalid where the grid's own colour stays.
-    static QColor rowBackground(const TextGrid& diary, int row, const QPalette& palette);
-    // The colour a GI or GL cell gets; invalid when it keeps the row's colours.
-    static QColor levelColour(int column, const QString& cell);
+    // The background of a grid row: the window's colour for even meals, the
+    // total row's colour for the day total row; invalid where the grid's own colour stays.
+    static QColor rowBackground(
+        const TextGrid& diary, int row, const QPalette& palette, const GridColours& colours);
+    // The grade of a GI or GL cell; Level::None when it keeps the row's colours.
+    static GridColours::Level levelOf(int column, const QString& cell);
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -28,4 +32,5 @@ private:
 
     const TextGrid& m_diary;
     const ProfileSettings& m_settings;
+    const GridColours& m_colours;
 };

@@ -9,6 +9,8 @@
 #include "diary/WaterDialog.h"
 #include "document/Session.h"
 #include "printing/GridPrinting.h"
+#include "widgets/GridColours.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayPicker.h"
 #include "widgets/DeleteIconColumn.h"
@@ -67,6 +69,24 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
             m_weight->setText(m_session.profile().settings.weight);
     });
     applySettings();
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void DiaryTab::retranslate()
+{
+    m_session.day().DiaryGrid.setHeaders({ tr("Время"), tr("Название"), tr("Грамм"), tr("Белки"), tr("Жиры"),
+        tr("Углеводы"), tr("Ккал"), tr("ГИ"), tr("ХЕ"), tr("ГН"), QString(), tr("Комментарий") });
+    m_weightCaption->setText(tr("Сегодня мой вес:"));
+    m_weight->setToolTip(tr("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
+    m_helpLinks->setText(QStringLiteral("<a href=\"3.html\">%1</a> &nbsp; <a href=\"9.html\">%2</a>")
+                             .arg(tr("Меры веса продуктов"), tr("Гликемический индекс")));
+    m_waterButton->setText(tr("H20"));
+    m_waterButton->setToolTip(tr("Потребность организма в чистой воде (60% от общего количества жидкости)"));
+    m_copy->setText(tr("Копировать"));
+    m_paste->setText(tr("Вставить"));
+    m_cut->setText(tr("Вырезать"));
+    m_delete->setText(tr("Удалить"));
+    // The gauge hints, the water hint and the total rows.
     showNorms();
 }
 
@@ -84,23 +104,20 @@ QWidget* DiaryTab::buildTopLine()
     connect(m_dayPicker, &DayPicker::stepped, m_entryLine, &EntryLine::hideLookup);
     row->addWidget(m_dayPicker);
 
-    auto* weightCaption = new QLabel(tr("Сегодня мой вес:"), line);
-    weightCaption->setStyleSheet(QStringLiteral("color: red; text-decoration: underline;"));
+    m_weightCaption = new QLabel(line);
+    m_weightCaption->setObjectName(QStringLiteral("todayWeightCaption"));
     m_weight = NewNumberField(QStringLiteral("todayWeight"), line, Ranges::BodyWeight);
-    m_weight->setToolTip(tr("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
     connect(m_weight, &QLineEdit::textEdited, this, &DiaryTab::weightEdited);
     connect(m_weight, &QLineEdit::editingFinished, &m_session.day(), &OpenDay::save);
     row->addSpacing(16);
-    row->addWidget(weightCaption);
+    row->addWidget(m_weightCaption);
     row->addWidget(m_weight);
     row->addStretch(1);
 
-    auto* links = new QLabel(tr("<a href=\"3.html\">Меры веса продуктов</a> &nbsp; "
-                                "<a href=\"9.html\">Гликемический индекс</a>"),
-        line);
-    links->setObjectName(QStringLiteral("helpLinks"));
-    connect(links, &QLabel::linkActivated, this, &DiaryTab::helpPageRequested);
-    row->addWidget(links);
+    m_helpLinks = new QLabel(line);
+    m_helpLinks->setObjectName(QStringLiteral("helpLinks"));
+    connect(m_helpLinks, &QLabel::linkActivated, this, &DiaryTab::helpPageRequested);
+    row->addWidget(m_helpLinks);
     return line;
 }
 
@@ -111,17 +128,15 @@ QWidget* DiaryTab::buildGridArea()
     row->setContentsMargins(0, 0, 0, 0);
 
     auto* water = new QVBoxLayout;
-    auto* waterButton = new QPushButton(QStringLiteral("H20"), area);
-    waterButton->setObjectName(QStringLiteral("waterButton"));
-    waterButton->setMaximumWidth(44);
-    waterButton->setToolTip(
-        QStringLiteral("Потребность организма в чистой воде (60% от общего количества жидкости)"));
-    connect(waterButton, &QPushButton::clicked, this, &DiaryTab::drinkWater);
+    m_waterButton = new QPushButton(area);
+    m_waterButton->setObjectName(QStringLiteral("waterButton"));
+    m_waterButton->setMaximumWidth(44);
+    connect(m_waterButton, &QPushButton::clicked, this, &DiaryTab::drinkWater);
     m_waterGauge = new GaugeBar(area, Qt::Vertical);
     m_waterGauge->setObjectName(QStringLiteral("waterGauge"));
-    m_waterGauge->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: rgb(23, 176, 208); }"));
+    m_waterGauge->setProperty("water", true);
     connect(m_waterGauge, &GaugeBar::clicked, this, &DiaryTab::drinkWater);
-    water->addWidget(waterButton);
+    water->addWidget(m_waterButton);
     water->addWidget(m_waterGauge, 1, Qt::AlignHCenter);
     row->addLayout(water);
 
@@ -143,7 +158,8 @@ QWidget* DiaryTab::buildGridArea()
         = new DeleteIconColumn(m_grid, m_session.day().DiaryGrid, DiaryColumn::Meal, DiaryColumn::Time);
     connect(icons, &DeleteIconColumn::deleteClicked, this, &DiaryTab::deleteWithIcon);
     icons->setRowBackground([this](int row) {
-        return DiaryGridDelegate::rowBackground(m_session.day().DiaryGrid, row, m_grid->palette());
+        return DiaryGridDelegate::rowBackground(
+            m_session.day().DiaryGrid, row, m_grid->palette(), *GridColours::of(m_grid));
     });
     m_grid->viewport()->installEventFilter(this);
     row->addWidget(m_grid, 1);
@@ -154,23 +170,18 @@ QWidget* DiaryTab::buildGridArea()
 void DiaryTab::buildContextMenu()
 {
     m_menu = new QMenu(this);
-    const auto action
-        = [&](const QString& text, const QString& name, const QKeySequence& keys, void (DiaryTab::*slot)()) {
-              QAction* item = m_menu->addAction(text, this, slot);
+    const auto action = [&](const QString& name, const QKeySequence& keys, void (DiaryTab::*slot)()) {
+              QAction* item = m_menu->addAction(QString(), this, slot);
               item->setObjectName(name);
               item->setShortcut(keys);
               item->setShortcutContext(Qt::WidgetShortcut);
               m_grid->addAction(item);
               return item;
           };
-    m_copy = action(
-        QStringLiteral("Копировать"), QStringLiteral("copyEntry"), QKeySequence::Copy, &DiaryTab::copyEntry);
-    m_paste = action(
-        QStringLiteral("Вставить"), QStringLiteral("pasteEntry"), QKeySequence::Paste, &DiaryTab::pasteEntry);
-    m_cut = action(
-        QStringLiteral("Вырезать"), QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);
-    m_delete = action(QStringLiteral("Удалить"), QStringLiteral("deleteEntry"), QKeySequence::Delete,
-        &DiaryTab::deleteEntry);
+    m_copy = action(QStringLiteral("copyEntry"), QKeySequence::Copy, &DiaryTab::copyEntry);
+    m_paste = action(QStringLiteral("pasteEntry"), QKeySequence::Paste, &DiaryTab::pasteEntry);
+    m_cut = action(QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);
+    m_delete = action(QStringLiteral("deleteEntry"), QKeySequence::Delete, &DiaryTab::deleteEntry);
     setEntryActionsEnabled(false);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
@@ -247,7 +258,7 @@ void DiaryTab::gridPressed(const QModelIndex& index, Qt::MouseButton button, con
 void DiaryTab::deleteWithIcon(int row)
 {
     const QString name = m_session.day().DiaryGrid.cell(row, DiaryColumn::Name);
-    if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить \"") + name + QStringLiteral("\"?")))
+    if (!m_session.prompts().askOkCancel(tr("Удалить \"%1\"?").arg(name)))
         return;
     GridDeleteRow(row, m_session.day().DiaryGrid);
     recompute();
@@ -290,7 +301,7 @@ void DiaryTab::deleteEntry()
     if (row < 1 || m_session.day().DiaryGrid.cell(row, DiaryColumn::Time).isEmpty())
         return;
     const QString name = m_session.day().DiaryGrid.cell(row, DiaryColumn::Name);
-    if (!m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
+    if (!m_session.prompts().askOkCancel(tr("Удалить - %1?").arg(name)))
         return;
     GridDeleteRow(row, m_session.day().DiaryGrid);
     recompute();

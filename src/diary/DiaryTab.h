@@ -8,8 +8,10 @@ class DayPicker;
 class DiaryGauges;
 class EntryLine;
 class GaugeBar;
+class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTableView;
 class Session;
 
@@ -43,6 +45,7 @@ private:
     QWidget* buildTopLine();
     QWidget* buildGridArea();
     void buildContextMenu();
+    void retranslate();
 
     void gridPressed(const QModelIndex& index, Qt::MouseButton button, const QPoint& globalPos);
     void deleteWithIcon(int row);
@@ -73,5 +76,8 @@ private:
     QAction* m_delete;
     GaugeBar* m_waterGauge;
     QLineEdit* m_weight;
+    QLabel* m_weightCaption;
+    QLabel* m_helpLinks;
+    QPushButton* m_waterButton;
     DayPicker* m_dayPicker;
 };

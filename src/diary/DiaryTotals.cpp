@@ -5,6 +5,8 @@
 #include "core/Numbers.h"
 #include "core/TextGrid.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 double number(const QString& cell)
@@ -96,11 +98,17 @@ void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
     }
 }
 
+// The texts of the total rows and gauges are the interface's, in its language.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("DiaryTotals", text);
+}
+
 GaugeReading nutrientGauge(double value, double norm)
 {
     GaugeReading gauge;
     gauge.value = RoundHalfEven(value);
-    gauge.label = whole(value) + QStringLiteral(" г");
+    gauge.label = translated("%1 г").arg(whole(value));
     if (value > norm && norm > 0) {
         gauge.excess = u'(' + whole(norm) + QStringLiteral(") + ") + whole(value - norm);
         gauge.suffix = QStringLiteral("% +") + whole(value / norm * 100 - 100) + u'%';
@@ -113,7 +121,7 @@ GaugeReading nutrientGauge(double value, double norm)
 DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
 {
     DiaryTotals totals;
-    totals.kcalGauge.label = QStringLiteral("0 ккал");
+    totals.kcalGauge.label = translated("%1 ккал").arg(0);
     const IntegerResult gap = ParseInteger(input.mealGap);
     totals.mealGap = gap.ok ? input.mealGap : QStringLiteral("60");
 
@@ -138,8 +146,7 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
             || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
         if (input.showSubtotals && lastOfMeal) {
             const QString number = entry.at(DiaryColumn::Meal);
-            QStringList total
-                = totalRow(QStringLiteral("Итого за ") + number + QStringLiteral("-й прием пищи:"), meal);
+            QStringList total = totalRow(translated("Итого за %1-й прием пищи:").arg(number), meal);
             total[DiaryColumn::Meal] = number;
             rows.append(total);
         }
@@ -163,20 +170,20 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
         totals.shareFats = RoundHalfEvenToInt(eaten.fats * f.fat * 100 / energy);
     }
     if (!input.breadUnitsOff)
-        totals.breadUnitLabel = QStringLiteral("XE: ") + FormatNum(2, day.breadUnits);
+        totals.breadUnitLabel = translated("XE: %1").arg(FormatNum(2, day.breadUnits));
 
     const double kcal = input.subtractBurned ? eaten.kcal - input.burnedKcal : eaten.kcal;
     const double limit = double(RoundHalfEven(input.norms.kcal));
     GaugeReading& gauge = totals.kcalGauge;
     gauge.value = RoundHalfEven(kcal);
-    gauge.label = whole(kcal) + QStringLiteral(" ккал");
+    gauge.label = translated("%1 ккал").arg(whole(kcal));
     if (kcal > limit && limit > 0) {
         gauge.excess
             = u'(' + whole(limit) + QStringLiteral(") + ") + FormatNum(2, double(gauge.value) - limit);
         gauge.suffix = QStringLiteral("% +") + whole(kcal / limit * 100 - 100) + u'%';
     }
 
-    rows.append(totalRow(QStringLiteral("Баланс %1/%2/%3  |  Итого за день: ")
+    rows.append(totalRow(translated("Баланс %1/%2/%3  |  Итого за день: ")
                              .arg(totals.shareProteins)
                              .arg(totals.shareFats)
                              .arg(totals.shareCarbs),

@@ -6,6 +6,8 @@
 #include "diary/ProductLookup.h"
 #include "diary/ProductLookupModel.h"
 #include "document/Session.h"
+#include "widgets/GridColours.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
@@ -32,9 +34,11 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     int column = 0;
-    const auto add = [&](QWidget* field, const QString& text = QString(), int stretch = 0) {
-        if (!text.isEmpty())
-            grid->addWidget(new QLabel(text, this), 0, column);
+    const auto add = [&](QWidget* field, bool captioned = false, int stretch = 0) {
+        if (captioned) {
+            m_captions.append(new QLabel(this));
+            grid->addWidget(m_captions.last(), 0, column);
+        }
         grid->addWidget(field, 1, column);
         grid->setColumnStretch(column, stretch);
         ++column;
@@ -42,43 +46,37 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
 
     m_time = new TimeField(this);
     m_time->setObjectName(QStringLiteral("entryTime"));
-    m_time->setToolTip(tr("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
-                          "добавляет текущим временем)"));
     for (QObject* part : m_time->children())
         part->installEventFilter(this);
-    add(m_time, tr("Время"));
+    add(m_time, true);
 
     m_results = new ProductLookupModel(this);
     m_productField = new LookupField(LookupField::Style::ResultPanel, m_results, panelHost, this);
     m_productField->setObjectName(QStringLiteral("productField"));
-    m_productField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
-                                  "приготовления, некоторые продукты указаны в сыром виде)"));
     m_productField->panel()->setObjectName(QStringLiteral("lookupPanel"));
     m_productField->panel()->list()->setObjectName(QStringLiteral("lookupList"));
-    m_productField->panel()->setTabText(0, tr("Поиск по базе"));
+    m_results->setColours(GridColours::of(m_productField->panel()->list()));
     for (int column = 1; column < m_results->columnCount(); ++column)
         m_productField->panel()->list()->setColumnWidth(column, 56);
     connect(m_productField, &QLineEdit::textChanged, this, &EntryLine::search);
     connect(m_productField, &LookupField::resultsWanted, this, [this] { search(m_productField->text()); });
-    add(m_productField, tr("Продукт"), 1);
+    add(m_productField, true, 1);
 
-    auto* clear = new QToolButton(this);
-    clear->setObjectName(QStringLiteral("clearProduct"));
-    clear->setText(QStringLiteral("×"));
-    clear->setToolTip(tr("Очистить (Ctrl+Q)"));
-    connect(clear, &QToolButton::clicked, this, &EntryLine::clearProduct);
-    add(clear);
+    m_clear = new QToolButton(this);
+    m_clear->setObjectName(QStringLiteral("clearProduct"));
+    m_clear->setText(QStringLiteral("×"));
+    connect(m_clear, &QToolButton::clicked, this, &EntryLine::clearProduct);
+    add(m_clear);
 
     m_grams = NewNumberBox(
         QStringLiteral("gramsField"), this, Ranges::Grams, QuantityPopup::gramItems(), QStringLiteral("100"));
     m_grams->setEnabled(false);
-    m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
     m_grams->installEventFilter(this);
     connect(m_grams, &QComboBox::editTextChanged, this, &EntryLine::gramsChanged);
     connect(m_productField, &LookupField::taken, m_grams, qOverload<>(&QWidget::setFocus));
-    add(m_grams, tr("Кол-во"));
+    add(m_grams, true);
 
-    m_eat = new QPushButton(tr("Съесть"), this);
+    m_eat = new QPushButton(this);
     m_eat->setObjectName(QStringLiteral("eatButton"));
     m_eat->setEnabled(false);
     connect(m_eat, &QPushButton::clicked, this, &EntryLine::eat);
@@ -91,7 +89,7 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     m_portions->countBox()->installEventFilter(this);
     connect(m_portions, &PortionPicker::gramsChosen, this,
         [this](const QString& grams) { m_grams->setEditText(grams); });
-    add(m_portions, tr("Порция"));
+    add(m_portions, true);
 
     m_proteins = NewNumberField(QStringLiteral("proteinsField"), this, Ranges::Grams);
     m_fats = NewNumberField(QStringLiteral("fatsField"), this, Ranges::Grams);
@@ -99,15 +97,31 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     m_kcal = NewNumberField(QStringLiteral("kcalField"), this, Ranges::Kcal);
     m_kcal->setReadOnly(true);
     m_breadUnits = NewNumberField(QStringLiteral("breadUnitsField"), this, Ranges::Grams);
-    add(m_proteins, tr("Б"));
-    add(m_fats, tr("Ж"));
-    add(m_carbs, tr("У"));
-    add(m_kcal, tr("ККал"));
-    m_breadUnitsCaption = new QLabel(tr("ХЕ"), this);
+    add(m_proteins, true);
+    add(m_fats, true);
+    add(m_carbs, true);
+    add(m_kcal, true);
+    m_breadUnitsCaption = new QLabel(this);
     grid->addWidget(m_breadUnitsCaption, 0, column);
     grid->addWidget(m_breadUnits, 1, column);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
         field->setText(QStringLiteral("0"));
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void EntryLine::retranslate()
+{
+    SetTexts(m_captions,
+        { tr("Время"), tr("Продукт"), tr("Кол-во"), tr("Порция"), tr("Б"), tr("Ж"), tr("У"), tr("ККал") });
+    m_breadUnitsCaption->setText(tr("ХЕ"));
+    m_time->setToolTip(tr("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
+                          "добавляет текущим временем)"));
+    m_productField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
+                                  "приготовления, некоторые продукты указаны в сыром виде)"));
+    m_productField->panel()->setTabText(0, tr("Поиск по базе"));
+    m_clear->setToolTip(tr("Очистить (Ctrl+Q)"));
+    m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
+    m_eat->setText(tr("Съесть"));
 }
 
 void EntryLine::search(const QString& text)

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class Session;
 class TimeField;
 
@@ -47,6 +48,7 @@ private:
     void eat();
     void reset();
     void toggleEntryTime();
+    void retranslate();
 
     Session& m_session;
     CurrentProduct m_product;
@@ -63,4 +65,6 @@ private:
     QLineEdit* m_kcal;
     QLineEdit* m_breadUnits;
     QLabel* m_breadUnitsCaption;
+    QVector<QLabel*> m_captions;
+    QToolButton* m_clear;
 };

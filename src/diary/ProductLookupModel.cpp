@@ -1,6 +1,6 @@
 #include "diary/ProductLookupModel.h"
 
-#include <QColor>
+#include "widgets/GridColours.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ QVariant ProductLookupModel::data(const QModelIndex& index, int role) const
     const LookupRow& row = m_rows.at(index.row());
     if (role == Qt::DisplayRole)
         return row.cells.value(index.column());
-    if (role == Qt::ForegroundRole && row.marker != LookupRow::Plain)
-        return QColor(row.marker == LookupRow::User ? Qt::red : Qt::blue);
+    if (role == Qt::ForegroundRole && row.marker != LookupRow::Plain && m_colours)
+        return row.marker == LookupRow::User ? m_colours->userItem() : m_colours->eatenItem();
     return {};
 }
 

@@ -4,8 +4,10 @@
 
 #include <QAbstractTableModel>
 
-// The rows the product lookup found, with the user's products in red and the
-// products eaten lately in blue.
+class GridColours;
+
+// The rows the product lookup found, with the user's products and the products
+// eaten lately in colours of their own.
 class ProductLookupModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(const QVector<LookupRow>& rows);
+    // The colours of the view that shows the rows.
+    void setColours(const GridColours* colours) { m_colours = colours; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -21,4 +25,5 @@ public:
 
 private:
     QVector<LookupRow> m_rows;
+    const GridColours* m_colours = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "widgets/GaugeBar.h"
 #include "widgets/NumberField.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -13,78 +14,86 @@
 
 QString WaterHint(int waterToday, int maximum)
 {
-    return QStringLiteral("Вода: %1 мл.\nЛимит: %2").arg(waterToday).arg(maximum);
+    return WaterDialog::tr("Вода: %1 мл.\nЛимит: %2").arg(waterToday).arg(maximum);
 }
 
 WaterDialog::WaterDialog(int& waterToday, int maximum, Prompts& prompts, QWidget* parent)
     : QDialog(parent)
     , m_water(waterToday)
     , m_prompts(prompts)
+    , m_maximum(maximum)
 {
     setObjectName(QStringLiteral("waterDialog"));
-    setWindowTitle(QStringLiteral("Выпить воды"));
     auto* layout = new QGridLayout(this);
 
-    auto* advice = new QLabel(
-        QStringLiteral("Не забывайте пить достаточно чистой воды, за 15 минут до еды и не раньше "
-                       "1-2 часов после. Только насыщенные водой клетки могут растворять жиры. "
-                       "1,5-2 литра в день."),
-        this);
-    advice->setWordWrap(true);
-    layout->addWidget(advice, 0, 0, 1, 2);
+    m_advice = new QLabel(this);
+    m_advice->setWordWrap(true);
+    layout->addWidget(m_advice, 0, 0, 1, 2);
 
     int row = 1;
-    const auto addButton = [&](const QString& text, const QString& name, int millilitres) {
-        auto* button = new QPushButton(text, this);
+    const auto addButton = [&](const QString& name, int millilitres) {
+        auto* button = new QPushButton(this);
         button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, [this, millilitres] { drink(millilitres); });
         layout->addWidget(button, row++, 0, 1, 2);
+        return button;
     };
-    addButton(QStringLiteral("Выпить стакан (200 мл)"), QStringLiteral("glassButton"), 200);
-    addButton(QStringLiteral("Выпить полстакана (100 мл)"), QStringLiteral("halfGlassButton"), 100);
-    addButton(QStringLiteral("Выпить четверть стакана (50 мл)"), QStringLiteral("quarterGlassButton"), 50);
+    m_glass = addButton(QStringLiteral("glassButton"), 200);
+    m_halfGlass = addButton(QStringLiteral("halfGlassButton"), 100);
+    m_quarterGlass = addButton(QStringLiteral("quarterGlassButton"), 50);
 
-    auto* free = new QPushButton(QStringLiteral("Произвольное количество"), this);
-    free->setObjectName(QStringLiteral("freeAmountButton"));
-    connect(free, &QPushButton::clicked, this, &WaterDialog::drinkFreeAmount);
+    m_free = new QPushButton(this);
+    m_free->setObjectName(QStringLiteral("freeAmountButton"));
+    connect(m_free, &QPushButton::clicked, this, &WaterDialog::drinkFreeAmount);
     // Enter in the amount field presses this button and no other, also after a refused amount.
-    free->setDefault(true);
+    m_free->setDefault(true);
     m_amount = NewNumberField(QStringLiteral("freeAmount"), this, Ranges::WaterChange,
         KeyFilterKind::SignedWhole, QStringLiteral("0"));
     m_amount->setMaximumWidth(QWIDGETSIZE_MAX);
-    m_amount->setToolTip(QStringLiteral("Чтобы уменьшить введите отрицательное значение"));
-    layout->addWidget(free, row, 0);
+    layout->addWidget(m_free, row, 0);
     layout->addWidget(m_amount, row++, 1);
 
-    auto* reset = new QPushButton(QStringLiteral("Обнулить"), this);
-    reset->setObjectName(QStringLiteral("resetWaterButton"));
-    QFont bold = reset->font();
-    bold.setBold(true);
-    reset->setFont(bold);
-    connect(reset, &QPushButton::clicked, this, [this] { drink(-m_water); });
-    layout->addWidget(reset, row++, 0, 1, 2);
+    m_reset = new QPushButton(this);
+    m_reset->setObjectName(QStringLiteral("resetWaterButton"));
+    connect(m_reset, &QPushButton::clicked, this, [this] { drink(-m_water); });
+    layout->addWidget(m_reset, row++, 0, 1, 2);
 
-    auto* note = new QLabel(
-        QStringLiteral("Расчет нормы воды учитывает воду, которая идет из продуктов и напитков (40% "
-                       "жидкостей), в статистике отображается только вода, которую Вы добавляете "
-                       "посредством счетчика воды. "),
-        this);
-    note->setWordWrap(true);
-    layout->addWidget(note, row++, 0, 1, 2);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note, row++, 0, 1, 2);
 
-    auto* status = new QLabel(WaterHint(m_water, maximum), this);
-    status->setObjectName(QStringLiteral("waterStatus"));
-    status->setFont(bold);
-    status->setFrameShape(QFrame::StyledPanel);
-    status->installEventFilter(this);
-    layout->addWidget(status, row++, 0, 1, 2);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("waterStatus"));
+    m_status->setFrameShape(QFrame::StyledPanel);
+    m_status->installEventFilter(this);
+    layout->addWidget(m_status, row++, 0, 1, 2);
 
-    auto* gauge = new GaugeBar(this, Qt::Vertical);
-    gauge->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: rgb(23, 176, 208); }"));
-    gauge->setLimit(maximum, WaterHint(m_water, maximum));
-    gauge->showValue(m_water);
-    layout->addWidget(gauge, 0, 2, row, 1);
+    m_gauge = new GaugeBar(this, Qt::Vertical);
+    m_gauge->setObjectName(QStringLiteral("waterDialogGauge"));
+    m_gauge->setProperty("water", true);
+    m_gauge->showValue(m_water);
+    layout->addWidget(m_gauge, 0, 2, row, 1);
     setMinimumWidth(420);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void WaterDialog::retranslate()
+{
+    setWindowTitle(tr("Выпить воды"));
+    m_advice->setText(tr("Не забывайте пить достаточно чистой воды, за 15 минут до еды и не раньше "
+                         "1-2 часов после. Только насыщенные водой клетки могут растворять жиры. "
+                         "1,5-2 литра в день."));
+    m_glass->setText(tr("Выпить стакан (200 мл)"));
+    m_halfGlass->setText(tr("Выпить полстакана (100 мл)"));
+    m_quarterGlass->setText(tr("Выпить четверть стакана (50 мл)"));
+    m_free->setText(tr("Произвольное количество"));
+    m_amount->setToolTip(tr("Чтобы уменьшить введите отрицательное значение"));
+    m_reset->setText(tr("Обнулить"));
+    m_note->setText(tr("Расчет нормы воды учитывает воду, которая идет из продуктов и напитков (40% "
+                       "жидкостей), в статистике отображается только вода, которую Вы добавляете "
+                       "посредством счетчика воды. "));
+    m_status->setText(WaterHint(m_water, m_maximum));
+    m_gauge->setLimit(m_maximum, WaterHint(m_water, m_maximum));
 }
 
 void WaterDialog::drink(int millilitres)

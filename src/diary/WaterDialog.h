@@ -3,7 +3,9 @@
 #include <QDialog>
 
 class GaugeBar;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class Prompts;
 
 // The hint of the water gauges: what was drunk today against the limit.
@@ -23,8 +25,19 @@ protected:
 private:
     void drink(int millilitres);
     void drinkFreeAmount();
+    void retranslate();
 
     int& m_water;
     Prompts& m_prompts;
+    int m_maximum;
+    QLabel* m_advice;
+    QPushButton* m_glass;
+    QPushButton* m_halfGlass;
+    QPushButton* m_quarterGlass;
+    QPushButton* m_free;
     QLineEdit* m_amount;
+    QPushButton* m_reset;
+    QLabel* m_note;
+    QLabel* m_status;
+    GaugeBar* m_gauge;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +10,12 @@
 namespace NormsCalculator {
 
 namespace {
+
+// The advice texts are the interface's, in its language.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("NormsCalculator", text);
+}
 
 // A number field that must be read; the run stops with the parser's message when it does not parse.
 struct Stop
@@ -43,15 +50,15 @@ QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, 
     QString text;
     double recommended = 0;
     if (p.goal == 1) {
-        text = QStringLiteral("Рекомендуется установить дневной лимит в ") + FormatNum(1, dailyNeed)
-            + QStringLiteral(" ккал");
+        text = translated("Рекомендуется установить дневной лимит в ") + FormatNum(1, dailyNeed)
+            + translated(" ккал");
         recommended = dailyNeed;
     } else if (p.goal == 2) {
-        text = QStringLiteral("Рекомендуется установить дневной лимит не менее ") + FormatNum(1, upper)
-            + QStringLiteral(" ккал");
+        text = translated("Рекомендуется установить дневной лимит не менее ") + FormatNum(1, upper)
+            + translated(" ккал");
         recommended = upper;
     } else {
-        text = QStringLiteral("Ограничьте Вашу диету ") + rounded(lower) + QStringLiteral(" ккал в день.");
+        text = translated("Ограничьте Вашу диету ") + rounded(lower) + translated(" ккал в день.");
         recommended = lower;
     }
     if (derived.calorieLimitInUse == 0)
@@ -59,14 +66,13 @@ QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, 
 
     if (p.activity < 3) {
         text += u'\n'
-            + (p.sex == 1 ? QStringLiteral("Будьте более активной и делайте физические упражнения.")
-                          : QStringLiteral("Будьте более активным и делайте физические упражнения."));
+            + (p.sex == 1 ? translated("Будьте более активной и делайте физические упражнения.")
+                          : translated("Будьте более активным и делайте физические упражнения."));
     }
-    text += u'\n' + QStringLiteral("Делайте упражнения хотя бы 30 мин в день.");
-    text += u'\n' + QStringLiteral("Потребляйте минимум ") + rounded(weight * 0.8)
-        + QStringLiteral(" г белков в день.");
-    text += u'\n' + QStringLiteral("Жиров ") + rounded(std::max(weight * 0.5, 30.0))
-        + QStringLiteral(" г в день.");
+    text += u'\n' + translated("Делайте упражнения хотя бы 30 мин в день.");
+    text += u'\n' + translated("Потребляйте минимум ") + rounded(weight * 0.8)
+        + translated(" г белков в день.");
+    text += u'\n' + translated("Жиров ") + rounded(std::max(weight * 0.5, 30.0)) + translated(" г в день.");
     return text;
 }
 
@@ -81,7 +87,7 @@ QString bodyFatText(const ProfileSettings& p)
     const std::optional<double> fat = bodyFat(p.sex, waist, neck, hips, height);
     if (!fat)
         return QString();
-    return QStringLiteral("Приблизительно жира в организме: ") + FormatNum(1, *fat) + QStringLiteral("%\n")
+    return translated("Приблизительно жира в организме: ") + FormatNum(1, *fat) + QStringLiteral("%\n")
         + bodyFatBand(p.sex, *fat);
 }
 
@@ -94,7 +100,7 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
     out.goalStatus = goal.text;
 
     if (p.height.isEmpty() || p.weight.isEmpty() || p.sex < 0 || p.age.isEmpty()) {
-        out.adviceText = QStringLiteral("Заполните основные поля! (пол, возраст, рост, вес, активность)");
+        out.adviceText = translated("Заполните основные поля! (пол, возраст, рост, вес, активность)");
         out.bmiText = QString();
         out.needText = QString();
         out.waterText = QString();
@@ -105,11 +111,11 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
 
     const double age = number(p.age);
     if (age > 150)
-        throw Stop { QStringLiteral("Введите правильный возраст."), NormsOutcome::Focus::Age };
+        throw Stop { translated("Введите правильный возраст."), NormsOutcome::Focus::Age };
     const double height = number(p.height);
     // A height of 0 has no body mass index; it is as wrong as one over 300 cm.
     if (height > 300 || height <= 0)
-        throw Stop { QStringLiteral("Введите правильный рост."), NormsOutcome::Focus::Height };
+        throw Stop { translated("Введите правильный рост."), NormsOutcome::Focus::Height };
 
     const double bmi = weight / std::pow(height / 100, 2);
     // A body too small or too old for the formula needs nothing rather than less than nothing.
@@ -117,8 +123,8 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
     const double daily = basal * activityFactor(p.activity);
     out.basalNeed = basal;
     out.dailyNeed = daily;
-    out.bmiText = age >= 18 ? QStringLiteral("ИМТ: ") + FormatNum(1, bmi) + bmiBand(p.sex, bmi) : QString();
-    out.needText = QStringLiteral("Суточная норма калорий: ") + FormatNum(1, daily) + QStringLiteral(" ккал");
+    out.bmiText = age >= 18 ? translated("ИМТ: ") + FormatNum(1, bmi) + bmiBand(p.sex, bmi) : QString();
+    out.needText = translated("Суточная норма калорий: ") + FormatNum(1, daily) + translated(" ккал");
     out.adviceText = advice(p, derived, weight, daily, out);
 
     const double water = weight * 35 * 60 / 100;
@@ -143,7 +149,7 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
         }
     }
 
-    out.waterText = QStringLiteral("Суточная норма чистой воды: ") + rounded(water) + QStringLiteral(" мл");
+    out.waterText = translated("Суточная норма чистой воды: ") + rounded(water) + translated(" мл");
     out.bodyFatText = bodyFatText(p);
 }
 
@@ -173,8 +179,7 @@ GoalStatus goalStatus(const QString& weight, const QString& goalWeight)
         status.error = w.ok ? g.error : w.error;
         return status;
     }
-    status.text
-        = QStringLiteral("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + QStringLiteral(" кг | ");
+    status.text = translated("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + translated(" кг | ");
     return status;
 }
 
@@ -206,7 +211,7 @@ QString bmiBand(int sex, double bmi)
                 return QString::fromUtf16(band.text);
         }
         // Only above 40 is morbid; a value between the last band and 40 has no band.
-        return bmi > 40 ? QStringLiteral(" (ожирение 3 степени, морбидное)") : QString();
+        return bmi > 40 ? translated(" (ожирение 3 степени, морбидное)") : QString();
     };
     return sex == 1 ? find(women) : find(men);
 }
@@ -233,26 +238,26 @@ QString bodyFatBand(int sex, double percent)
 {
     if (sex == 1) {
         if (percent > 31)
-            return QStringLiteral("> 31% большой процент жира");
+            return translated("> 31% большой процент жира");
         if (percent > 25)
-            return QStringLiteral("25-31% средний процент жира");
+            return translated("25-31% средний процент жира");
         if (percent > 23)
-            return QStringLiteral("23-25% хорошо");
+            return translated("23-25% хорошо");
         if (percent > 15)
-            return QStringLiteral("15-23% очень хорошо");
+            return translated("15-23% очень хорошо");
         if (percent > 10)
-            return QStringLiteral("10-13% только необходимый жир");
-        return QStringLiteral("< 10% недостаток жира");
+            return translated("10-13% только необходимый жир");
+        return translated("< 10% недостаток жира");
     }
     if (percent > 25)
-        return QStringLiteral("> 25% большой процент жира");
+        return translated("> 25% большой процент жира");
     if (percent > 19)
-        return QStringLiteral("19-25% удовлетворительно");
+        return translated("19-25% удовлетворительно");
     if (percent > 16)
-        return QStringLiteral("16-19% хорошо");
+        return translated("16-19% хорошо");
     if (percent > 10)
-        return QStringLiteral("10-16% очень хорошо");
-    return QStringLiteral("< 10% недостаток жира");
+        return translated("10-16% очень хорошо");
+    return translated("< 10% недостаток жира");
 }
 
 double activityFactor(int activity)

@@ -60,9 +60,19 @@ void NormsModel::compute()
     emit computationStopped(outcome.focus);
 }
 
-void NormsModel::applyOutcome(const NormsOutcome& outcome)
+void NormsModel::retranslate()
 {
-    ProfileSettings& s = m_profile.settings;
+    if (!m_day.isOpen())
+        return;
+    const ProfileSettings& s = m_profile.settings;
+    const NormsOutcome outcome = NormsCalculator::compute(
+        s, m_profile.derived, m_day.currentWeight(), EnergyFactors::forRounding(s.roundEnergy));
+    applyTexts(outcome);
+    emit changed();
+}
+
+void NormsModel::applyTexts(const NormsOutcome& outcome)
+{
     m_goalStatus = outcome.goalStatus;
     m_adviceText = outcome.adviceText;
     m_bodyFatText = outcome.bodyFatText;
@@ -72,6 +82,12 @@ void NormsModel::applyOutcome(const NormsOutcome& outcome)
         m_needText = *outcome.needText;
     if (outcome.waterText)
         m_waterText = *outcome.waterText;
+}
+
+void NormsModel::applyOutcome(const NormsOutcome& outcome)
+{
+    ProfileSettings& s = m_profile.settings;
+    applyTexts(outcome);
     if (outcome.basalNeed)
         m_norms.basalNeed = *outcome.basalNeed;
     if (outcome.dailyNeed)

@@ -37,6 +37,8 @@ public:
 
     // Recomputes everything from the settings; nothing happens without an open day.
     void compute();
+    // The texts again, in the interface language now installed; the norms stay as they are.
+    void retranslate();
     // A text field of the person's data (age, height, waist, neck, hips).
     void setPersonField(QString ProfileSettings::*field, const QString& text);
     void setSex(int sex);
@@ -68,6 +70,7 @@ signals:
 
 private:
     void applyOutcome(const NormsOutcome& outcome);
+    void applyTexts(const NormsOutcome& outcome);
     void applyCalorieLimit(const QString& text, bool splitByRatio);
     // The stored water limit into the norms; the parser's message when it is not a number.
     QString applyWaterLimit();

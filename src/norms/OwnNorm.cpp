@@ -2,11 +2,18 @@
 
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace OwnNorm {
 
 namespace {
+
+// The lines of the dialog are the interface's, in its language.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OwnNorm", text);
+}
 
 struct Preset
 {
@@ -70,7 +77,7 @@ GramLine gramLine(const QString& grams, double factor)
 {
     GramLine line;
     if (grams.isEmpty()) {
-        line.text = QStringLiteral("x ") + DecimalText(factor) + QStringLiteral(" = ");
+        line.text = translated("x %1 = ").arg(DecimalText(factor));
         return line;
     }
     const DecimalResult parsed = ParseDecimal(grams);
@@ -80,15 +87,14 @@ GramLine gramLine(const QString& grams, double factor)
         return line;
     }
     line.kcal = parsed.value * factor;
-    line.text = QStringLiteral("x ") + FormatNum(1, factor) + QStringLiteral(" = ") + FormatNum(1, line.kcal)
-        + QStringLiteral(" ккал");
+    line.text = translated("x %1 = %2 ккал").arg(FormatNum(1, factor), FormatNum(1, line.kcal));
     return line;
 }
 
 QString totalLine(double kcalSum, bool fromCarbs)
 {
-    return (fromCarbs ? QStringLiteral("Суммарно: ") : QStringLiteral("Сумарно: ")) + FormatNum(1, kcalSum)
-        + QStringLiteral(" ккал");
+    return (fromCarbs ? translated("Суммарно: %1 ккал") : translated("Сумарно: %1 ккал"))
+        .arg(FormatNum(1, kcalSum));
 }
 
 QStringList presetItems()

@@ -4,6 +4,7 @@
 #include "core/Profile.h"
 #include "core/Prompts.h"
 #include "norms/NormsModel.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QComboBox>
@@ -34,9 +35,9 @@ OwnNormDialog::OwnNormDialog(Profile& profile, NormsModel& norms, Prompts& promp
     , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ownNormDialog"));
-    setWindowTitle(QStringLiteral("Установить свою норму БЖУ"));
     setModal(true);
     buildLayout();
+    FollowLanguage(this, [this] { retranslate(); });
     showRatio();
     for (int n = 0; n < 3; ++n)
         gramsChanged(n);
@@ -57,11 +58,38 @@ void OwnNormDialog::showProfile()
         showGrams(s.ownProteins, s.ownFats, s.ownCarbs);
 }
 
+void OwnNormDialog::retranslate()
+{
+    setWindowTitle(tr("Установить свою норму БЖУ"));
+    SetTexts(m_captions,
+        { tr("Вы можете в любое время изменить суточную норму Белков, Жиров и Углеводов в зависимости от "
+             "Ваших целей."),
+            tr("Б"), tr("Ж"), tr("У"), tr("Белки"), tr("Жиры"), tr("Углеводы"),
+            tr("При указании количества БЖУ без соотношения итоговая сумма может не совпасть с выбранным "
+               "лимитом калорий, в таком случае, если Вы хотите следовать этой норме, Вам нужно поменять "
+               "лимит на вкладке \"Профиль\"."),
+            tr("Вы можете выбрать нужное соотношение:") });
+    if (!m_balanceShown)
+        m_balance->setText(tr("Баланс БЖУ:"));
+    m_setButton->setText(tr("Установить"));
+    m_resetButton->setText(tr("Отменить"));
+    // The kcal lines in the new language; a field that does not parse keeps its line until it is changed.
+    for (int n = 0; n < 3; ++n) {
+        const OwnNorm::GramLine line = OwnNorm::gramLine(m_grams[n]->text(), factor(n));
+        if (line.ok)
+            m_lines[n]->setText(line.text);
+    }
+    if (!m_total->text().isEmpty())
+        m_total->setText(OwnNorm::totalLine(m_kcal[0] + m_kcal[1] + m_kcal[2], m_totalFromCarbs));
+}
+
 void OwnNormDialog::buildLayout()
 {
-    auto* intro = new QLabel(QStringLiteral("Вы можете в любое время изменить суточную норму Белков, Жиров и "
-                                            "Углеводов в зависимости от Ваших целей."),
-        this);
+    const auto caption = [this] {
+        m_captions.append(new QLabel(this));
+        return m_captions.last();
+    };
+    QLabel* intro = caption();
     intro->setWordWrap(true);
 
     m_presets = new QComboBox(this);
@@ -76,30 +104,27 @@ void OwnNormDialog::buildLayout()
 
     const QStringList ratioNames
         = { QStringLiteral("ratioProteins"), QStringLiteral("ratioFats"), QStringLiteral("ratioCarbs") };
-    const QStringList ratioCaptions = { QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У") };
     auto* ratioRow = new QHBoxLayout;
     for (int n = 0; n < 3; ++n) {
         m_ratio[n] = NewNumberField(ratioNames.at(n), this, Ranges::Percent, KeyFilterKind::DecimalNoChange);
-        ratioRow->addWidget(new QLabel(ratioCaptions.at(n), this));
+        ratioRow->addWidget(caption());
         ratioRow->addWidget(m_ratio[n]);
         connect(m_ratio[n], &QLineEdit::textChanged, this, &OwnNormDialog::ratioChanged);
     }
     ratioRow->addWidget(m_presets, 1);
 
-    m_balance = label(QStringLiteral("balanceLine"), QStringLiteral("Баланс БЖУ:"), this);
+    m_balance = label(QStringLiteral("balanceLine"), QString(), this);
 
     const QStringList gramNames
         = { QStringLiteral("gramProteins"), QStringLiteral("gramFats"), QStringLiteral("gramCarbs") };
     const QStringList lineNames
         = { QStringLiteral("proteinLine"), QStringLiteral("fatLine"), QStringLiteral("carbLine") };
-    const QStringList gramCaptions
-        = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     auto* grams = new QGridLayout;
     for (int n = 0; n < 3; ++n) {
         m_grams[n] = NewNumberField(gramNames.at(n), this, Ranges::Grams, KeyFilterKind::DecimalNoChange);
         m_grams[n]->installEventFilter(this);
         m_lines[n] = label(lineNames.at(n), QString(), this);
-        grams->addWidget(new QLabel(gramCaptions.at(n), this), n, 0);
+        grams->addWidget(caption(), n, 0);
         grams->addWidget(m_grams[n], n, 1);
         grams->addWidget(m_lines[n], n, 2);
         connect(m_grams[n], &QLineEdit::textChanged, this, [this, n] { gramsChanged(n); });
@@ -108,30 +133,25 @@ void OwnNormDialog::buildLayout()
     grams->addWidget(m_total, 3, 2);
     grams->setColumnStretch(2, 1);
 
-    auto* note
-        = new QLabel(QStringLiteral("При указании количества БЖУ без соотношения итоговая сумма может не "
-                                    "совпасть с выбранным лимитом калорий, в таком случае, если Вы хотите "
-                                    "следовать этой норме, Вам нужно поменять лимит на вкладке "
-                                    "\"Профиль\"."),
-            this);
+    QLabel* note = caption();
     note->setWordWrap(true);
 
-    auto* set = new QPushButton(QStringLiteral("Установить"), this);
-    set->setObjectName(QStringLiteral("setOwnNormButton"));
-    set->setAutoDefault(false);
-    connect(set, &QPushButton::clicked, this, &OwnNormDialog::setOwnNorm);
-    auto* reset = new QPushButton(QStringLiteral("Отменить"), this);
-    reset->setObjectName(QStringLiteral("resetOwnNormButton"));
-    reset->setAutoDefault(false);
-    connect(reset, &QPushButton::clicked, this, &OwnNormDialog::setStandardNorm);
+    m_setButton = new QPushButton(this);
+    m_setButton->setObjectName(QStringLiteral("setOwnNormButton"));
+    m_setButton->setAutoDefault(false);
+    connect(m_setButton, &QPushButton::clicked, this, &OwnNormDialog::setOwnNorm);
+    m_resetButton = new QPushButton(this);
+    m_resetButton->setObjectName(QStringLiteral("resetOwnNormButton"));
+    m_resetButton->setAutoDefault(false);
+    connect(m_resetButton, &QPushButton::clicked, this, &OwnNormDialog::setStandardNorm);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(set);
-    buttons->addWidget(reset);
+    buttons->addWidget(m_setButton);
+    buttons->addWidget(m_resetButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
-    layout->addWidget(new QLabel(QStringLiteral("Вы можете выбрать нужное соотношение:"), this));
+    layout->addWidget(caption());
     layout->addLayout(ratioRow);
     layout->addWidget(m_balance);
     layout->addLayout(grams);
@@ -171,8 +191,10 @@ void OwnNormDialog::showSplit(const OwnNorm::Split& split)
     m_grams[0]->setText(QString::number(split.proteins));
     m_grams[1]->setText(QString::number(split.fats));
     m_grams[2]->setText(QString::number(split.carbs));
-    if (!split.balanceLine.isEmpty())
+    if (!split.balanceLine.isEmpty()) {
         m_balance->setText(split.balanceLine);
+        m_balanceShown = true;
+    }
 }
 
 void OwnNormDialog::ratioChanged()
@@ -189,7 +211,8 @@ void OwnNormDialog::gramsChanged(int nutrient)
     }
     m_kcal[nutrient] = line.kcal;
     m_lines[nutrient]->setText(line.text);
-    m_total->setText(OwnNorm::totalLine(m_kcal[0] + m_kcal[1] + m_kcal[2], nutrient == 2));
+    m_totalFromCarbs = nutrient == 2;
+    m_total->setText(OwnNorm::totalLine(m_kcal[0] + m_kcal[1] + m_kcal[2], m_totalFromCarbs));
 }
 
 void OwnNormDialog::choosePreset(int index)

@@ -10,6 +10,7 @@ class Prompts;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // "Установить свою норму БЖУ": the ratio of proteins, fats and carbohydrates
 // the norms follow, or gram amounts set as an own norm. The dialog keeps its
@@ -33,6 +34,7 @@ private:
     void showGrams(double proteins, double fats, double carbs);
     // Writes a split of the calorie limit into the gram fields and the balance line.
     void showSplit(const OwnNorm::Split& split);
+    void retranslate();
     void ratioChanged();
     void gramsChanged(int nutrient);
     void choosePreset(int index);
@@ -49,6 +51,12 @@ private:
     QLabel* m_lines[3] = {};
     QLabel* m_total = nullptr;
     QLabel* m_balance = nullptr;
+    // Once a split is shown the balance line holds it instead of its caption.
+    bool m_balanceShown = false;
+    bool m_totalFromCarbs = false;
+    QVector<QLabel*> m_captions;
+    QPushButton* m_setButton = nullptr;
+    QPushButton* m_resetButton = nullptr;
     // The kcal of each gram line as last computed.
     double m_kcal[3] = {};
     // The model's count of splits when the gram fields last showed one.

@@ -6,6 +6,7 @@
 #include "norms/NormsModel.h"
 #include "norms/OwnNormDialog.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QButtonGroup>
@@ -33,11 +34,12 @@ QLabel* resultText(const QString& objectName, QWidget* parent)
     return text;
 }
 
-QComboBox* list(const QString& objectName, const QStringList& items, QWidget* parent)
+// A choice list of count items, their texts set by the tab's retranslate().
+QComboBox* list(const QString& objectName, int count, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
-    box->addItems(items);
+    box->addItems(QStringList(count, QString()));
     box->setCurrentIndex(-1);
     KeyFilterBinder::attach(box, KeyFilterKind::NoTyping);
     return box;
@@ -67,6 +69,7 @@ ProfileTab::ProfileTab(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("profileTab"));
     m_dialog = new OwnNormDialog(session.profile(), m_norms, session.prompts(), this);
     buildLayout();
+    FollowLanguage(this, [this] { retranslate(); });
     fillThemes();
     fillFromSettings();
 
@@ -91,7 +94,7 @@ void ProfileTab::buildLayout()
     KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
     connect(m_name, &QLineEdit::textChanged, this, [&s](const QString& text) { s.name = text; });
 
-    m_sex = list(QStringLiteral("sexList"), { QStringLiteral("Мужчина"), QStringLiteral("Женщина") }, this);
+    m_sex = list(QStringLiteral("sexList"), 2, this);
     connect(m_sex, &QComboBox::currentIndexChanged, &m_norms, &NormsModel::setSex);
 
     m_age = NewNumberField(QStringLiteral("ageField"), this, Ranges::Age);
@@ -110,25 +113,14 @@ void ProfileTab::buildLayout()
     m_weight = NewNumberField(QStringLiteral("weightField"), this, Ranges::BodyWeight);
     connect(m_weight, &QLineEdit::textChanged, &m_session.day(), &OpenDay::setWeight);
 
-    m_activity = list(QStringLiteral("activityList"),
-        { QStringLiteral("Без учета физической нагрузки"),
-            QStringLiteral("Сидячий образ жизни (без физической активности)"),
-            QStringLiteral("Легкая нагрузка (спорт 2-3 дня в неделю)"),
-            QStringLiteral("Умеренная нагрузка (спорт 4-5 дней в неделю)"),
-            QStringLiteral("Тяжелая нагрузка (спорт 6-7 дней в неделю)"),
-            QStringLiteral("Экстра нагрузка (тренировки 2 раза в день)") },
-        this);
-    // Before a choice the list reads as its first item, which is also how it computes.
-    m_activity->setPlaceholderText(m_activity->itemText(0));
+    m_activity = list(QStringLiteral("activityList"), 6, this);
     connect(m_activity, &QComboBox::currentIndexChanged, &m_norms, &NormsModel::setActivity);
 
     auto* goals = new QButtonGroup(this);
-    const QStringList goalTexts = { QStringLiteral("Я хочу снизить вес"),
-        QStringLiteral("Мой вес меня устраивает"), QStringLiteral("Я хочу набрать вес") };
     const QStringList goalNames
         = { QStringLiteral("goalLose"), QStringLiteral("goalKeep"), QStringLiteral("goalGain") };
     for (int g = 0; g < 3; ++g) {
-        m_goals[g] = new QRadioButton(goalTexts.at(g), this);
+        m_goals[g] = new QRadioButton(this);
         m_goals[g]->setObjectName(goalNames.at(g));
         goals->addButton(m_goals[g], g);
     }
@@ -152,36 +144,40 @@ void ProfileTab::buildLayout()
     auto* data = new QGroupBox(this);
     auto* form = new QGridLayout(data);
     int row = 0;
-    const auto addRow = [&](const QString& caption, QWidget* field) {
-        auto* label = new QLabel(caption, data);
+    const auto caption = [this](QWidget* parent) {
+        m_captions.append(new QLabel(parent));
+        return m_captions.last();
+    };
+    const auto addRow = [&](QWidget* field) {
+        QLabel* label = caption(data);
         form->addWidget(label, row, 0);
         form->addWidget(field, row, 1);
         ++row;
         return label;
     };
-    addRow(QStringLiteral("Имя"), m_name);
-    addRow(QStringLiteral("Пол"), m_sex);
-    addRow(QStringLiteral("Возраст"), m_age);
-    addRow(QStringLiteral("Рост (см)"), m_height);
-    addRow(QStringLiteral("Вес (кг)"), m_weight);
-    addRow(QStringLiteral("Активность"), m_activity);
+    addRow(m_name);
+    addRow(m_sex);
+    addRow(m_age);
+    addRow(m_height);
+    addRow(m_weight);
+    addRow(m_activity);
     auto* goalBox = new QVBoxLayout;
     for (QRadioButton* goal : m_goals)
         goalBox->addWidget(goal);
     auto* goalWeightRow = new QHBoxLayout;
     goalWeightRow->addWidget(m_goalWeight);
-    goalWeightRow->addWidget(new QLabel(QStringLiteral("кг"), data));
+    goalWeightRow->addWidget(caption(data));
     goalWeightRow->addStretch(1);
     goalBox->addLayout(goalWeightRow);
-    form->addWidget(new QLabel(QStringLiteral("Цель"), data), row, 0, Qt::AlignTop);
+    form->addWidget(caption(data), row, 0, Qt::AlignTop);
     form->addLayout(goalBox, row++, 1);
-    addRow(QStringLiteral("Лимит (ккал)"), m_calorieLimit);
-    addRow(QStringLiteral("Лимит воды"), m_waterLimit);
-    addRow(QStringLiteral("Талия (см)"), m_waist);
-    addRow(QStringLiteral("Шея (см)"), m_neck);
-    m_hipsCaption = addRow(QStringLiteral("Бедра (см)"), m_hips);
+    addRow(m_calorieLimit);
+    addRow(m_waterLimit);
+    addRow(m_waist);
+    addRow(m_neck);
+    m_hipsCaption = addRow(m_hips);
     m_hipsCaption->setObjectName(QStringLiteral("hipsCaption"));
-    addRow(QStringLiteral("Оформление"), m_theme);
+    addRow(m_theme);
     form->setRowStretch(row, 1);
 
     m_bmi = resultText(QStringLiteral("bmiText"), this);
@@ -192,8 +188,6 @@ void ProfileTab::buildLayout()
 
     auto* normsBox = new QGroupBox(this);
     auto* normsRow = new QHBoxLayout(normsBox);
-    const QStringList normCaptions
-        = { QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы") };
     const QStringList normNames
         = { QStringLiteral("proteinNorm"), QStringLiteral("fatNorm"), QStringLiteral("carbNorm") };
     for (int n = 0; n < 3; ++n) {
@@ -201,15 +195,13 @@ void ProfileTab::buildLayout()
         m_normFields[n]->setObjectName(normNames.at(n));
         m_normFields[n]->setReadOnly(true);
         m_normFields[n]->setMaximumWidth(60);
-        normsRow->addWidget(new QLabel(normCaptions.at(n), normsBox));
+        normsRow->addWidget(caption(normsBox));
         normsRow->addWidget(m_normFields[n]);
     }
-    auto* ownNorm = new QToolButton(normsBox);
-    ownNorm->setObjectName(QStringLiteral("ownNormButton"));
-    ownNorm->setText(QStringLiteral("БЖУ"));
-    ownNorm->setToolTip(QStringLiteral("Норма БЖУ (установить свой баланс)"));
-    connect(ownNorm, &QToolButton::clicked, this, &ProfileTab::openOwnNormDialog);
-    normsRow->addWidget(ownNorm);
+    m_ownNormButton = new QToolButton(normsBox);
+    m_ownNormButton->setObjectName(QStringLiteral("ownNormButton"));
+    connect(m_ownNormButton, &QToolButton::clicked, this, &ProfileTab::openOwnNormDialog);
+    normsRow->addWidget(m_ownNormButton);
     normsRow->addStretch(1);
 
     auto* results = new QVBoxLayout;
@@ -221,6 +213,34 @@ void ProfileTab::buildLayout()
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(data);
     layout->addLayout(results, 1);
+}
+
+void ProfileTab::retranslate()
+{
+    SetTexts(m_captions,
+        { tr("Имя"), tr("Пол"), tr("Возраст"), tr("Рост (см)"), tr("Вес (кг)"), tr("Активность"), tr("кг"),
+            tr("Цель"), tr("Лимит (ккал)"), tr("Лимит воды"), tr("Талия (см)"), tr("Шея (см)"),
+            tr("Бедра (см)"), tr("Оформление"), tr("Белки"), tr("Жиры"), tr("Углеводы") });
+    // The lists keep their choice.
+    const QStringList sexes = { tr("Мужчина"), tr("Женщина") };
+    for (int i = 0; i < sexes.size(); ++i)
+        m_sex->setItemText(i, sexes.at(i));
+    const QStringList activities = { tr("Без учета физической нагрузки"),
+        tr("Сидячий образ жизни (без физической активности)"), tr("Легкая нагрузка (спорт 2-3 дня в неделю)"),
+        tr("Умеренная нагрузка (спорт 4-5 дней в неделю)"), tr("Тяжелая нагрузка (спорт 6-7 дней в неделю)"),
+        tr("Экстра нагрузка (тренировки 2 раза в день)") };
+    for (int i = 0; i < activities.size(); ++i)
+        m_activity->setItemText(i, activities.at(i));
+    // Before a choice the list reads as its first item, which is also how it computes.
+    m_activity->setPlaceholderText(activities.first());
+    const QStringList goals
+        = { tr("Я хочу снизить вес"), tr("Мой вес меня устраивает"), tr("Я хочу набрать вес") };
+    for (int g = 0; g < 3; ++g)
+        m_goals[g]->setText(goals.at(g));
+    m_ownNormButton->setText(tr("БЖУ"));
+    m_ownNormButton->setToolTip(tr("Норма БЖУ (установить свой баланс)"));
+    // The computed texts in the new language; the norms themselves stay as they are.
+    m_norms.retranslate();
 }
 
 void ProfileTab::fillThemes()

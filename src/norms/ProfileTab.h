@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class NormsModel;
+class QToolButton;
 class Session;
 
 // The "Профиль" tab: the person's data and the norms computed from them,
@@ -26,6 +27,7 @@ protected:
 
 private:
     void buildLayout();
+    void retranslate();
     void fillThemes();
     // Shows the profile's settings and the norms computed from them.
     void fillFromSettings();
@@ -55,4 +57,6 @@ private:
     QLabel* m_advice = nullptr;
     QLabel* m_water = nullptr;
     QLabel* m_bodyFat = nullptr;
+    QVector<QLabel*> m_captions;
+    QToolButton* m_ownNormButton = nullptr;
 };

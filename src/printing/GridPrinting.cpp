@@ -4,6 +4,7 @@
 #include "printing/PrintJob.h"
 #include "printing/PrintStringGrid.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -17,8 +18,9 @@ void PrintGridOnDefaultPrinter(const TextGrid& grid, const QTableView& view, Pro
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull()) {
-        prompts.message(QStringLiteral("Принтер не найден. Подключите принтер и выберите его "
-                                       "принтером по умолчанию, затем повторите печать."));
+        prompts.message(QCoreApplication::translate("GridPrinting",
+            "Принтер не найден. Подключите принтер и выберите его принтером по умолчанию, затем повторите "
+            "печать."));
         return;
     }
     QPrinter device(printer, QPrinter::HighResolution);
@@ -29,7 +31,7 @@ void PrintGrid(QPagedPaintDevice& device, const TextGrid& grid, const QTableView
 {
     PrintJob job(device);
     if (!job.begin()) {
-        prompts.message(QStringLiteral("Не удалось начать печать."));
+        prompts.message(QCoreApplication::translate("GridPrinting", "Не удалось начать печать."));
         return;
     }
     const PrintedGrid printed = PrintStringGrid(job, grid, view, PrintMargin, PrintMargin, PrintMargin);

@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +12,7 @@ namespace {
 
 QString readError(const QString& what, const QString& path, const QString& error)
 {
-    return QStringLiteral("Не удалось прочитать %1 \"%2\": %3")
+    return QCoreApplication::translate("BaseLines", "Не удалось прочитать %1 \"%2\": %3")
         .arg(what, QDir::toNativeSeparators(path), error);
 }
 

@@ -4,6 +4,8 @@
 #include "core/Numbers.h"
 #include "core/ProgramVersion.h"
 
+#include <QCoreApplication>
+
 NewProduct::Kcal NewProduct::computeKcal(const EnergyFactors& factors) const
 {
     Kcal result;
@@ -30,17 +32,11 @@ NewProduct::Checked NewProduct::check() const
     Checked result;
     const QString storedName = name.trimmed();
     if (storedName.isEmpty()) {
-        result.error = QStringLiteral("Введите название продукта.");
+        result.error = QCoreApplication::translate("NewProduct", "Введите название продукта.");
         return result;
     }
-    if (BreaksStoredLine(storedName)) {
+    if (BreaksStoredLine(storedName) || BreaksStoredLine(gi)) {
         result.error = StoredLineRefusal();
-        return result;
-    }
-    if (BreaksStoredLine(gi)) {
-        result.error
-            = QStringLiteral("Поле \"ГИ\" не может содержать точку с запятой \";\" или перенос строки: "
-                             "ими разделяются записи в файлах программы.");
         return result;
     }
     result.fields.append(storedName);

@@ -6,11 +6,6 @@
 
 namespace Portions {
 
-QStringList headers()
-{
-    return { QStringLiteral("Мера"), QStringLiteral("Вес"), QString() };
-}
-
 QStringList names(const QStringList& portionLines)
 {
     QStringList result;

@@ -9,7 +9,6 @@ class TextGrid;
 // line each in meri.csv, shared by all profiles.
 namespace Portions {
 
-QStringList headers();
 // The names of the portion lines, in file order.
 QStringList names(const QStringList& portionLines);
 

@@ -9,9 +9,11 @@
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -20,10 +22,9 @@
 PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
     : QDialog(parent)
     , m_session(session)
-    , m_grid(Portions::headers())
+    , m_grid(3)
 {
     setObjectName(QStringLiteral("portionsDialog"));
-    setWindowTitle(QStringLiteral("Порции"));
     setModal(true);
     m_grid.setEditable(true);
 
@@ -40,7 +41,7 @@ PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
     KeyFilterBinder::attach(m_name, KeyFilterKind::StoredText);
     m_weight = new QLineEdit(this);
     m_weight->setObjectName(QStringLiteral("portionWeight"));
-    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("addPortionButton"));
     m_add->setEnabled(false);
     m_add->setAutoDefault(false);
@@ -49,13 +50,25 @@ PortionsDialog::PortionsDialog(Session& session, QWidget* parent)
     connect(m_add, &QPushButton::clicked, this, &PortionsDialog::addPortion);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Название порции"), m_name);
-    fields->addRow(QStringLiteral("Вес (грамм)"), m_weight);
+    m_nameCaption = new QLabel(this);
+    m_weightCaption = new QLabel(this);
+    fields->addRow(m_nameCaption, m_name);
+    fields->addRow(m_weightCaption, m_weight);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addLayout(fields);
     layout->addWidget(m_add, 0, Qt::AlignRight);
     resize(360, 420);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void PortionsDialog::retranslate()
+{
+    setWindowTitle(tr("Порции"));
+    m_grid.setHeaders({ tr("Мера"), tr("Вес") });
+    m_nameCaption->setText(tr("Название порции"));
+    m_weightCaption->setText(tr("Вес (грамм)"));
+    m_add->setText(tr("Добавить"));
 }
 
 void PortionsDialog::showEvent(QShowEvent* event)
@@ -73,7 +86,7 @@ void PortionsDialog::addPortion()
     }
     const QString weight = m_weight->text();
     if (weight.isEmpty() || weight == QLatin1String("0")) {
-        m_session.prompts().message(QStringLiteral("Сперва нужно заполнить вес."));
+        m_session.prompts().message(tr("Сперва нужно заполнить вес."));
         m_weight->setFocus();
         return;
     }
@@ -87,7 +100,7 @@ void PortionsDialog::addPortion()
 
 void PortionsDialog::askToDelete(int row)
 {
-    const QString text = QStringLiteral("Удалить меру \"%1\"?").arg(m_grid.cell(row, 0));
+    const QString text = tr("Удалить меру \"%1\"?").arg(m_grid.cell(row, 0));
     if (m_session.prompts().askOkCancel(text))
         GridDeleteRow(row, m_grid);
 }
@@ -96,7 +109,7 @@ void PortionsDialog::done(int result)
 {
     QString error;
     if (!TextFile::writeLines(m_session.bases().portionsFile(), Portions::linesFromGrid(m_grid), &error))
-        m_session.prompts().message(QStringLiteral("Не удалось сохранить порции: %1").arg(error));
+        m_session.prompts().message(tr("Не удалось сохранить порции: %1").arg(error));
     m_session.bases().loadmeri();
     QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -23,6 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void retranslate();
     void addPortion();
     void askToDelete(int row);
 
@@ -32,4 +34,6 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_weight = nullptr;
     QPushButton* m_add = nullptr;
+    QLabel* m_nameCaption = nullptr;
+    QLabel* m_weightCaption = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/UserStore.h"
 #include "products/Unscramble.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,8 +32,8 @@ bool looksBinary(const QString& text)
 } // namespace
 
 ProductBase::ProductBase(const QString& programFolder, const QString& userDataRoot)
-    : UserTable(headers() << QString())
-    , ShippedTable(headers())
+    : UserTable(DeleteColumn + 1)
+    , ShippedTable(DeleteColumn)
     , m_programFolder(programFolder)
     , m_userDataRoot(userDataRoot)
 {
@@ -41,8 +42,8 @@ ProductBase::ProductBase(const QString& programFolder, const QString& userDataRo
 
 QStringList ProductBase::headers()
 {
-    return { QStringLiteral("Название"), QStringLiteral("Белки"), QStringLiteral("Жиры"),
-        QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ") };
+    const auto text = [](const char* header) { return QCoreApplication::translate("ProductBase", header); };
+    return { text("Название"), text("Белки"), text("Жиры"), text("Углеводы"), text("ккал"), text("ГИ") };
 }
 
 QStringList ProductBase::ProductFields(const QString& line)
@@ -124,8 +125,9 @@ QString ProductBase::loadbase()
         if (read.ok)
             shipped = Unscramble(bytes);
         else
-            errors.append(QStringLiteral("Не удалось прочитать базу продуктов \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(shippedPath()), read.error));
+            errors.append(
+                QCoreApplication::translate("ProductBase", "Не удалось прочитать базу продуктов \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(shippedPath()), read.error));
     }
 
     // Without a readable file nothing of an earlier load may come back.
@@ -137,8 +139,9 @@ QString ProductBase::loadbase()
             UserBaseLines = read.lines;
         } else {
             m_userBaseUnreadable = true;
-            errors.append(QStringLiteral("Не удалось прочитать ваши продукты \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(userBasePath()), read.error));
+            errors.append(
+                QCoreApplication::translate("ProductBase", "Не удалось прочитать ваши продукты \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(userBasePath()), read.error));
         }
     }
 
@@ -179,8 +182,9 @@ QString ProductBase::unreadableUserBase() const
 {
     if (!m_userBaseUnreadable)
         return QString();
-    return QStringLiteral("Файл \"%1\" не удалось прочитать, поэтому он не будет перезаписан: "
-                          "иначе пропадут сохраненные в нем продукты.")
+    return QCoreApplication::translate("ProductBase",
+        "Файл \"%1\" не удалось прочитать, поэтому он не будет перезаписан: "
+        "иначе пропадут сохраненные в нем продукты.")
         .arg(QDir::toNativeSeparators(userBasePath()));
 }
 
@@ -190,7 +194,7 @@ bool ProductBase::writeUserBaseFile(const QStringList& lines, QString* error)
     QString writeError;
     if (TextFile::writeLines(userBasePath(), lines, &writeError))
         return true;
-    *error = QStringLiteral("Не удалось сохранить базу продуктов \"%1\": %2")
+    *error = QCoreApplication::translate("ProductBase", "Не удалось сохранить базу продуктов \"%1\": %2")
                  .arg(QDir::toNativeSeparators(userBasePath()), writeError);
     return false;
 }
@@ -215,20 +219,23 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
     ImportResult result;
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo(path).size() > kImportLimit) {
-        result.error
-            = QStringLiteral("Файл \"%1\" слишком большой для базы продуктов. База не изменена.").arg(shown);
+        result.error = QCoreApplication::translate(
+            "ProductBase", "Файл \"%1\" слишком большой для базы продуктов. База не изменена.")
+                           .arg(shown);
         return result;
     }
     QByteArray bytes;
     const TextFile::ReadResult read = TextFile::readBytes(path, &bytes);
     if (!read.ok) {
-        result.error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(shown, read.error);
+        result.error = QCoreApplication::translate("ProductBase", "Не удалось прочитать файл \"%1\": %2")
+                           .arg(shown, read.error);
         return result;
     }
     const QString text = TextFile::decode(bytes);
     if (looksBinary(text)) {
-        result.error = QStringLiteral("Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
-                                      "База не изменена.")
+        result.error = QCoreApplication::translate("ProductBase",
+            "Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
+            "База не изменена.")
                            .arg(shown);
         return result;
     }
@@ -269,7 +276,7 @@ ProductBase::RestoreOutcome ProductBase::restoreShippedBase(UserStore& store, QS
     QString copyError;
     if (TextFile::copyFile(backupPath(), shippedPath(), &copyError))
         return RestoreOutcome::Restored;
-    *error = QStringLiteral("Не удалось восстановить базу продуктов \"%1\": %2")
+    *error = QCoreApplication::translate("ProductBase", "Не удалось восстановить базу продуктов \"%1\": %2")
                  .arg(QDir::toNativeSeparators(shippedPath()), copyError);
     return RestoreOutcome::Failed;
 }
@@ -279,7 +286,8 @@ bool ProductBase::exportUserBase(const QString& target, QString* error) const
     QString copyError;
     if (TextFile::copyFile(userBasePath(), target, &copyError))
         return true;
-    *error = QStringLiteral("Не удалось экспортировать базу продуктов в \"%1\": %2")
-                 .arg(QDir::toNativeSeparators(target), copyError);
+    *error
+        = QCoreApplication::translate("ProductBase", "Не удалось экспортировать базу продуктов в \"%1\": %2")
+              .arg(QDir::toNativeSeparators(target), copyError);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>
@@ -36,9 +37,6 @@
 
 namespace {
 
-const QString kNoNutrientsQuestion
-    = QStringLiteral("Вы уверены что хотите добавить продукт с незаполнеными параметрами?");
-
 // Cell editing of the user table: a text that would split the stored line is
 // refused with a word to the user, and the cell keeps what it had.
 class StoredTextDelegate : public QStyledItemDelegate
@@ -57,14 +55,7 @@ public:
             // Told once the editor has closed, so that the message cannot commit it a second time.
             Prompts& prompts = m_prompts;
             QMetaObject::invokeMethod(
-                model,
-                [&prompts] {
-                    prompts.message(
-                        QStringLiteral("Ячейка не может содержать точку с запятой \";\" или перенос строки: "
-                                       "ими разделяются записи в файлах программы. "
-                                       "Ячейка осталась прежней."));
-                },
-                Qt::QueuedConnection);
+                model, [&prompts] { prompts.message(StoredLineRefusal()); }, Qt::QueuedConnection);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -98,6 +89,7 @@ ProductsTab::ProductsTab(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("productsTab"));
     buildLayout();
+    FollowLanguage(this, [this] { retranslate(); });
 }
 
 void ProductsTab::buildLayout()
@@ -106,47 +98,42 @@ void ProductsTab::buildLayout()
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("productSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Поиск по базе продуктов"));
-    m_substring = new QCheckBox(QStringLiteral("Искать по подстроке"), this);
+    m_substring = new QCheckBox(this);
     m_substring->setObjectName(QStringLiteral("substringCheck"));
-    auto* next = new QPushButton(QStringLiteral("Искать далее (Enter)"), this);
-    next->setObjectName(QStringLiteral("searchNextButton"));
+    m_nextButton = new QPushButton(this);
+    m_nextButton->setObjectName(QStringLiteral("searchNextButton"));
     connect(m_search, &QLineEdit::textChanged, this, &ProductsTab::searchShipped);
     connect(m_search, &QLineEdit::returnPressed, this, &ProductsTab::searchNext);
-    connect(next, &QPushButton::clicked, this, &ProductsTab::searchNext);
+    connect(m_nextButton, &QPushButton::clicked, this, &ProductsTab::searchNext);
 
-    auto* update = new QPushButton(QStringLiteral("Обновить базу"), this);
-    update->setObjectName(QStringLiteral("updateBaseButton"));
-    update->setEnabled(false);
-    auto* restore = new QPushButton(QStringLiteral("Восстановить базу"), this);
-    restore->setObjectName(QStringLiteral("restoreBaseButton"));
-    connect(restore, &QPushButton::clicked, this, &ProductsTab::restoreBase);
-    auto* exportButton = new QToolButton(this);
-    exportButton->setObjectName(QStringLiteral("exportBaseButton"));
-    exportButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    exportButton->setToolTip(QStringLiteral("Экспортировать базу продуктов"));
-    connect(exportButton, &QToolButton::clicked, this, &ProductsTab::exportBase);
-    auto* importButton = new QToolButton(this);
-    importButton->setObjectName(QStringLiteral("importBaseButton"));
-    importButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    importButton->setToolTip(QStringLiteral("Импортировать базу продуктов"));
-    connect(importButton, &QToolButton::clicked, this, &ProductsTab::importBase);
-    auto* mixer = new QToolButton(this);
-    mixer->setObjectName(QStringLiteral("mixerButton"));
-    mixer->setText(QStringLiteral("Микшер\nпродуктов"));
-    mixer->setToolTip(QStringLiteral("Микшер продуктов (создай свое блюдо)"));
-    mixer->setEnabled(false);
+    m_updateButton = new QPushButton(this);
+    m_updateButton->setObjectName(QStringLiteral("updateBaseButton"));
+    m_updateButton->setEnabled(false);
+    m_restoreButton = new QPushButton(this);
+    m_restoreButton->setObjectName(QStringLiteral("restoreBaseButton"));
+    connect(m_restoreButton, &QPushButton::clicked, this, &ProductsTab::restoreBase);
+    m_exportButton = new QToolButton(this);
+    m_exportButton->setObjectName(QStringLiteral("exportBaseButton"));
+    m_exportButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(m_exportButton, &QToolButton::clicked, this, &ProductsTab::exportBase);
+    m_importButton = new QToolButton(this);
+    m_importButton->setObjectName(QStringLiteral("importBaseButton"));
+    m_importButton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(m_importButton, &QToolButton::clicked, this, &ProductsTab::importBase);
+    m_mixerButton = new QToolButton(this);
+    m_mixerButton->setObjectName(QStringLiteral("mixerButton"));
+    m_mixerButton->setEnabled(false);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(m_search, 1);
     searchRow->addWidget(m_substring);
-    searchRow->addWidget(next);
+    searchRow->addWidget(m_nextButton);
     searchRow->addSpacing(16);
-    searchRow->addWidget(update);
-    searchRow->addWidget(restore);
-    searchRow->addWidget(exportButton);
-    searchRow->addWidget(importButton);
-    searchRow->addWidget(mixer);
+    searchRow->addWidget(m_updateButton);
+    searchRow->addWidget(m_restoreButton);
+    searchRow->addWidget(m_exportButton);
+    searchRow->addWidget(m_importButton);
+    searchRow->addWidget(m_mixerButton);
 
     m_shippedView = new QTableView(this);
     m_shippedView->setObjectName(QStringLiteral("shippedTable"));
@@ -164,7 +151,6 @@ void ProductsTab::buildLayout()
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("newName"));
-    m_name->setPlaceholderText(QStringLiteral("Название"));
     KeyFilterBinder::attach(m_name, KeyFilterKind::ProductName);
     connect(m_name, &QLineEdit::textChanged, this, &ProductsTab::nameChanged);
     const QString zero = QStringLiteral("0");
@@ -178,20 +164,19 @@ void ProductsTab::buildLayout()
     m_gi = NewNumberField(QStringLiteral("newGi"), this, Ranges::GlycaemicIndex);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbohydrates, m_gi })
         connect(field, &QLineEdit::textChanged, this, &ProductsTab::recomputeKcal);
-    m_add = new QPushButton(QStringLiteral("Добавить"), this);
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("addProductButton"));
     m_add->setEnabled(false);
     connect(m_add, &QPushButton::clicked, this, &ProductsTab::addProduct);
 
-    auto* editor = new QGroupBox(QStringLiteral("Добавить новый продукт (заполните все поля)"), this);
-    editor->setObjectName(QStringLiteral("newProductBox"));
-    auto* editorGrid = new QGridLayout(editor);
+    m_editor = new QGroupBox(this);
+    m_editor->setObjectName(QStringLiteral("newProductBox"));
+    auto* editorGrid = new QGridLayout(m_editor);
     editorGrid->addWidget(m_name, 1, 0);
-    const QStringList captions = { QStringLiteral("Белки"), QStringLiteral("Жиры"),
-        QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ") };
     const QList<QLineEdit*> numbers = { m_proteins, m_fats, m_carbohydrates, m_kcal, m_gi };
     for (int i = 0; i < numbers.size(); ++i) {
-        editorGrid->addWidget(new QLabel(captions.at(i), editor), 0, i + 1);
+        m_captions.append(new QLabel(m_editor));
+        editorGrid->addWidget(m_captions.last(), 0, i + 1);
         editorGrid->addWidget(numbers.at(i), 1, i + 1);
     }
     editorGrid->addWidget(m_add, 1, int(numbers.size()) + 1);
@@ -211,18 +196,18 @@ void ProductsTab::buildLayout()
     auto* icons = new DeleteIconColumn(m_userView, products.UserTable, ProductBase::DeleteColumn);
     connect(icons, &DeleteIconColumn::deleteClicked, this, [this](int row) { deleteUserRow(row, true); });
 
-    m_copyCell = new QAction(QStringLiteral("Копировать"), m_userView);
+    m_copyCell = new QAction(m_userView);
     m_copyCell->setObjectName(QStringLiteral("copyCellAction"));
     m_copyCell->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     connect(m_copyCell, &QAction::triggered, this, &ProductsTab::copyUserCell);
-    m_deleteRow = new QAction(QStringLiteral("Удалить"), m_userView);
+    m_deleteRow = new QAction(m_userView);
     m_deleteRow->setObjectName(QStringLiteral("deleteRowAction"));
     m_deleteRow->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
     connect(m_deleteRow, &QAction::triggered, this, [this] {
         if (m_userView->currentIndex().isValid())
             deleteUserRow(m_userView->currentIndex().row() + 1, false);
     });
-    m_editRecipe = new QAction(QStringLiteral("Редактировать"), m_userView);
+    m_editRecipe = new QAction(m_userView);
     m_editRecipe->setObjectName(QStringLiteral("editRecipeAction"));
     m_editRecipe->setEnabled(false);
     for (QAction* action : { m_copyCell, m_deleteRow, m_editRecipe }) {
@@ -232,24 +217,49 @@ void ProductsTab::buildLayout()
     m_userView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_userView, &QTableView::customContextMenuRequested, this, &ProductsTab::showUserMenu);
 
-    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
-    save->setObjectName(QStringLiteral("saveBaseButton"));
-    connect(save, &QPushButton::clicked, this,
+    m_saveButton = new QPushButton(this);
+    m_saveButton->setObjectName(QStringLiteral("saveBaseButton"));
+    connect(m_saveButton, &QPushButton::clicked, this,
         [this] { ProductBaseSaving::save(m_session.bases(), m_session.prompts()); });
-    auto* cancel = new QPushButton(QStringLiteral("Отменить"), this);
-    cancel->setObjectName(QStringLiteral("discardBaseButton"));
-    connect(cancel, &QPushButton::clicked, this, [this] { m_session.bases().discardProductBase(); });
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("discardBaseButton"));
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_session.bases().discardProductBase(); });
     auto* saveRow = new QHBoxLayout;
-    saveRow->addWidget(save);
-    saveRow->addWidget(cancel);
+    saveRow->addWidget(m_saveButton);
+    saveRow->addWidget(m_cancelButton);
     saveRow->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(m_shippedView, 3);
-    layout->addWidget(editor);
+    layout->addWidget(m_editor);
     layout->addWidget(m_userView, 2);
     layout->addLayout(saveRow);
+}
+
+void ProductsTab::retranslate()
+{
+    ProductBase& products = m_session.bases().Products;
+    products.ShippedTable.setHeaders(ProductBase::headers());
+    products.UserTable.setHeaders(ProductBase::headers());
+    m_search->setPlaceholderText(tr("Поиск по базе продуктов"));
+    m_substring->setText(tr("Искать по подстроке"));
+    m_nextButton->setText(tr("Искать далее (Enter)"));
+    m_updateButton->setText(tr("Обновить базу"));
+    m_restoreButton->setText(tr("Восстановить базу"));
+    m_exportButton->setToolTip(tr("Экспортировать базу продуктов"));
+    m_importButton->setToolTip(tr("Импортировать базу продуктов"));
+    m_mixerButton->setText(tr("Микшер\nпродуктов"));
+    m_mixerButton->setToolTip(tr("Микшер продуктов (создай свое блюдо)"));
+    m_editor->setTitle(tr("Добавить новый продукт (заполните все поля)"));
+    m_name->setPlaceholderText(tr("Название"));
+    SetTexts(m_captions, { tr("Белки"), tr("Жиры"), tr("Углеводы"), tr("ккал"), tr("ГИ") });
+    m_add->setText(tr("Добавить"));
+    m_copyCell->setText(tr("Копировать"));
+    m_deleteRow->setText(tr("Удалить"));
+    m_editRecipe->setText(tr("Редактировать"));
+    m_saveButton->setText(tr("Сохранить"));
+    m_cancelButton->setText(tr("Отменить"));
 }
 
 void ProductsTab::searchShipped()
@@ -308,7 +318,9 @@ void ProductsTab::addProduct()
         m_session.prompts().message(product.error);
         return;
     }
-    if (product.noNutrients && !m_session.prompts().askYesNo(kNoNutrientsQuestion))
+    if (product.noNutrients
+        && !m_session.prompts().askYesNo(
+            tr("Вы уверены что хотите добавить продукт с незаполнеными параметрами?")))
         return;
     ProductBase& products = m_session.bases().Products;
     products.addUserProduct(product.fields);
@@ -332,7 +344,7 @@ void ProductsTab::resetEditor()
 void ProductsTab::deleteUserRow(int row, bool withRecipe)
 {
     const QString name = m_session.bases().Products.UserTable.cell(row, 0);
-    if (m_session.prompts().askOkCancel(QStringLiteral("Удалить - ") + name + u'?'))
+    if (m_session.prompts().askOkCancel(tr("Удалить - %1?").arg(name)))
         m_session.bases().Products.deleteUserRow(row, withRecipe);
 }
 
@@ -360,11 +372,11 @@ void ProductsTab::restoreBase()
     switch (m_session.bases().Products.restoreShippedBase(m_session.store(), &error)) {
     case ProductBase::RestoreOutcome::Restored:
         m_session.bases().loadProductBase();
-        m_session.prompts().message(QStringLiteral("База восстановлена из старой копии."));
+        m_session.prompts().message(tr("База восстановлена из старой копии."));
         break;
     case ProductBase::RestoreOutcome::NoBackup:
-        m_session.prompts().message(QStringLiteral("Копия базы не найдена! Вы можете обновить программу, в "
-                                                   "ней наверняка будет рабочая база продуктов."));
+        m_session.prompts().message(tr("Копия базы не найдена! Вы можете обновить программу, в "
+                                       "ней наверняка будет рабочая база продуктов."));
         break;
     case ProductBase::RestoreOutcome::Failed:
         m_session.prompts().message(error);
@@ -388,14 +400,13 @@ void ProductsTab::exportBase()
         m_session.prompts().message(error);
         return;
     }
-    if (m_session.prompts().askOkCancel(QStringLiteral("Экспорт завершен, открыть файл?")))
+    if (m_session.prompts().askOkCancel(tr("Экспорт завершен, открыть файл?")))
         QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
 void ProductsTab::importBase()
 {
-    const QString path
-        = m_session.prompts().openFileName(QStringLiteral("Файлы базы программы (*.csv)|*.csv"));
+    const QString path = m_session.prompts().openFileName(tr("Файлы базы программы (*.csv)|*.csv"));
     if (path.isEmpty())
         return;
     ProductBase& products = m_session.bases().Products;
@@ -407,5 +418,5 @@ void ProductsTab::importBase()
         m_session.prompts().message(result.error);
         return;
     }
-    m_session.prompts().message(QStringLiteral("База пополнена на %1 записей.").arg(result.added));
+    m_session.prompts().message(tr("База пополнена на %1 записей.").arg(result.added));
 }

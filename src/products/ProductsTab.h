@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -24,6 +26,7 @@ public:
 
 private:
     void buildLayout();
+    void retranslate();
     void searchShipped();
     void searchNext();
     void sortShipped(int column);
@@ -53,4 +56,14 @@ private:
     QAction* m_copyCell = nullptr;
     QAction* m_deleteRow = nullptr;
     QAction* m_editRecipe = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_updateButton = nullptr;
+    QPushButton* m_restoreButton = nullptr;
+    QToolButton* m_exportButton = nullptr;
+    QToolButton* m_importButton = nullptr;
+    QToolButton* m_mixerButton = nullptr;
+    QGroupBox* m_editor = nullptr;
+    QVector<QLabel*> m_captions;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };

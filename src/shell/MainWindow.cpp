@@ -15,6 +15,7 @@
 #include "shell/MainTab.h"
 #include "shell/StartWindow.h"
 #include "shell/WindowGeometry.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,12 +27,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace {
-
-const QString kCaption = QStringLiteral("Калькулятор калорий Зумо");
-
-} // namespace
-
 MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     : QMainWindow(parent)
     , m_store(std::make_unique<UserStore>(config.storePath))
@@ -39,11 +34,11 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     , m_prompts(*config.prompts)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(kCaption);
     m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
     m_session->setVendor(new VendorService(*m_store, this));
     buildTabs();
     buildMenu();
+    FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 
     // Without a profile folder nothing can be kept: the program ends without trying again.
@@ -85,28 +80,21 @@ void MainWindow::buildTabs()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("mainTabs"));
-    const QString captions[MainTabCount]
-        = { tr("Профиль"), tr("Приемы пищи"), tr("Продукты"), tr("Сжигатель"), tr("Тренировки"),
-              tr("Статистика"), tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
     m_profileTab = new ProfileTab(*m_session, m_tabs);
     m_diaryTab = new DiaryTab(*m_session, m_tabs);
     m_productsTab = new ProductsTab(*m_session, m_tabs);
     QWidget* const built[] = { m_profileTab, m_diaryTab, m_productsTab, new BurnerTab(*m_session, m_tabs),
         new TrainingsTab(*m_session, m_tabs) };
     for (QWidget* tab : built)
-        m_tabs->addTab(tab, captions[m_tabs->count()]);
-    const QString coming[]
-        = { tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты."),
-              tr("Здесь будут замеры тела по датам: талия, грудь, бедра и другие."),
-              tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены."),
-              tr("Здесь будут показания, лекарства и напоминания о них."), tr("Здесь будет форум.") };
-    for (const QString& text : coming) {
+        m_tabs->addTab(tab, QString());
+    while (m_tabs->count() < MainTabCount) {
         // A tab that is not built yet says what will be there.
-        auto* placeholder = new QLabel(text, m_tabs);
+        auto* placeholder = new QLabel(m_tabs);
         placeholder->setObjectName(QStringLiteral("comingTab"));
         placeholder->setAlignment(Qt::AlignCenter);
         placeholder->setWordWrap(true);
-        m_tabs->addTab(placeholder, captions[m_tabs->count()]);
+        m_tabs->addTab(placeholder, QString());
+        m_comingTabs.append(placeholder);
     }
     m_builtTabs = int(std::size(built));
     connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
@@ -139,40 +127,69 @@ void MainWindow::showStoredTab()
 
 void MainWindow::buildMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
-    menu->setObjectName(QStringLiteral("mainMenu"));
+    m_menu = menuBar()->addMenu(QString());
+    m_menu->setObjectName(QStringLiteral("mainMenu"));
 
     // Never shown in the menu; its shortcut still saves the day.
-    auto* save = new QAction(QStringLiteral("Сохранить"), this);
-    save->setObjectName(QStringLiteral("saveAction"));
-    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(save, &QAction::triggered, &m_session->day(), &OpenDay::save);
-    addAction(save);
+    m_saveAction = new QAction(this);
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(m_saveAction, &QAction::triggered, &m_session->day(), &OpenDay::save);
+    addAction(m_saveAction);
 
-    QAction* choose = menu->addAction(QStringLiteral("Выбрать профиль"), this, &MainWindow::switchProfile);
-    choose->setObjectName(QStringLiteral("switchProfileAction"));
-    QAction* remove = menu->addAction(QStringLiteral("Удалить профиль"), this, &MainWindow::deleteProfile);
-    remove->setObjectName(QStringLiteral("deleteProfileAction"));
-    QAction* ownNorm
-        = menu->addAction(QStringLiteral("Соотношение БЖУ"), m_profileTab, &ProfileTab::openOwnNormDialog);
-    ownNorm->setObjectName(QStringLiteral("ownNormAction"));
-    menu->addSeparator();
-    QAction* restoreBase = menu->addAction(
-        QStringLiteral("Восстановить базу продуктов"), m_productsTab, &ProductsTab::restoreBase);
-    restoreBase->setObjectName(QStringLiteral("restoreProductBaseAction"));
-    menu->addSeparator();
-    QAction* exportBase
-        = menu->addAction(QStringLiteral("Экспортировать базу"), m_productsTab, &ProductsTab::exportBase);
-    exportBase->setObjectName(QStringLiteral("exportProductBaseAction"));
-    exportBase->setVisible(false);
-    QAction* importBase
-        = menu->addAction(QStringLiteral("Импортировать базу"), m_productsTab, &ProductsTab::importBase);
-    importBase->setObjectName(QStringLiteral("importProductBaseAction"));
-    importBase->setVisible(false);
-    menu->addSeparator();
-    QAction* close = menu->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
-    close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+    m_switchProfileAction = m_menu->addAction(QString(), this, &MainWindow::switchProfile);
+    m_switchProfileAction->setObjectName(QStringLiteral("switchProfileAction"));
+    m_deleteProfileAction = m_menu->addAction(QString(), this, &MainWindow::deleteProfile);
+    m_deleteProfileAction->setObjectName(QStringLiteral("deleteProfileAction"));
+    m_ownNormAction = m_menu->addAction(QString(), m_profileTab, &ProfileTab::openOwnNormDialog);
+    m_ownNormAction->setObjectName(QStringLiteral("ownNormAction"));
+    m_menu->addSeparator();
+    m_restoreBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::restoreBase);
+    m_restoreBaseAction->setObjectName(QStringLiteral("restoreProductBaseAction"));
+    m_menu->addSeparator();
+    m_exportBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::exportBase);
+    m_exportBaseAction->setObjectName(QStringLiteral("exportProductBaseAction"));
+    m_exportBaseAction->setVisible(false);
+    m_importBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::importBase);
+    m_importBaseAction->setObjectName(QStringLiteral("importProductBaseAction"));
+    m_importBaseAction->setVisible(false);
+    m_menu->addSeparator();
+    m_closeAction = m_menu->addAction(QString(), this, &QWidget::close);
+    m_closeAction->setObjectName(QStringLiteral("closeAction"));
+    m_closeAction->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+}
+
+void MainWindow::retranslate()
+{
+    showTitle();
+    const QString captions[MainTabCount]
+        = { tr("Профиль"), tr("Приемы пищи"), tr("Продукты"), tr("Сжигатель"), tr("Тренировки"),
+              tr("Статистика"), tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
+    for (int index = 0; index < MainTabCount; ++index)
+        m_tabs->setTabText(index, captions[index]);
+    const QString coming[]
+        = { tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты."),
+              tr("Здесь будут замеры тела по датам: талия, грудь, бедра и другие."),
+              tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены."),
+              tr("Здесь будут показания, лекарства и напоминания о них."), tr("Здесь будет форум.") };
+    for (int i = 0; i < m_comingTabs.size(); ++i)
+        m_comingTabs.at(i)->setText(coming[i]);
+    m_menu->setTitle(tr("Меню"));
+    m_saveAction->setText(tr("Сохранить"));
+    m_switchProfileAction->setText(tr("Выбрать профиль"));
+    m_deleteProfileAction->setText(tr("Удалить профиль"));
+    m_ownNormAction->setText(tr("Соотношение БЖУ"));
+    m_restoreBaseAction->setText(tr("Восстановить базу продуктов"));
+    m_exportBaseAction->setText(tr("Экспортировать базу"));
+    m_importBaseAction->setText(tr("Импортировать базу"));
+    m_closeAction->setText(tr("Закрыть"));
+}
+
+void MainWindow::showTitle()
+{
+    const QString caption = tr("Калькулятор калорий Зумо");
+    const Profile& profile = m_session->profile();
+    setWindowTitle(profile.isOpen() ? caption + QLatin1String(" - ") + profile.name() : caption);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -213,14 +230,14 @@ void MainWindow::LoginSequence()
     }
     const QString listed = m_start->listedProfile(name);
     if (listed.isEmpty()) {
-        if (!m_prompts.askOkCancel(QStringLiteral("Профиля \"%1\" не существует, создать?").arg(name)))
+        if (!m_prompts.askOkCancel(tr("Профиля \"%1\" не существует, создать?").arg(name)))
             return;
         if (m_session->profile().createFolder(name)) {
             m_start->insertProfileAtTop(name);
             m_session->profile().derived.storedWaterLimit = WaterLimitAuto;
         } else {
-            m_prompts.message(QStringLiteral(
-                "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+            m_prompts.message(
+                tr("Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
         }
     } else {
         // Profile folders differ by letter case here, so the listed spelling is the folder.
@@ -233,7 +250,7 @@ void MainWindow::LoginSequence()
 
     m_session->openProfile(name, m_start->chosenDay());
 
-    setWindowTitle(kCaption + QLatin1String(" - ") + m_start->profileText());
+    showTitle();
     if (!m_session->profile().settingsRead())
         m_session->profile().settings.extendedBordersOff = true;
     m_start->setWindowModality(Qt::NonModal);
@@ -278,9 +295,9 @@ void MainWindow::deleteProfile()
 {
     m_session->day().save();
     const QString name = m_session->profile().name();
-    if (!m_prompts.askOkCancel(QStringLiteral(
-            "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
-                                   .arg(name)))
+    if (!m_prompts.askOkCancel(
+            tr("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
+                .arg(name)))
         return;
     // Without it the switch below would stop while the profile goes on being deleted.
     if (!ProductBaseSaving::askToSave(m_session->bases(), m_prompts))

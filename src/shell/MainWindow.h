@@ -8,6 +8,9 @@ class ProductsTab;
 class ProfileTab;
 class DiaryTab;
 class Prompts;
+class QAction;
+class QLabel;
+class QMenu;
 class QTabWidget;
 class Session;
 class StartWindow;
@@ -54,6 +57,8 @@ protected:
 private:
     void buildTabs();
     void buildMenu();
+    void retranslate();
+    void showTitle();
     void showStartWindowFirstTime();
     void restoreGeometry();
     void showStoredTab();
@@ -68,6 +73,16 @@ private:
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
     int m_builtTabs = 0;
+    QVector<QLabel*> m_comingTabs;
+    QMenu* m_menu = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_switchProfileAction = nullptr;
+    QAction* m_deleteProfileAction = nullptr;
+    QAction* m_ownNormAction = nullptr;
+    QAction* m_restoreBaseAction = nullptr;
+    QAction* m_exportBaseAction = nullptr;
+    QAction* m_importBaseAction = nullptr;
+    QAction* m_closeAction = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

@@ -5,6 +5,7 @@
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -25,12 +26,9 @@ namespace {
 
 const QString kSite = QStringLiteral("https://zumo-soft.example/");
 
-QToolButton* communityButton(
-    const QString& hint, const QString& text, const QString& address, QWidget* parent)
+QToolButton* communityButton(const QString& address, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setToolTip(hint);
     QObject::connect(
         button, &QToolButton::clicked, parent, [address] { QDesktopServices::openUrl(QUrl(address)); });
     return button;
@@ -47,10 +45,10 @@ StartWindow::StartWindow(
     , m_autostart(autostart)
 {
     setObjectName(QStringLiteral("startWindow"));
-    setWindowTitle(QStringLiteral("Калькулятор калорий Zumo"));
     setWindowFlags(
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildLayout();
+    FollowLanguage(this, [this] { retranslate(); });
 
     m_autostartCheck->setChecked(m_autostart.isOn());
     connect(m_autostartCheck, &QCheckBox::toggled, this, [this](bool on) { m_autostart.setOn(on); });
@@ -61,10 +59,9 @@ StartWindow::StartWindow(
 void StartWindow::buildLayout()
 {
     auto* logo = new QLabel(QStringLiteral("Zumo"), this);
-    logo->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: #2e8b3a;"));
-    m_greeting = new QLabel(QStringLiteral("Добро пожаловать в программу Зумо!"), this);
+    logo->setObjectName(QStringLiteral("logoLabel"));
+    m_greeting = new QLabel(this);
     m_greeting->setObjectName(QStringLiteral("greetingLabel"));
-    m_greeting->setStyleSheet(QStringLiteral("font-weight: bold; color: green;"));
     m_greeting->setWordWrap(true);
     auto* top = new QHBoxLayout;
     top->addWidget(logo);
@@ -74,10 +71,10 @@ void StartWindow::buildLayout()
     m_profileList->setObjectName(QStringLiteral("profileList"));
     m_profileList->setEditable(true);
     m_profileList->setInsertPolicy(QComboBox::NoInsert);
-    m_profileList->setEditText(QStringLiteral("новый"));
+    m_profileList->setEditText(tr("новый"));
     KeyFilterBinder::attach(m_profileList, KeyFilterKind::ProfileName);
 
-    m_loginButton = new QPushButton(QStringLiteral("Вход"), this);
+    m_loginButton = new QPushButton(this);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
     m_loginButton->setAutoDefault(false);
     connect(m_profileList, &QComboBox::editTextChanged, this,
@@ -85,7 +82,7 @@ void StartWindow::buildLayout()
     connect(m_loginButton, &QPushButton::clicked, this, &StartWindow::loginRequested);
     connect(m_profileList->lineEdit(), &QLineEdit::returnPressed, m_loginButton, &QPushButton::click);
 
-    m_autostartCheck = new QCheckBox(QStringLiteral("Стартовать вместе с Windows"), this);
+    m_autostartCheck = new QCheckBox(this);
     m_autostartCheck->setObjectName(QStringLiteral("autostartCheck"));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
@@ -93,25 +90,25 @@ void StartWindow::buildLayout()
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setSelectedDate(QDate::currentDate());
 
-    auto* year = new QLabel(QStringLiteral("Зумо 2014"), this);
+    m_year = new QLabel(this);
     auto* site = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(kSite), this);
     site->setObjectName(QStringLiteral("siteLink"));
     site->setOpenExternalLinks(true);
     auto* links = new QHBoxLayout;
-    links->addWidget(year);
+    m_vkButton = communityButton(kSite + QLatin1String("vk"), this);
+    m_okButton = communityButton(kSite + QLatin1String("ok"), this);
+    m_forumButton = communityButton(kSite + QLatin1String("forum"), this);
+    links->addWidget(m_year);
     links->addWidget(site, 1);
-    links->addWidget(communityButton(
-        QStringLiteral("Группа в Вконтакте"), QStringLiteral("Вк"), kSite + QLatin1String("vk"), this));
-    links->addWidget(communityButton(
-        QStringLiteral("Группа в Одноклассниках"), QStringLiteral("Ок"), kSite + QLatin1String("ok"), this));
-    links->addWidget(communityButton(
-        QStringLiteral("Форум программы"), QStringLiteral("Ф"), kSite + QLatin1String("forum"), this));
+    links->addWidget(m_vkButton);
+    links->addWidget(m_okButton);
+    links->addWidget(m_forumButton);
 
     auto* choose = new QHBoxLayout;
     choose->addWidget(m_profileList, 1);
     choose->addWidget(m_loginButton);
-    auto* group = new QGroupBox(QStringLiteral(" Выбор профиля "), this);
-    auto* groupLayout = new QVBoxLayout(group);
+    m_profileGroup = new QGroupBox(this);
+    auto* groupLayout = new QVBoxLayout(m_profileGroup);
     groupLayout->addLayout(choose);
     groupLayout->addWidget(m_autostartCheck);
     groupLayout->addWidget(m_calendar);
@@ -119,8 +116,24 @@ void StartWindow::buildLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(group);
+    layout->addWidget(m_profileGroup);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void StartWindow::retranslate()
+{
+    setWindowTitle(tr("Калькулятор калорий Zumo"));
+    m_greeting->setText(tr("Добро пожаловать в программу Зумо!"));
+    m_loginButton->setText(tr("Вход"));
+    m_autostartCheck->setText(tr("Стартовать вместе с Windows"));
+    m_profileGroup->setTitle(tr(" Выбор профиля "));
+    m_year->setText(tr("Зумо 2014"));
+    m_vkButton->setText(tr("Вк"));
+    m_vkButton->setToolTip(tr("Группа в Вконтакте"));
+    m_okButton->setText(tr("Ок"));
+    m_okButton->setToolTip(tr("Группа в Одноклассниках"));
+    m_forumButton->setText(tr("Ф"));
+    m_forumButton->setToolTip(tr("Форум программы"));
 }
 
 QString StartWindow::profileText() const
@@ -219,7 +232,7 @@ void StartWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!m_prompts.askOkCancel(QStringLiteral("Не выбран не один профиль, закрыть программу?"))) {
+    if (!m_prompts.askOkCancel(tr("Не выбран не один профиль, закрыть программу?"))) {
         event->ignore();
         return;
     }

@@ -8,7 +8,9 @@ class Prompts;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QToolButton;
 class QPushButton;
 class UserStore;
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     void buildLayout();
+    void retranslate();
 
     QString m_userDataRoot;
     Prompts& m_prompts;
@@ -63,4 +66,9 @@ private:
     QPushButton* m_loginButton = nullptr;
     QCheckBox* m_autostartCheck = nullptr;
     QCalendarWidget* m_calendar = nullptr;
+    QGroupBox* m_profileGroup = nullptr;
+    QLabel* m_year = nullptr;
+    QToolButton* m_vkButton = nullptr;
+    QToolButton* m_okButton = nullptr;
+    QToolButton* m_forumButton = nullptr;
 };

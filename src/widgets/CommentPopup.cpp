@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 CommentPopup::CommentPopup(QWidget* owner, const QString& text, PopupResult onOk)
-    : EditPopup(owner, tr("Введите произвольный текст"), false, Corner::TopRight)
+    : EditPopup(owner, QT_TRANSLATE_NOOP("EditPopup", "Введите произвольный текст"), false, Corner::TopRight)
     , m_onOk(std::move(onOk))
 {
     setObjectName(QStringLiteral("commentPopup"));

@@ -1,6 +1,7 @@
 #include "widgets/DayPicker.h"
 
 #include "document/Session.h"
+#include "widgets/LanguageFollower.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -19,10 +20,11 @@ DayPicker::DayPicker(Session& session, QWidget* parent)
     m_date->setObjectName(QStringLiteral("dayEdit"));
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_date->setCalendarPopup(true);
-    m_date->setToolTip(QStringLiteral("Выбрать другой день"));
     auto* forward = new QToolButton(this);
     forward->setObjectName(QStringLiteral("nextDay"));
     forward->setArrowType(Qt::RightArrow);
+
+    FollowLanguage(this, [this] { m_date->setToolTip(tr("Выбрать другой день")); });
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

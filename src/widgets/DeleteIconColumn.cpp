@@ -1,6 +1,7 @@
 #include "widgets/DeleteIconColumn.h"
 
 #include "core/TextGrid.h"
+#include "widgets/GridColours.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -11,10 +12,11 @@
 class DeleteIconDelegate : public QStyledItemDelegate
 {
 public:
-    DeleteIconDelegate(TextGrid& grid, int keyColumn, QObject* parent)
-        : QStyledItemDelegate(parent)
+    DeleteIconDelegate(TextGrid& grid, int keyColumn, QTableView* view)
+        : QStyledItemDelegate(view)
         , m_grid(grid)
         , m_keyColumn(keyColumn)
+        , m_colours(*GridColours::of(view))
     {
     }
 
@@ -33,7 +35,7 @@ public:
         const int side = qMin(option.rect.width(), option.rect.height()) - 8;
         QRect box(0, 0, side, side);
         box.moveCenter(option.rect.center());
-        painter->setPen(QPen(QColor(0xc6, 0x28, 0x28), 2.2));
+        painter->setPen(QPen(m_colours.deleteIcon(), 2.2));
         painter->drawLine(box.topLeft(), box.bottomRight());
         painter->drawLine(box.topRight(), box.bottomLeft());
         painter->restore();
@@ -49,6 +51,7 @@ public:
 private:
     TextGrid& m_grid;
     int m_keyColumn;
+    const GridColours& m_colours;
 };
 
 DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn)

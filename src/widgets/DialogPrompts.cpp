@@ -6,7 +6,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Калькулятор калорий Zumo");
+QString title()
+{
+    return QCoreApplication::translate("DialogPrompts", "Калькулятор калорий Zumo");
+}
 
 // "Name (*.csv)|*.csv|TXT (*.txt)|*.txt" becomes the file dialog's "Name (*.csv);;TXT (*.txt)".
 QString dialogFilter(const QString& filter)
@@ -20,7 +23,7 @@ QString dialogFilter(const QString& filter)
 
 int ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, kTitle, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title(), text, buttons, QApplication::activeWindow());
     return box.exec();
 }
 
@@ -44,11 +47,11 @@ bool DialogPrompts::askYesNo(const QString& text)
 QString DialogPrompts::openFileName(const QString& filter)
 {
     return QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), kTitle, QString(), dialogFilter(filter));
+        QApplication::activeWindow(), title(), QString(), dialogFilter(filter));
 }
 
 QString DialogPrompts::saveFileName(const QString& defaultName, const QString& filter)
 {
     return QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), kTitle, defaultName, dialogFilter(filter));
+        QApplication::activeWindow(), title(), defaultName, dialogFilter(filter));
 }

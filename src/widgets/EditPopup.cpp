@@ -1,5 +1,7 @@
 #include "widgets/EditPopup.h"
 
+#include "widgets/LanguageFollower.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,8 +13,9 @@
 
 QPointer<EditPopup> EditPopup::s_open;
 
-EditPopup::EditPopup(QWidget* owner, const QString& caption, bool staysOnTop, Corner corner)
+EditPopup::EditPopup(QWidget* owner, const char* caption, bool staysOnTop, Corner corner)
     : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | (staysOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+    , m_captionText(caption)
     , m_corner(corner)
 {
     closeOpen();
@@ -20,25 +23,33 @@ EditPopup::EditPopup(QWidget* owner, const QString& caption, bool staysOnTop, Co
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::Box);
 
-    m_caption = new QLabel(caption, this);
+    m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("popupCaption"));
     m_caption->setCursor(Qt::SizeAllCursor);
     m_caption->installEventFilter(this);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("popupOk"));
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("popupCancel"));
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("popupCancel"));
     connect(m_ok, &QPushButton::clicked, this, &EditPopup::accept);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(6, 4, 6, 6);
     m_layout->addWidget(m_caption);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(m_cancel);
     m_layout->addLayout(buttons);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void EditPopup::retranslate()
+{
+    m_caption->setText(tr(m_captionText));
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Отмена"));
 }
 
 void EditPopup::closeOpen()

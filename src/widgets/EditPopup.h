@@ -32,7 +32,8 @@ public:
 protected:
     // Which corner of the popup opens at the pointer.
     enum class Corner { TopLeft, TopRight };
-    EditPopup(QWidget* owner, const QString& caption, bool staysOnTop, Corner corner = Corner::TopLeft);
+    // caption is the untranslated text, marked with QT_TRANSLATE_NOOP("EditPopup", …).
+    EditPopup(QWidget* owner, const char* caption, bool staysOnTop, Corner corner = Corner::TopLeft);
     // Adds the field between the caption and the buttons; Enter in it means OK.
     void setField(QWidget* field);
     void setOkEnabled(bool enabled);
@@ -46,9 +47,12 @@ protected:
 private:
     void showAt(const QPoint& globalPos);
     void accept();
+    void retranslate();
 
     static QPointer<EditPopup> s_open;
+    const char* m_captionText;
     QLabel* m_caption;
+    QPushButton* m_cancel;
     QVBoxLayout* m_layout;
     QPushButton* m_ok;
     Corner m_corner;

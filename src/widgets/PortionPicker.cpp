@@ -4,6 +4,7 @@
 #include "document/Session.h"
 #include "products/Portions.h"
 #include "products/PortionsDialog.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QComboBox>
@@ -17,10 +18,8 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
     , m_session(session)
     , m_owner(owner)
 {
-    const QString hint = QStringLiteral("Порции, к примеру тарелка или стакан (заранее взвесить и добавить)");
     m_portions = new QComboBox(this);
     m_portions->setObjectName(QStringLiteral("portionList"));
-    m_portions->setToolTip(hint);
     m_portions->setMinimumContentsLength(12);
     m_portions->installEventFilter(this);
 
@@ -28,13 +27,10 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
     m_count = NewNumberBox(QStringLiteral("portionCount"), this, Ranges::Count, NumberItems(0, 10),
         diary ? QStringLiteral("1") : QStringLiteral("0"),
         diary ? KeyFilterKind::Decimal : KeyFilterKind::DecimalNoChange);
-    if (diary)
-        m_count->setToolTip(tr("Сколько порций (к примеру 2 стакана)"));
 
     m_newPortion = new QToolButton(this);
     m_newPortion->setObjectName(QStringLiteral("newPortionButton"));
     m_newPortion->setText(QStringLiteral("+"));
-    m_newPortion->setToolTip(QStringLiteral("Добавить новую порцию"));
     connect(m_newPortion, &QToolButton::clicked, this, [this] {
         PortionsDialog dialog(m_session, window());
         dialog.exec();
@@ -46,11 +42,20 @@ PortionPicker::PortionPicker(Session& session, Owner owner, QWidget* parent)
     layout->addWidget(m_count);
     layout->addWidget(m_newPortion);
 
+    FollowLanguage(this, [this] { retranslate(); });
     refill();
     connect(&m_session.bases(), &Bases::portionsLoaded, this, &PortionPicker::refill);
     connect(m_portions, &QComboBox::activated, this, &PortionPicker::convert);
     connect(m_count, &QComboBox::activated, this, &PortionPicker::convert);
     connect(m_count->lineEdit(), &QLineEdit::textEdited, this, &PortionPicker::convert);
+}
+
+void PortionPicker::retranslate()
+{
+    m_portions->setToolTip(tr("Порции, к примеру тарелка или стакан (заранее взвесить и добавить)"));
+    if (m_owner == Owner::Diary)
+        m_count->setToolTip(tr("Сколько порций (к примеру 2 стакана)"));
+    m_newPortion->setToolTip(tr("Добавить новую порцию"));
 }
 
 void PortionPicker::refill()

@@ -28,6 +28,7 @@ protected:
 
 private:
     void refill();
+    void retranslate();
     void convert();
 
     Session& m_session;

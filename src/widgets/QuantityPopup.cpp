@@ -7,7 +7,7 @@
 #include <QComboBox>
 
 QuantityPopup::QuantityPopup(QWidget* owner, const QString& grams, Prompts& prompts, PopupResult onOk)
-    : EditPopup(owner, tr("Изменить количество"), true)
+    : EditPopup(owner, QT_TRANSLATE_NOOP("EditPopup", "Изменить количество"), true)
     , m_prompts(prompts)
     , m_onOk(std::move(onOk))
 {

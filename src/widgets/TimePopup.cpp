@@ -3,7 +3,7 @@
 #include "widgets/TimeField.h"
 
 TimePopup::TimePopup(QWidget* owner, const QString& time, PopupResult onOk)
-    : EditPopup(owner, tr("Изменить время"), true)
+    : EditPopup(owner, QT_TRANSLATE_NOOP("EditPopup", "Изменить время"), true)
     , m_onOk(std::move(onOk))
 {
     setObjectName(QStringLiteral("timePopup"));

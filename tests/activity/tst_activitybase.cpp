@@ -204,7 +204,7 @@ void TestActivityBase::summary()
 {
     QFETCH(QVector<QStringList>, rows);
     QFETCH(QString, text);
-    TextGrid burner(DayGrids::burnerHeaders());
+    TextGrid burner(BurnerColumn::Count);
     burner.setDataRows(rows);
     const BurnerSummary::Totals totals = BurnerSummary::Sum(burner);
     QVERIFY(totals.ok);
@@ -214,7 +214,7 @@ void TestActivityBase::summary()
 
 void TestActivityBase::unparsableCellGivesTheParserMessage()
 {
-    TextGrid burner(DayGrids::burnerHeaders());
+    TextGrid burner(BurnerColumn::Count);
     burner.setDataRows({ { "Бег", "10", "12.5" } });
     QCOMPARE(BurnerSummary::Sum(burner).error, QStringLiteral("'12.5' is not a valid floating point value"));
     burner.setDataRows({ { "Бег", "1,5", "12" } });

@@ -9,9 +9,9 @@ namespace {
 
 struct Day
 {
-    TextGrid diary { DayGrids::diaryHeaders() };
-    TextGrid burner { DayGrids::burnerHeaders() };
-    TextGrid readings { DayGrids::readingHeaders() };
+    TextGrid diary { DiaryColumn::Count };
+    TextGrid burner { BurnerColumn::Count };
+    TextGrid readings { ReadingColumn::Count };
     DayFile::Grids grids() { return { diary, burner, readings }; }
 };
 
@@ -183,18 +183,18 @@ void TestDayFile::damagedFiles()
 
 void TestDayFile::remindersAndPhotosRoundTrip()
 {
-    TextGrid reminders(DayGrids::reminderHeaders());
+    TextGrid reminders(ReminderColumn::Count);
     reminders.setDataRows({ { "08:00", "Витамин D", "после еды", "1", "3" }, { "", "", "", "", "" } });
     const QStringList memo = DayFile::reminderLines(reminders);
     QCOMPARE(memo, QStringList({ "08:00;Витамин D;после еды;1;3;" }));
-    TextGrid loaded(DayGrids::reminderHeaders());
+    TextGrid loaded(ReminderColumn::Count);
     DayFile::parseReminders(memo, loaded);
     QCOMPARE(loaded.rowCells(1), reminders.rowCells(1));
 
-    TextGrid photos(DayGrids::photoHeaders());
+    TextGrid photos(PhotoColumn::Count);
     photos.setDataRows({ { "", "front.jpg", "январь" }, { "", "", "" } });
     QCOMPARE(DayFile::photoLines(photos), QStringList({ "front.jpg;январь;" }));
-    TextGrid photosLoaded(DayGrids::photoHeaders());
+    TextGrid photosLoaded(PhotoColumn::Count);
     DayFile::parsePhotos(DayFile::photoLines(photos), photosLoaded);
     QCOMPARE(photosLoaded.rowCells(1), photos.rowCells(1));
 }

@@ -140,7 +140,7 @@ void TestDiaryEntries::changeQuantityKeepsKcalStyleOfItsTable()
     ProductBase base("/nonexistent/", "/nonexistent/");
     fillTable(base.UserTable, { "Мой хлеб;8;1;50;123,45;", "Сыр;25;30;0;350,55;" });
     fillTable(base.ShippedTable, { "Сыр;20;20;0;300;", "Хлеб;7;1;48;123,45;" });
-    TextGrid diary(DayGrids::diaryHeaders());
+    TextGrid diary(DiaryColumn::Count);
     diary.setDataRows({ { "08:00", name, "50", "1", "1", "1", "10", "", "1" } });
     QCOMPARE(ChangeQuantity(diary, 1, grams, base, "12"), found);
     QCOMPARE(
@@ -180,7 +180,7 @@ void TestDiaryEntries::clipboardRoundTripAndBadPaste()
         got << row.at(column);
     QCOMPARE(got, expected);
 
-    TextGrid diary(DayGrids::diaryHeaders());
+    TextGrid diary(DiaryColumn::Count);
     diary.setDataRows({ row });
     QCOMPARE(PastedRow(ClipboardLine(diary, 1), "09:00"), row);
 }

@@ -67,6 +67,7 @@ private slots:
     void mealGapShowsEveryDigit();
     void typedEntryTimeIsTheEntrysTime();
     void quantityThatIsNotANumberChangesNothing();
+    void themeColoursTheDayTotalRow();
 
 private:
     void eat(const QString& typed, const QString& grams, const QString& time);
@@ -476,7 +477,25 @@ void TestDiaryTab::giAndGlColours()
     QFETCH(int, column);
     QFETCH(QString, cell);
     QFETCH(QColor, colour);
-    QCOMPARE(DiaryGridDelegate::levelColour(column, cell), colour);
+    // Without a theme the grades keep the program's usual colours.
+    const GridColours colours;
+    QCOMPARE(colours.level(DiaryGridDelegate::levelOf(column, cell)), colour);
+}
+
+void TestDiaryTab::themeColoursTheDayTotalRow()
+{
+    eat("греч", "100", "08:00");
+    auto* grid = child<QTableView>("diaryGrid");
+    const auto totalRowColour = [&] {
+        const int dayTotal = m_f->session->DiaryGrid.lastRow() - 1;
+        const QRect cell = grid->visualRect(grid->model()->index(dayTotal, DiaryColumn::Grams));
+        return grid->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(2, 2));
+    };
+    QCOMPARE(totalRowColour(), QColor(Qt::yellow));
+    qApp->setStyleSheet(QStringLiteral("#diaryGrid GridColours { qproperty-totalRow: #123456; }"));
+    const QColor themed = totalRowColour();
+    qApp->setStyleSheet(QString());
+    QCOMPARE(themed, QColor(0x12, 0x34, 0x56));
 }
 
 void TestDiaryTab::typedQuantityTakesAPointAsAComma()

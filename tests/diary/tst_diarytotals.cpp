@@ -18,7 +18,7 @@ QStringList entry(const QString& spec)
 
 std::unique_ptr<TextGrid> diaryOf(const QStringList& specs)
 {
-    auto grid = std::make_unique<TextGrid>(DayGrids::diaryHeaders());
+    auto grid = std::make_unique<TextGrid>(DiaryColumn::Count);
     QVector<QStringList> rows;
     for (const QString& spec : specs)
         rows.append(entry(spec));

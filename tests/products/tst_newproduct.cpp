@@ -103,7 +103,7 @@ void TestNewProduct::refused_data()
         << NewProduct { "Суп; гороховый", "1", "1", "1", "17", "" } << "\";\"";
     QTest::newRow("line break in the name")
         << NewProduct { "Суп\nгороховый", "1", "1", "1", "17", "" } << "\";\"";
-    QTest::newRow("separator in the index") << NewProduct { "Суп", "1", "1", "1", "17", "5;0" } << "ГИ";
+    QTest::newRow("separator in the index") << NewProduct { "Суп", "1", "1", "1", "17", "5;0" } << "\";\"";
     QTest::newRow("number that does not parse")
         << NewProduct { "Суп", "1", "1;2", "1", "17", "" } << "'1;2' is not a valid floating point value";
 }

@@ -348,8 +348,7 @@ void TestProductsTab::addRefusesWhatWouldSplitTheLine_data()
     QTest::newRow("pasted line break") << "Суп\nгороховый"
                                        << "" << StoredLineRefusal();
     QTest::newRow("separator in the index") << "Суп"
-                                            << "4;5"
-                                            << "";
+                                            << "4;5" << StoredLineRefusal();
     QTest::newRow("blanks only") << "   "
                                  << ""
                                  << "Введите название продукта.";
@@ -413,8 +412,8 @@ void TestProductsTab::cellEdit()
     editor->setText(typed);
     QTest::keyClick(editor, Qt::Key_Return);
     if (refused) {
-        QTRY_COMPARE(m_prompts.shown.size(), 1);
-        QVERIFY(m_prompts.shown.first().contains("\";\""));
+        // The same refusal as everywhere else a text would split a stored line.
+        QTRY_COMPARE(m_prompts.shown, QStringList { StoredLineRefusal() });
     }
     QTRY_COMPARE(products().UserTable.cell(row, column), kept);
     // Only an edit that took place waits to be saved.

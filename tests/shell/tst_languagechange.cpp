@@ -1,0 +1,196 @@
+#include "activity/ActivityDialog.h"
+#include "activity/ExerciseDialog.h"
+#include "diary/WaterDialog.h"
+#include "products/PortionsDialog.h"
+#include "support/ShellFixture.h"
+#include "widgets/CommentPopup.h"
+#include "widgets/QuantityPopup.h"
+#include "widgets/TimePopup.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTranslator>
+
+namespace {
+
+const QString Mark = QStringLiteral("EN:");
+
+// Stands in for a language file: every text that goes through the text route
+// comes back marked, so a text set anywhere else stays unmarked.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+        int n = -1) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        // Qt's own texts stay as they are.
+        if (QByteArray(context).startsWith('Q'))
+            return QString();
+        return Mark + QString::fromUtf8(sourceText);
+    }
+};
+
+// The calendars' names of months and days come from the locale.
+bool insideCalendar(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QCalendarWidget*>(widget))
+            return true;
+    }
+    return false;
+}
+
+// The program's name and its site's address read the same in every language.
+bool keepsItsText(const QWidget* widget)
+{
+    return widget->objectName() == QLatin1String("logoLabel")
+        || widget->objectName() == QLatin1String("siteLink");
+}
+
+bool isWords(const QString& text)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return text.contains(letter);
+}
+
+// Every interface text of a window that has words in it and lacks the mark:
+// captions, hints, group titles, tab captions, grid headers, menus and the title.
+QStringList unmarkedTexts(QWidget* window)
+{
+    QStringList unmarked;
+    const auto check = [&](const QObject* owner, const QString& what, const QString& text) {
+        if (isWords(text) && !text.contains(Mark))
+            unmarked.append(QStringLiteral("%1 %2: %3").arg(owner->objectName(), what, text));
+    };
+    check(window, QStringLiteral("title"), window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (insideCalendar(widget) || keepsItsText(widget))
+            continue;
+        check(widget, QStringLiteral("hint"), widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            check(widget, QStringLiteral("label"), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            check(widget, QStringLiteral("button"), button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            check(widget, QStringLiteral("group"), group->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            check(widget, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                check(widget, QStringLiteral("tab"), tabs->tabText(i));
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            check(widget, QStringLiteral("menu"), menu->title());
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
+            view && view->model() && !qobject_cast<QHeaderView*>(widget)) {
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                check(widget, QStringLiteral("header"),
+                    view->model()->headerData(column, Qt::Horizontal).toString());
+        }
+        for (const QAction* action : widget->actions())
+            check(widget, QStringLiteral("action %1").arg(action->objectName()), action->text());
+    }
+    return unmarked;
+}
+
+} // namespace
+
+// A language switch reaches every text of every window without a restart.
+class TestLanguageChange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyWindowSetsItsTextsAgain();
+    void dialogsAndPopupsSetTheirTextsAgain();
+};
+
+namespace {
+
+// Installs the marking translator for as long as it lives, as a language switch would.
+struct MarkedLanguage
+{
+    MarkingTranslator translator;
+    MarkedLanguage()
+    {
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    ~MarkedLanguage() { QCoreApplication::removeTranslator(&translator); }
+};
+
+void reportUnmarked(const QStringList& unmarked)
+{
+    for (const QString& text : unmarked)
+        qWarning("outside the text route: %s", qPrintable(text));
+}
+
+} // namespace
+
+void TestLanguageChange::everyWindowSetsItsTextsAgain()
+{
+    ShellFixture f;
+    f.loginAs(QStringLiteral("Анна"));
+    QTRY_VERIFY(f.window->isVisible());
+
+    const MarkedLanguage marked;
+    // The start window and the own-norm dialog are the main window's own.
+    const QStringList unmarked = unmarkedTexts(f.window.get());
+    reportUnmarked(unmarked);
+    QCOMPARE(unmarked.size(), 0);
+    // What the program computes follows too, and so do the items of the profile's lists.
+    QVERIFY(f.window->findChild<QLabel*>(QStringLiteral("kcalLabel"))->text().startsWith(Mark));
+    auto* sex = f.window->findChild<QComboBox*>(QStringLiteral("sexList"));
+    QCOMPARE(sex->itemText(1), Mark + QStringLiteral("Женщина"));
+}
+
+void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
+{
+    ShellFixture f;
+    f.loginAs(QStringLiteral("Анна"));
+    Session& session = f.window->session();
+    int water = 400;
+    WaterDialog waterDialog(water, 2000, f.prompts, f.window.get());
+    ActivityDialog activities(session, f.window.get());
+    ExerciseDialog exercises(session, f.window.get());
+    PortionsDialog portions(session, f.window.get());
+    QStringList unmarked;
+    {
+        const MarkedLanguage marked;
+        for (QWidget* window :
+            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions })
+            unmarked += unmarkedTexts(window);
+    }
+    // At most one popup is open at a time.
+    const PopupResult ignored = [](const QString&) {};
+    const std::function<QWidget*()> popups[] = {
+        [&] { return QuantityPopup::open(f.window.get(), QPoint(), QStringLiteral("100"), ignored); },
+        [&] { return TimePopup::open(f.window.get(), QPoint(), QStringLiteral("08:30"), ignored); },
+        [&] { return CommentPopup::open(f.window.get(), QPoint(), QStringLiteral("сладкий"), ignored); },
+    };
+    for (const auto& open : popups) {
+        QWidget* popup = open();
+        const MarkedLanguage marked;
+        unmarked += unmarkedTexts(popup);
+        popup->close();
+    }
+    reportUnmarked(unmarked);
+    QCOMPARE(unmarked.size(), 0);
+}
+
+QTEST_MAIN(TestLanguageChange)
+#include "tst_languagechange.moc"
