@@ -178,9 +178,14 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     // At most one popup is open at a time.
     const PopupResult ignored = [](const QString&) {};
     const std::function<QWidget*()> popups[] = {
-        [&] { return QuantityPopup::open(f.window.get(), QPoint(), QStringLiteral("100"), ignored); },
-        [&] { return TimePopup::open(f.window.get(), QPoint(), QStringLiteral("08:30"), ignored); },
-        [&] { return CommentPopup::open(f.window.get(), QPoint(), QStringLiteral("сладкий"), ignored); },
+        [&] {
+            return EditPopup::open<QuantityPopup>(
+                QPoint(), f.window.get(), QStringLiteral("100"), f.prompts, ignored);
+        },
+        [&] { return EditPopup::open<TimePopup>(QPoint(), f.window.get(), QStringLiteral("08:30"), ignored); },
+        [&] {
+            return EditPopup::open<CommentPopup>(QPoint(), f.window.get(), QStringLiteral("сладкий"), ignored);
+        },
     };
     for (const auto& open : popups) {
         QWidget* popup = open();
