@@ -13,10 +13,10 @@
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
-#include "widgets/LanguageFollower.h"
 
 #include <QAction>
 #include <QClipboard>

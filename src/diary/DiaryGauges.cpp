@@ -3,8 +3,8 @@
 #include "core/Numbers.h"
 #include "diary/DiaryTotals.h"
 #include "document/Session.h"
-#include "widgets/LanguageFollower.h"
 #include "widgets/GaugeBar.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 
 #include <QCheckBox>

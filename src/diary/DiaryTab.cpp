@@ -9,13 +9,13 @@
 #include "diary/WaterDialog.h"
 #include "document/Session.h"
 #include "printing/GridPrinting.h"
-#include "widgets/GridColours.h"
-#include "widgets/LanguageFollower.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayPicker.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GaugeBar.h"
+#include "widgets/GridColours.h"
 #include "widgets/GridView.h"
+#include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 #include "widgets/QuantityPopup.h"
 #include "widgets/TimePopup.h"
@@ -171,13 +171,13 @@ void DiaryTab::buildContextMenu()
 {
     m_menu = new QMenu(this);
     const auto action = [&](const QString& name, const QKeySequence& keys, void (DiaryTab::*slot)()) {
-              QAction* item = m_menu->addAction(QString(), this, slot);
-              item->setObjectName(name);
-              item->setShortcut(keys);
-              item->setShortcutContext(Qt::WidgetShortcut);
-              m_grid->addAction(item);
-              return item;
-          };
+        QAction* item = m_menu->addAction(QString(), this, slot);
+        item->setObjectName(name);
+        item->setShortcut(keys);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        m_grid->addAction(item);
+        return item;
+    };
     m_copy = action(QStringLiteral("copyEntry"), QKeySequence::Copy, &DiaryTab::copyEntry);
     m_paste = action(QStringLiteral("pasteEntry"), QKeySequence::Paste, &DiaryTab::pasteEntry);
     m_cut = action(QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);

@@ -3,8 +3,8 @@
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "widgets/GaugeBar.h"
-#include "widgets/NumberField.h"
 #include "widgets/LanguageFollower.h"
+#include "widgets/NumberField.h"
 
 #include <QEvent>
 #include <QGridLayout>

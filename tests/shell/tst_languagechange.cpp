@@ -182,9 +182,12 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
             return EditPopup::open<QuantityPopup>(
                 QPoint(), f.window.get(), QStringLiteral("100"), f.prompts, ignored);
         },
-        [&] { return EditPopup::open<TimePopup>(QPoint(), f.window.get(), QStringLiteral("08:30"), ignored); },
         [&] {
-            return EditPopup::open<CommentPopup>(QPoint(), f.window.get(), QStringLiteral("сладкий"), ignored);
+            return EditPopup::open<TimePopup>(QPoint(), f.window.get(), QStringLiteral("08:30"), ignored);
+        },
+        [&] {
+            return EditPopup::open<CommentPopup>(
+                QPoint(), f.window.get(), QStringLiteral("сладкий"), ignored);
         },
     };
     for (const auto& open : popups) {
