@@ -61,7 +61,8 @@ BurnerTab::BurnerTab(Session& session, QWidget* parent)
 
 void BurnerTab::retranslate()
 {
-    m_session.day().BurnerGrid.setHeaders({ tr("Вид деятельности"), tr("Минут"), tr("ккал"), tr("Комментарий") });
+    m_session.day().BurnerGrid.setHeaders(
+        { tr("Вид деятельности"), tr("Минут"), tr("ккал"), tr("Комментарий") });
     SetTexts(m_captions, { tr("Вид деятельности"), tr("Часов"), tr("Минут"), tr("ккал") });
     m_activity->setToolTip(tr("Ввести часть слова и выбрать из списка"));
     m_clear->setToolTip(tr("Очистить"));

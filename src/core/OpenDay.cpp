@@ -7,6 +7,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -97,7 +98,8 @@ void OpenDay::loaddata(const QString& path)
             // Writing an empty day over a file we could not read would lose it.
             m_unreadableDayFile = path;
             m_prompts.message(
-                QStringLiteral("Не удалось прочитать файл дня \"%1\": %2").arg(path, file.error));
+                QCoreApplication::translate("OpenDay", "Не удалось прочитать файл дня \"%1\": %2")
+                    .arg(path, file.error));
         }
     } else {
         m_newDayLines = dayLines();
@@ -124,8 +126,8 @@ bool OpenDay::savedata(const QString& path)
     QDir().mkpath(root);
     const QString dir = m_profile.dir();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
-        m_prompts.message(QStringLiteral(
-            "Не могу создать папку для профиля \"%1\"\nвозможно не обладаю достаточными правами.")
+        m_prompts.message(QCoreApplication::translate(
+            "OpenDay", "Не могу создать папку для профиля \"%1\"\nвозможно не обладаю достаточными правами.")
                               .arg(root + m_profile.name()));
         emit saveFailed();
         return false;
@@ -148,7 +150,8 @@ bool OpenDay::savedata(const QString& path)
     write(dir + QLatin1String("/settings.ini"), ProfileSettingsFile::toLines(m_profile.settings));
     write(dir + QLatin1String("/memo.ini"), DayFile::reminderLines(RemindersGrid));
     if (!failed.isEmpty())
-        m_prompts.message(QStringLiteral("Не удалось сохранить данные:\n%1").arg(failed.join(u'\n')));
+        m_prompts.message(QCoreApplication::translate("OpenDay", "Не удалось сохранить данные:\n%1")
+                              .arg(failed.join(u'\n')));
     return true;
 }
 

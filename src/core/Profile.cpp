@@ -5,6 +5,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,7 +43,8 @@ void Profile::readSettings(const ProfileSettingsActions& actions)
         return;
     const TextFile::LinesResult file = TextFile::readLines(path);
     if (!file.ok) {
-        m_prompts.message(QStringLiteral("Не удалось прочитать настройки профиля: %1").arg(file.error));
+        m_prompts.message(QCoreApplication::translate("Profile", "Не удалось прочитать настройки профиля: %1")
+                              .arg(file.error));
         return;
     }
     const ProfileSettingsFile::ApplyResult result

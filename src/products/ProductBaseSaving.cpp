@@ -3,6 +3,8 @@
 #include "core/Prompts.h"
 #include "document/Bases.h"
 
+#include <QCoreApplication>
+
 namespace ProductBaseSaving {
 
 bool save(Bases& bases, Prompts& prompts)
@@ -12,7 +14,7 @@ bool save(Bases& bases, Prompts& prompts)
         prompts.message(error);
         return false;
     }
-    prompts.message(QStringLiteral("База сохранена."));
+    prompts.message(QCoreApplication::translate("ProductBaseSaving", "База сохранена."));
     return true;
 }
 
@@ -20,8 +22,8 @@ bool askToSave(Bases& bases, Prompts& prompts)
 {
     if (!bases.Products.UserBaseDirty)
         return true;
-    if (prompts.askOkCancel(
-            QStringLiteral("Вы не сохранили внесенные изменения в базу продуктов, сохранить?")))
+    if (prompts.askOkCancel(QCoreApplication::translate(
+            "ProductBaseSaving", "Вы не сохранили внесенные изменения в базу продуктов, сохранить?")))
         return save(bases, prompts);
     bases.discardProductBase();
     return true;

@@ -487,7 +487,7 @@ void TestDiaryTab::themeColoursTheDayTotalRow()
     eat("греч", "100", "08:00");
     auto* grid = child<QTableView>("diaryGrid");
     const auto totalRowColour = [&] {
-        const int dayTotal = m_f->session->DiaryGrid.lastRow() - 1;
+        const int dayTotal = m_f->session->day().DiaryGrid.lastRow() - 1;
         const QRect cell = grid->visualRect(grid->model()->index(dayTotal, DiaryColumn::Grams));
         return grid->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(2, 2));
     };
