@@ -407,5 +407,8 @@ void ProductsTab::importBase()
         m_session.prompts().message(result.error);
         return;
     }
-    m_session.prompts().message(QStringLiteral("База пополнена на %1 записей.").arg(result.added));
+    QString message = QStringLiteral("База пополнена на %1 записей.").arg(result.added);
+    if (result.replacedBytes)
+        message += QStringLiteral(" В файле были поврежденные символы, они заменены знаком \"\uFFFD\".");
+    m_session.prompts().message(message);
 }
