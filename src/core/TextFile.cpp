@@ -158,8 +158,8 @@ ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.error = QCoreApplication::translate("TextFile",
-            "\"%1\" не является обычным файлом; прочитать можно только файл на диске.")
+        result.error = QCoreApplication::translate(
+            "TextFile", "\"%1\" не является обычным файлом; прочитать можно только файл на диске.")
                            .arg(pathText(path));
         return result;
     }
@@ -182,8 +182,8 @@ ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
         if (got == 0)
             break;
         if (data.size() + got > limit) {
-            result.error = QCoreApplication::translate("TextFile",
-                "Файл \"%1\" слишком большой: программа читает файлы не больше %2 МБ.")
+            result.error = QCoreApplication::translate(
+                "TextFile", "Файл \"%1\" слишком большой: программа читает файлы не больше %2 МБ.")
                                .arg(pathText(path))
                                .arg((limit + 1024 * 1024 - 1) / (1024 * 1024));
             return result;

@@ -300,11 +300,14 @@ void TestProfileSettings::savedLimitsReadBackTheSame_data()
     QTest::addColumn<QString>("waterLimit");
     QTest::addColumn<int>("calorieLimitInUse");
     QTest::addColumn<int>("storedWaterLimit");
-    QTest::newRow("plain") << "1800" << "2500" << 1800 << 2500;
-    QTest::newRow("semicolon after the number is not a number")
-        << "200064;" << "2500;" << 0 << WaterLimitAuto;
-    QTest::newRow("absurd limit stops at the largest int") << "1e300" << "1e300" << 2147483647 << 2147483647;
-    QTest::newRow("empty") << "" << "" << 0 << WaterLimitAuto;
+    QTest::newRow("plain") << "1800"
+                           << "2500" << 1800 << 2500;
+    QTest::newRow("semicolon after the number is not a number") << "200064;"
+                                                                << "2500;" << 0 << WaterLimitAuto;
+    QTest::newRow("absurd limit stops at the largest int") << "1e300"
+                                                           << "1e300" << 2147483647 << 2147483647;
+    QTest::newRow("empty") << ""
+                           << "" << 0 << WaterLimitAuto;
 }
 
 void TestProfileSettings::savedLimitsReadBackTheSame()

@@ -85,11 +85,13 @@ void TestTextFile::decode_data()
     QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF\xD0\xA5\xD0\xBB") << QStringLiteral("Хл");
     QTest::newRow("utf-16 LE with mark") << QByteArray("\xFF\xFE\x25\x04\x3B\x04", 6) << QStringLiteral("Хл");
     QTest::newRow("utf-16 BE with mark") << QByteArray("\xFE\xFF\x04\x25\x04\x3B", 6) << QStringLiteral("Хл");
-    QTest::newRow("utf-8 without mark") << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1") << QStringLiteral("Хлеб");
+    QTest::newRow("utf-8 without mark")
+        << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1") << QStringLiteral("Хлеб");
     QTest::newRow("1251 that is not utf-8") << QByteArray("\xCF\xB8\xF1") << QStringLiteral("Пёс");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("utf-8 with a stray byte")
-        << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1 \xD1\x81\xD1\x8B\xD1\x80 \xE9 \xD0\xBC\xD0\xB0\xD1\x81\xD0\xBB\xD0\xBE")
+        << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1 \xD1\x81\xD1\x8B\xD1\x80 \xE9 "
+                      "\xD0\xBC\xD0\xB0\xD1\x81\xD0\xBB\xD0\xBE")
         << QStringLiteral("Хлеб сыр \uFFFD масло");
     QTest::newRow("utf-16 LE with an odd byte count")
         << QByteArray("\xFF\xFE\x25\x04\x3B", 5) << QStringLiteral("Х\uFFFD");
@@ -236,7 +238,10 @@ void TestTextFile::decodingSaysWhenBytesWereReplaced_data()
     QTest::newRow("utf-8 with a stray byte")
         << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1\xFF") << true;
     QTest::newRow("utf-16 with an odd byte count") << QByteArray("\xFF\xFE\x25\x04\x3B", 5) << true;
-    QTest::newRow("utf-8 with a mark and a bad byte") << QByteArray("\xEF\xBB\xBF" "a\xFF" "b") << true;
+    QTest::newRow("utf-8 with a mark and a bad byte") << QByteArray("\xEF\xBB\xBF"
+                                                                    "a\xFF"
+                                                                    "b")
+                                                      << true;
 }
 
 void TestTextFile::decodingSaysWhenBytesWereReplaced()

@@ -94,8 +94,8 @@ void TestDiaryTotals::mealsAreNumberedByGap_data()
                "Итого за 2-й прием пищи:" };
     QTest::newRow("the largest hours and minutes")
         << QStringList { "2147483647:2147483647;B", "-2147483648:-2147483648;A" } << true << "60"
-        << QStringList { "-2147483648:-2147483648 A 1", "Итого за 1-й прием пищи:",
-               "2147483647:2147483647 B 2", "Итого за 2-й прием пищи:" };
+        << QStringList { "-2147483648:-2147483648 A 1",
+               "Итого за 1-й прием пищи:", "2147483647:2147483647 B 2", "Итого за 2-й прием пищи:" };
 }
 
 void TestDiaryTotals::mealsAreNumberedByGap()
