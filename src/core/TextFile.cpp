@@ -3,7 +3,6 @@
 #include "core/Cp1251.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -83,6 +82,23 @@ bool startsWithMark(const QByteArray& bytes)
     return bytes.startsWith(kUtf8Mark) || bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark);
 }
 
+// Half of a surrogate pair cannot be written back as UTF-8; it becomes U+FFFD.
+bool replaceLoneSurrogates(QString& text)
+{
+    bool replaced = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
 // The mark is taken off by hand, so that a text which itself starts with
 // U+FEFF keeps it.
 QString decodeUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding, bool* replaced)
@@ -90,22 +106,14 @@ QString decodeUnicode(const QByteArray& bytes, QStringConverter::Encoding encodi
     QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     *replaced = decoder.hasError();
-    if (encoding != QStringConverter::Utf8 && bytes.size() % 2 != 0) {
-        text += QChar::ReplacementCharacter;
-        *replaced = true;
+    if (encoding != QStringConverter::Utf8) {
+        *replaced = replaceLoneSurrogates(text) || *replaced;
+        if (bytes.size() % 2 != 0) {
+            text += QChar::ReplacementCharacter;
+            *replaced = true;
+        }
     }
     return text;
-}
-
-QString pathText(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString readError(const QString& path, int error)
-{
-    return QCoreApplication::translate("TextFile", "Не удалось прочитать \"%1\": %2")
-        .arg(pathText(path), qt_error_string(error));
 }
 
 } // namespace
@@ -152,15 +160,14 @@ ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
     // Without waiting: a named pipe would otherwise hold the window until something writes to it.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.error = readError(path, errno);
+        result.error = qt_error_string(errno);
         return result;
     }
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         result.error = QCoreApplication::translate(
-            "TextFile", "\"%1\" не является обычным файлом; прочитать можно только файл на диске.")
-                           .arg(pathText(path));
+            "TextFile", "это не обычный файл, а прочитать можно только файл на диске.");
         return result;
     }
     QFile file;
@@ -176,16 +183,16 @@ ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
     for (;;) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got < 0) {
-            result.error = readError(path, EIO);
+            result.error = file.errorString();
             return result;
         }
         if (got == 0)
             break;
         if (data.size() + got > limit) {
+            constexpr qint64 megabyte = 1024 * 1024;
             result.error = QCoreApplication::translate(
-                "TextFile", "Файл \"%1\" слишком большой: программа читает файлы не больше %2 МБ.")
-                               .arg(pathText(path))
-                               .arg((limit + 1024 * 1024 - 1) / (1024 * 1024));
+                "TextFile", "файл слишком большой: программа читает файлы не больше %1 МБ.")
+                               .arg(limit / megabyte + (limit % megabyte != 0));
             return result;
         }
         data.append(chunk, got);

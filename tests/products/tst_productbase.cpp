@@ -334,9 +334,9 @@ void TestProductBase::importRefusesWhatIsNoProductBase_data()
                              << "двоичные данные";
     QTest::newRow("missing file") << kFixtures + "no-such-file.csv"
                                   << "Не удалось прочитать";
-    QTest::newRow("folder") << kFixtures << "не является обычным файлом";
+    QTest::newRow("folder") << kFixtures << "не обычный файл";
     QTest::newRow("endless device") << "/dev/zero"
-                                    << "не является обычным файлом";
+                                    << "не обычный файл";
 }
 
 void TestProductBase::importRefusesWhatIsNoProductBase()
