@@ -157,9 +157,13 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
         ifNotEmpty(24, s.ownNormField3);
         if (!line(17).isEmpty()) {
             if (line(17) == QLatin1String("1")) {
-                s.ownProteins = decimalNumber(line(18));
-                s.ownFats = decimalNumber(line(19));
-                s.ownCarbs = decimalNumber(line(20));
+                // All three or none: a file that ends early must not leave half a norm.
+                const double proteins = decimalNumber(line(18));
+                const double fats = decimalNumber(line(19));
+                const double carbs = decimalNumber(line(20));
+                s.ownProteins = proteins;
+                s.ownFats = fats;
+                s.ownCarbs = carbs;
                 s.ownNormInUse = true;
             } else {
                 s.ownNormInUse = false;

@@ -56,6 +56,8 @@ private slots:
     void lineBreakInAFieldCannotShiftLines();
     void savedLimitsReadBackTheSame_data();
     void savedLimitsReadBackTheSame();
+    void ownNormIsTakenWholeOrNotAtAll_data();
+    void ownNormIsTakenWholeOrNotAtAll();
 };
 
 void TestProfileSettings::newProfileWrites48Lines()
@@ -329,6 +331,31 @@ void TestProfileSettings::savedLimitsReadBackTheSame()
     QCOMPARE(reread.waterLimit, read.waterLimit);
     QCOMPARE(second.calorieLimitInUse, calorieLimitInUse);
     QCOMPARE(second.storedWaterLimit, storedWaterLimit);
+}
+
+void TestProfileSettings::ownNormIsTakenWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const QStringList full = linesWith({ { 17, "1" }, { 18, "120,5" }, { 19, "70" }, { 20, "250" } });
+    QTest::newRow("file ends after the proteins") << full.mid(0, 19);
+    QTest::newRow("file ends after the fats") << full.mid(0, 20);
+    QTest::newRow("carbohydrates are no number")
+        << linesWith({ { 17, "1" }, { 18, "120,5" }, { 19, "70" }, { 20, "много" } });
+}
+
+void TestProfileSettings::ownNormIsTakenWholeOrNotAtAll()
+{
+    QFETCH(QStringList, lines);
+    ProfileSettings settings;
+    settings.ownProteins = 90;
+    settings.ownFats = 60;
+    settings.ownCarbs = 200;
+    const auto result = applyTo(settings, lines);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!settings.ownNormInUse);
+    QCOMPARE(settings.ownProteins, 90.0);
+    QCOMPARE(settings.ownFats, 60.0);
+    QCOMPARE(settings.ownCarbs, 200.0);
 }
 
 QTEST_APPLESS_MAIN(TestProfileSettings)

@@ -5,6 +5,19 @@
 #include "activity/TrainingPlan.h"
 #include "core/TextGrid.h"
 
+namespace {
+
+// An import adds one empty row for the next exercise; empty rows at the end
+// are therefore left out of the comparison.
+QStringList withoutTrailingEmptyRows(QStringList lines)
+{
+    while (lines.size() > 1 && lines.last().count(u';') == lines.last().size())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = fuzzLines(data, size);
@@ -22,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList exported = TrainingPlan::exportLines(imported);
     TextGrid importedAgain(TrainingPlan::headers());
     TrainingPlan::importLines(importedAgain, exported);
-    require(TrainingPlan::exportLines(importedAgain) == exported, "an exported plan");
+    require(withoutTrailingEmptyRows(TrainingPlan::exportLines(importedAgain))
+            == withoutTrailingEmptyRows(exported),
+        "an exported plan");
     if (imported.rows() > 1)
         TrainingPlan::cycleMark(imported, 1);
     return 0;
