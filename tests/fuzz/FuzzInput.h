@@ -38,3 +38,14 @@ inline void require(bool holds, const char* what)
     std::fprintf(stderr, "%s\n", what);
     std::abort();
 }
+
+// Loading what a save wrote and saving again gives the same bytes: nothing is
+// lost or changed on the way through the file.
+template <typename LoadAndSave>
+void requireStableSave(const QStringList& lines, const LoadAndSave& loadAndSave, const char* what)
+{
+    const QByteArray first = TextFile::encodeLines(loadAndSave(lines));
+    const QByteArray second
+        = TextFile::encodeLines(loadAndSave(TextFile::splitLines(TextFile::decode(first))));
+    requireSame(first, second, what);
+}

@@ -33,9 +33,7 @@ QStringList exerciseLinesOf(const QStringList& lines)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = fuzzLines(data, size);
-    const QStringList activities = activityLinesOf(lines);
-    require(activityLinesOf(activities) == activities, "saved activities");
-    const QStringList exercises = exerciseLinesOf(lines);
-    require(exerciseLinesOf(exercises) == exercises, "saved exercises");
+    requireStableSave(lines, activityLinesOf, "saved activities");
+    requireStableSave(lines, exerciseLinesOf, "saved exercises");
     return 0;
 }

@@ -1,5 +1,5 @@
-// A day file of any bytes: loading it, saving, loading and saving again gives
-// the same bytes both times.
+// A day file, memo.ini and the photo list of any bytes: loading, saving,
+// loading and saving again gives the same bytes both times.
 #include "FuzzInput.h"
 
 #include "core/DayFile.h"
@@ -8,37 +8,37 @@
 
 namespace {
 
-QByteArray loadAndSave(const QStringList& lines)
+QStringList loadAndSaveDay(const QStringList& lines)
 {
     TextGrid diary(DayGrids::diaryHeaders());
     TextGrid burner(DayGrids::burnerHeaders());
     TextGrid readings(DayGrids::readingHeaders());
     const DayFile::Grids grids { diary, burner, readings };
     const DayFile::Loaded day = DayFile::parse(lines, grids);
-    return TextFile::encodeLines(DayFile::build(day.comment, day.weight, day.water, grids));
+    return DayFile::build(day.comment, day.weight, day.water, grids);
+}
+
+QStringList loadAndSaveReminders(const QStringList& lines)
+{
+    TextGrid reminders(DayGrids::reminderHeaders());
+    DayFile::parseReminders(lines, reminders);
+    return DayFile::reminderLines(reminders);
+}
+
+QStringList loadAndSavePhotos(const QStringList& lines)
+{
+    TextGrid photos(DayGrids::photoHeaders());
+    DayFile::parsePhotos(lines, photos);
+    return DayFile::photoLines(photos);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray first = loadAndSave(fuzzLines(data, size));
-    const QByteArray second = loadAndSave(TextFile::splitLines(TextFile::decode(first)));
-    requireSame(first, second, "a saved day");
-
     const QStringList lines = fuzzLines(data, size);
-    TextGrid reminders(DayGrids::reminderHeaders());
-    DayFile::parseReminders(lines, reminders);
-    const QStringList memo = DayFile::reminderLines(reminders);
-    TextGrid remindersAgain(DayGrids::reminderHeaders());
-    DayFile::parseReminders(memo, remindersAgain);
-    require(DayFile::reminderLines(remindersAgain) == memo, "saved reminders");
-
-    TextGrid photos(DayGrids::photoHeaders());
-    DayFile::parsePhotos(lines, photos);
-    const QStringList list = DayFile::photoLines(photos);
-    TextGrid photosAgain(DayGrids::photoHeaders());
-    DayFile::parsePhotos(list, photosAgain);
-    require(DayFile::photoLines(photosAgain) == list, "a saved photo list");
+    requireStableSave(lines, loadAndSaveDay, "a saved day");
+    requireStableSave(lines, loadAndSaveReminders, "saved reminders");
+    requireStableSave(lines, loadAndSavePhotos, "a saved photo list");
     return 0;
 }

@@ -5,15 +5,21 @@
 #include "core/TextGrid.h"
 #include "products/Portions.h"
 
+namespace {
+
+QStringList loadAndSave(const QStringList& lines)
+{
+    TextGrid grid(Portions::headers());
+    Portions::fillGrid(lines, grid);
+    return Portions::linesFromGrid(grid);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = fuzzLines(data, size);
-    TextGrid grid(Portions::headers());
-    Portions::fillGrid(lines, grid);
-    const QStringList saved = Portions::linesFromGrid(grid);
-    TextGrid again(Portions::headers());
-    Portions::fillGrid(saved, again);
-    require(Portions::linesFromGrid(again) == saved, "saved portions");
+    requireStableSave(lines, loadAndSave, "saved portions");
 
     const QStringList names = Portions::names(lines);
     const QString count = lines.value(0);

@@ -5,20 +5,18 @@
 
 namespace {
 
-QByteArray loadAndSave(const QStringList& lines)
+QStringList loadAndSave(const QStringList& lines)
 {
     ProfileSettings settings;
     ProfileSettingsDerived derived;
     ProfileSettingsFile::apply(lines, settings, derived, {});
-    return TextFile::encodeLines(ProfileSettingsFile::toLines(settings));
+    return ProfileSettingsFile::toLines(settings);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray first = loadAndSave(fuzzLines(data, size));
-    const QByteArray second = loadAndSave(TextFile::splitLines(TextFile::decode(first)));
-    requireSame(first, second, "saved settings");
+    requireStableSave(fuzzLines(data, size), loadAndSave, "saved settings");
     return 0;
 }

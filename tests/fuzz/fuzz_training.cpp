@@ -7,13 +7,26 @@
 
 namespace {
 
+QStringList loadAndSave(const QStringList& lines)
+{
+    TextGrid plan(TrainingPlan::headers());
+    TrainingPlan::fillFromFile(plan, lines);
+    TrainingPlan::copyAllText(plan);
+    return TrainingPlan::fileLines(plan);
+}
+
 // An import adds one empty row for the next exercise; empty rows at the end
 // are therefore left out of the comparison.
-QStringList withoutTrailingEmptyRows(QStringList lines)
+QStringList importAndExport(const QStringList& lines)
 {
-    while (lines.size() > 1 && lines.last().count(u';') == lines.last().size())
-        lines.removeLast();
-    return lines;
+    TextGrid plan(TrainingPlan::headers());
+    TrainingPlan::importLines(plan, lines);
+    if (plan.rows() > 1)
+        TrainingPlan::cycleMark(plan, 1);
+    QStringList exported = TrainingPlan::exportLines(plan);
+    while (exported.size() > 1 && exported.last().count(u';') == exported.last().size())
+        exported.removeLast();
+    return exported;
 }
 
 } // namespace
@@ -21,24 +34,7 @@ QStringList withoutTrailingEmptyRows(QStringList lines)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = fuzzLines(data, size);
-
-    TextGrid plan(TrainingPlan::headers());
-    TrainingPlan::fillFromFile(plan, lines);
-    const QStringList saved = TrainingPlan::fileLines(plan);
-    TextGrid reread(TrainingPlan::headers());
-    TrainingPlan::fillFromFile(reread, saved);
-    require(TrainingPlan::fileLines(reread) == saved, "a saved training file");
-    TrainingPlan::copyAllText(plan);
-
-    TextGrid imported(TrainingPlan::headers());
-    TrainingPlan::importLines(imported, lines);
-    const QStringList exported = TrainingPlan::exportLines(imported);
-    TextGrid importedAgain(TrainingPlan::headers());
-    TrainingPlan::importLines(importedAgain, exported);
-    require(withoutTrailingEmptyRows(TrainingPlan::exportLines(importedAgain))
-            == withoutTrailingEmptyRows(exported),
-        "an exported plan");
-    if (imported.rows() > 1)
-        TrainingPlan::cycleMark(imported, 1);
+    requireStableSave(lines, loadAndSave, "a saved training file");
+    requireStableSave(lines, importAndExport, "an exported plan");
     return 0;
 }
