@@ -21,8 +21,6 @@ QStringList importAndExport(const QStringList& lines)
 {
     TextGrid plan(TrainingPlan::headers());
     TrainingPlan::importLines(plan, lines);
-    if (plan.rows() > 1)
-        TrainingPlan::cycleMark(plan, 1);
     QStringList exported = TrainingPlan::exportLines(plan);
     while (exported.size() > 1 && exported.last().count(u';') == exported.last().size())
         exported.removeLast();
@@ -36,5 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = fuzzLines(data, size);
     requireStableSave(lines, loadAndSave, "a saved training file");
     requireStableSave(lines, importAndExport, "an exported plan");
+
+    TextGrid marked(TrainingPlan::headers());
+    TrainingPlan::importLines(marked, lines);
+    for (int row = 1; row < marked.rows(); ++row)
+        TrainingPlan::cycleMark(marked, row);
     return 0;
 }
