@@ -17,6 +17,8 @@ QStringList loadAndSave(const QStringList& lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    requireStableSave(fuzzLines(data, size), loadAndSave, "saved settings");
+    // The own norm is saved cut to two decimals, and a cut such as "0,50" of
+    // 0,50001 reads back as 0,5: from the first save on, the bytes stay.
+    requireStableSave(loadAndSave(fuzzLines(data, size)), loadAndSave, "saved settings");
     return 0;
 }
