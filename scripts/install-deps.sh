@@ -3,6 +3,8 @@
 # skipping those already present. Runs as root or through sudo.
 set -e
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core"
+# clang with libFuzzer's runtime and the sanitizers builds the fuzz targets (scripts/fuzz.sh).
+packages="$packages clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
     dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

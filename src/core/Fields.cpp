@@ -44,16 +44,24 @@ QString StoredLineRefusal()
         "ими разделяются записи в файлах программы.");
 }
 
+QString StoredLine(const QString& text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString safe = text;
+    safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    safe.replace(u'\r', u' ');
+    safe.replace(u'\n', u' ');
+    return safe;
+}
+
 QString StoredField(const QString& text)
 {
     const QLatin1String marker("%%");
     if (!BreaksStoredLine(text) && !text.contains(marker))
         return text;
-    QString safe = text;
+    QString safe = StoredLine(text);
     safe.replace(u';', u',');
-    safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    safe.replace(u'\r', u' ');
-    safe.replace(u'\n', u' ');
     while (safe.contains(marker))
         safe.replace(marker, QLatin1String("%"));
     return safe;

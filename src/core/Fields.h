@@ -19,3 +19,6 @@ QString StoredLineRefusal();
 // which ends the entry lines of a day file, becomes "%". Applied where a text
 // comes in, so that what the user sees is what a save writes.
 QString StoredField(const QString& text);
+// text made safe to store as a whole line: line breaks become blanks and ";"
+// stays, so that the line reads back as it was saved.
+QString StoredLine(const QString& text);

@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,11 @@ IntegerResult ParseInteger(const QString& text)
 QString DecimalText(double x)
 {
     QString s = QString::number(x, 'g', 15);
+    // Next to the largest double, 15 digits round beyond it; the shortest exact text does not.
+    bool readsBack = false;
+    const double back = s.toDouble(&readsBack);
+    if (std::isfinite(x) && !(readsBack && std::isfinite(back)))
+        s = QString::number(x, 'g', QLocale::FloatingPointShortest);
     s.replace(u'.', u',');
     return s;
 }

@@ -73,24 +73,26 @@ void run(const std::function<void()>& action)
 
 } // namespace
 
+// A line that holds one value keeps a ";" (only a list of fields is split on
+// it), so that a value such as the limit "200064;" reads back as it was read.
 QStringList toLines(const ProfileSettings& s)
 {
     QStringList lines;
-    lines << StoredField(s.name) << QString::number(s.sex) << StoredField(s.height) << StoredField(s.weight)
-          << StoredField(s.calorieLimit) << QString::number(s.activeTab) << StoredField(s.theme)
-          << StoredField(s.age) << flag(s.minimiseToTray) << QStringLiteral("0") << flag(s.subtractBurned)
-          << flag(s.productHistory) << StoredField(s.email) << flag(s.burnerHistory)
-          << StoredField(s.waterLimit) << QString::number(s.goal) << QString::number(s.activity)
+    lines << StoredLine(s.name) << QString::number(s.sex) << StoredLine(s.height) << StoredLine(s.weight)
+          << StoredLine(s.calorieLimit) << QString::number(s.activeTab) << StoredLine(s.theme)
+          << StoredLine(s.age) << flag(s.minimiseToTray) << QStringLiteral("0") << flag(s.subtractBurned)
+          << flag(s.productHistory) << StoredLine(s.email) << flag(s.burnerHistory)
+          << StoredLine(s.waterLimit) << QString::number(s.goal) << QString::number(s.activity)
           << flag(s.ownNormInUse) << FormatNum(2, s.ownProteins) << FormatNum(2, s.ownFats)
-          << FormatNum(2, s.ownCarbs) << QStringLiteral("0") << StoredField(s.ownNormField1)
-          << StoredField(s.ownNormField2) << StoredField(s.ownNormField3) << flag(s.breadUnitsOff)
-          << flag(s.giOff) << StoredField(s.goalWeight) << flag(s.mealsEarliestFirst)
+          << FormatNum(2, s.ownCarbs) << QStringLiteral("0") << StoredLine(s.ownNormField1)
+          << StoredLine(s.ownNormField2) << StoredLine(s.ownNormField3) << flag(s.breadUnitsOff)
+          << flag(s.giOff) << StoredLine(s.goalWeight) << flag(s.mealsEarliestFirst)
           << flag(s.commentColumnOff) << flag(s.themeOff) << joinFields(s.measurementNames)
           << flag(s.extendedBordersOff) << joinWidths(s.statsColumnWidths) << joinWidths(s.mealsColumnWidths)
-          << StoredField(s.statsPeriod) << flag(s.showEachEntryTime) << flag(s.showSubtotals)
-          << StoredField(s.waist) << StoredField(s.neck) << StoredField(s.hips) << StoredField(s.syncAccount)
-          << flag(s.autoUpdate) << flag(s.showEachReadingTime) << StoredField(s.breadUnitGrams)
-          << flag(s.noSharedBase) << StoredField(s.mealGap) << flag(s.roundEnergy);
+          << StoredLine(s.statsPeriod) << flag(s.showEachEntryTime) << flag(s.showSubtotals)
+          << StoredLine(s.waist) << StoredLine(s.neck) << StoredLine(s.hips) << StoredLine(s.syncAccount)
+          << flag(s.autoUpdate) << flag(s.showEachReadingTime) << StoredLine(s.breadUnitGrams)
+          << flag(s.noSharedBase) << StoredLine(s.mealGap) << flag(s.roundEnergy);
     return lines;
 }
 
@@ -155,9 +157,13 @@ ApplyResult apply(const QStringList& lines, ProfileSettings& s, ProfileSettingsD
         ifNotEmpty(24, s.ownNormField3);
         if (!line(17).isEmpty()) {
             if (line(17) == QLatin1String("1")) {
-                s.ownProteins = decimalNumber(line(18));
-                s.ownFats = decimalNumber(line(19));
-                s.ownCarbs = decimalNumber(line(20));
+                // All three or none: a file that ends early must not leave half a norm.
+                const double proteins = decimalNumber(line(18));
+                const double fats = decimalNumber(line(19));
+                const double carbs = decimalNumber(line(20));
+                s.ownProteins = proteins;
+                s.ownFats = fats;
+                s.ownCarbs = carbs;
                 s.ownNormInUse = true;
             } else {
                 s.ownNormInUse = false;

@@ -2,32 +2,135 @@
 
 #include "core/Cp1251.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TextFile {
 
-QString decode(const QByteArray& bytes)
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+const QByteArray kUtf16LeMark("\xFF\xFE");
+const QByteArray kUtf16BeMark("\xFE\xFF");
+
+// Length of the well-formed UTF-8 sequence of two to four bytes at p, 0 when there is none.
+int sequenceLength(const unsigned char* p, qsizetype available)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const bool little = bytes.startsWith("\xFF\xFE");
-        QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return decoder.decode(bytes.mid(2));
+    const unsigned char lead = p[0];
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return 0;
     }
-    // A file written by another program is often UTF-8 without a byte-order mark;
-    // Windows-1251 text with Russian letters is practically never valid UTF-8.
-    bool ascii = true;
-    for (const char c : bytes)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (!ascii) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
+    if (available < length || p[1] < low || p[1] > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (p[k] < 0x80 || p[k] > 0xBF)
+            return 0;
     }
+    return length;
+}
+
+// A file written by another program is often UTF-8 without a byte-order mark;
+// Windows-1251 text with Russian letters practically never forms more than an
+// odd UTF-8 sequence, so text where well-formed sequences outnumber the stray
+// bytes many times over is UTF-8 with a few damaged bytes.
+bool looksLikeUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype wellFormed = 0;
+    qsizetype stray = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = sequenceLength(p + i, n - i);
+        if (length > 0) {
+            ++wellFormed;
+            i += length;
+        } else {
+            ++stray;
+            ++i;
+        }
+    }
+    return wellFormed > 0 && stray * 8 <= wellFormed;
+}
+
+bool startsWithMark(const QByteArray& bytes)
+{
+    return bytes.startsWith(kUtf8Mark) || bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark);
+}
+
+// Half of a surrogate pair cannot be written back as UTF-8; it becomes U+FFFD.
+bool replaceLoneSurrogates(QString& text)
+{
+    bool replaced = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
+// The mark is taken off by hand, so that a text which itself starts with
+// U+FEFF keeps it.
+QString decodeUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding, bool* replaced)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    *replaced = decoder.hasError();
+    if (encoding != QStringConverter::Utf8) {
+        *replaced = replaceLoneSurrogates(text) || *replaced;
+        if (bytes.size() % 2 != 0) {
+            text += QChar::ReplacementCharacter;
+            *replaced = true;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes, bool* replaced)
+{
+    bool unused = false;
+    bool& bad = replaced ? *replaced : unused;
+    bad = false;
+    if (bytes.startsWith(kUtf8Mark))
+        return decodeUnicode(bytes.mid(kUtf8Mark.size()), QStringConverter::Utf8, &bad);
+    if (bytes.startsWith(kUtf16LeMark))
+        return decodeUnicode(bytes.mid(kUtf16LeMark.size()), QStringConverter::Utf16LE, &bad);
+    if (bytes.startsWith(kUtf16BeMark))
+        return decodeUnicode(bytes.mid(kUtf16BeMark.size()), QStringConverter::Utf16BE, &bad);
+    if (looksLikeUtf8(bytes))
+        return decodeUnicode(bytes, QStringConverter::Utf8, &bad);
     return Cp1251::decode(bytes);
 }
 
@@ -50,19 +153,51 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-ReadResult readBytes(const QString& path, QByteArray* bytes)
+ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    bytes->clear();
+    // Without waiting: a named pipe would otherwise hold the window until something writes to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = qt_error_string(errno);
+        return result;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.error = QCoreApplication::translate(
+            "TextFile", "это не обычный файл, а прочитать можно только файл на диске.");
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.error = file.errorString();
         return result;
     }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
+    // The size the system reports is only a hint: the bytes actually read decide.
+    QByteArray data;
+    data.reserve(qsizetype(std::clamp<qint64>(info.st_size, 0, limit)));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0) {
+            result.error = file.errorString();
+            return result;
+        }
+        if (got == 0)
+            break;
+        if (data.size() + got > limit) {
+            constexpr qint64 megabyte = 1024 * 1024;
+            result.error = QCoreApplication::translate(
+                "TextFile", "файл слишком большой: программа читает файлы не больше %1 МБ.")
+                               .arg(limit / megabyte + (limit % megabyte != 0));
+            return result;
+        }
+        data.append(chunk, got);
     }
+    *bytes = data;
     result.ok = true;
     return result;
 }
@@ -72,7 +207,7 @@ ReadResult readText(const QString& path)
     QByteArray bytes;
     ReadResult result = readBytes(path, &bytes);
     if (result.ok)
-        result.text = decode(bytes);
+        result.text = decode(bytes, &result.replacedBytes);
     return result;
 }
 
@@ -90,9 +225,14 @@ LinesResult readLines(const QString& path)
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Small files reach the disk only when the buffer is flushed, and a failed
+    // flush inside commit() would still put the cut file in place of the old
+    // one: flush and sync first, and leave the old file alone if either fails.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && (::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS);
+    if (!written || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
         return false;
     }
     return true;
@@ -109,9 +249,14 @@ QByteArray encodeLines(const QStringList& lines)
         text += line;
         text += u"\r\n";
     }
-    if (Cp1251::canEncode(text))
-        return Cp1251::encode(text);
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    // Text whose Windows-1251 bytes would read back as something else (they
+    // begin like a byte-order mark, or form UTF-8) is written as UTF-8 with a mark.
+    if (Cp1251::canEncode(text)) {
+        QByteArray bytes = Cp1251::encode(text);
+        if (!startsWithMark(bytes) && !looksLikeUtf8(bytes))
+            return bytes;
+    }
+    return kUtf8Mark + text.toUtf8();
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

@@ -5,11 +5,13 @@
 #include <QStringList>
 
 // Every text file of the program is read and written here. Reading takes a
-// UTF-8 or UTF-16 byte-order mark into account, takes text that is valid UTF-8
-// as UTF-8 and falls back to Windows-1251;
+// UTF-8 or UTF-16 byte-order mark into account, takes text that is UTF-8 but
+// for a few stray bytes as UTF-8 and falls back to Windows-1251;
 // CR LF, LF and CR all end lines. Writing uses Windows-1251 and CR LF (the last
 // line too), or UTF-8 with a byte-order mark when a character has no
-// Windows-1251 byte. Every write replaces the file atomically.
+// Windows-1251 byte or the Windows-1251 bytes would read back as other text.
+// Every write replaces the file atomically; a write that fails, a full disk
+// included, leaves the old file as it was.
 namespace TextFile {
 
 struct ReadResult
@@ -17,6 +19,8 @@ struct ReadResult
     bool ok = false;
     QString text;
     QString error;
+    // readText only: some bytes formed no character and were replaced by U+FFFD.
+    bool replacedBytes = false;
 };
 
 struct LinesResult
@@ -26,10 +30,16 @@ struct LinesResult
     QString error;
 };
 
-QString decode(const QByteArray& bytes);
+// replaced, when given, tells whether bytes that form no character were
+// replaced by U+FFFD (a damaged UTF-8 or UTF-16 file).
+QString decode(const QByteArray& bytes, bool* replaced = nullptr);
 QStringList splitLines(const QString& text);
 
-ReadResult readBytes(const QString& path, QByteArray* bytes);
+// No file of the program comes near this size; the limit counts the bytes
+// actually read, so that a device or a growing file cannot fill the memory.
+constexpr qint64 ReadLimit = 256 * 1024 * 1024;
+// Only regular files are read; anything else (a device, a pipe, a folder) is an error.
+ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit = ReadLimit);
 ReadResult readText(const QString& path);
 LinesResult readLines(const QString& path);
 

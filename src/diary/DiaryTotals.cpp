@@ -67,8 +67,9 @@ QVector<QStringList> orderedEntries(const TextGrid& diary, bool earliestFirst)
     return kept.isEmpty() ? kept : entries.dataRows();
 }
 
-// Minutes since midnight of an "hh:mm" text; -1 when it is not a time.
-int MinutesOfDay(const QString& time)
+// Minutes since midnight of an "hh:mm" text; -1 when it is not a time. Whole
+// numbers of any size are taken, so the minutes are counted in 64 bits.
+qint64 MinutesOfDay(const QString& time)
 {
     const QStringList parts = time.split(u':');
     if (parts.size() != 2)
@@ -77,7 +78,7 @@ int MinutesOfDay(const QString& time)
     bool minutesOk = false;
     const int hours = parts.at(0).toInt(&hoursOk);
     const int minutes = parts.at(1).toInt(&minutesOk);
-    return hoursOk && minutesOk ? hours * 60 + minutes : -1;
+    return hoursOk && minutesOk ? qint64(hours) * 60 + minutes : -1;
 }
 
 // Meal 1 is always the earliest; a gap of more than gap minutes starts the next meal.

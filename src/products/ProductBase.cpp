@@ -225,13 +225,13 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
         return result;
     }
     QByteArray bytes;
-    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes);
+    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes, kImportLimit);
     if (!read.ok) {
         result.error = QCoreApplication::translate("ProductBase", "Не удалось прочитать файл \"%1\": %2")
                            .arg(shown, read.error);
         return result;
     }
-    const QString text = TextFile::decode(bytes);
+    const QString text = TextFile::decode(bytes, &result.replacedBytes);
     if (looksBinary(text)) {
         result.error = QCoreApplication::translate("ProductBase",
             "Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "

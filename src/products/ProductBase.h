@@ -61,6 +61,7 @@ public:
         bool ok = false; // the lines were taken into the user table
         int added = 0;
         QString error; // why nothing was taken, or why userbase.csv could not be written
+        bool replacedBytes = false; // some bytes of the file formed no character and were replaced
     };
     // Merges the products of a file into the user table and writes userbase.csv at once.
     ImportResult importFile(const QString& path);

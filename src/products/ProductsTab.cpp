@@ -418,5 +418,8 @@ void ProductsTab::importBase()
         m_session.prompts().message(result.error);
         return;
     }
-    m_session.prompts().message(tr("База пополнена на %1 записей.").arg(result.added));
+    QString message = tr("База пополнена на %1 записей.").arg(result.added);
+    if (result.replacedBytes)
+        message += u' ' + tr("В файле были поврежденные символы, они заменены знаком \"\uFFFD\".");
+    m_session.prompts().message(message);
 }

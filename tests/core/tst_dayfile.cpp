@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "core/TextGrid.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,6 +55,8 @@ private slots:
     void damagedFiles();
     void remindersAndPhotosRoundTrip();
     void manyEntriesAreSummedWithoutBinaryError();
+    void commentThatLooksLikeAMarkSurvivesTheFile_data();
+    void commentThatLooksLikeAMarkSurvivesTheFile();
 };
 
 void TestDayFile::emptyDayIsThirteenLines()
@@ -213,6 +216,30 @@ void TestDayFile::manyEntriesAreSummedWithoutBinaryError()
     const int totals = int(lines.indexOf(QStringLiteral("1%%")));
     QCOMPARE(lines.at(totals + 1), QStringLiteral("24000"));
     QCOMPARE(lines.at(totals + 3), QStringLiteral("2520"));
+}
+
+void TestDayFile::commentThatLooksLikeAMarkSurvivesTheFile_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("яю") << QStringLiteral("яю всё съела");
+    QTest::newRow("юя") << QStringLiteral("юя");
+    QTest::newRow("п»ї") << QStringLiteral("п»ї");
+}
+
+void TestDayFile::commentThatLooksLikeAMarkSurvivesTheFile()
+{
+    QFETCH(QString, comment);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("12.12.2026.txt");
+    Day saved;
+    saved.diary.setDataRows({ entry("13:05", "Гречка", "150", "165") });
+    QVERIFY(TextFile::writeLines(path, DayFile::build(comment, QStringLiteral("70"), 750, saved.grids())));
+
+    Day loaded;
+    const DayFile::Loaded result = DayFile::parse(TextFile::readLines(path).lines, loaded.grids());
+    QCOMPARE(result.comment, comment);
+    QCOMPARE(result.water, 750);
+    QCOMPARE(loaded.diary.dataRows(), saved.diary.dataRows());
 }
 
 QTEST_APPLESS_MAIN(TestDayFile)

@@ -32,6 +32,8 @@ private slots:
     void roundHalfEven();
     void roundHalfEvenToInt_data();
     void roundHalfEvenToInt();
+    void decimalTextReadsBack_data();
+    void decimalTextReadsBack();
 };
 
 void TestNumbers::formatNum_data()
@@ -171,6 +173,29 @@ void TestNumbers::roundHalfEvenToInt()
     QFETCH(double, x);
     QFETCH(int, rounded);
     QCOMPARE(RoundHalfEvenToInt(x), rounded);
+}
+
+void TestNumbers::decimalTextReadsBack_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("energy factor") << 4.1 << "4,1";
+    QTest::newRow("whole") << 9.0 << "9";
+    QTest::newRow("tiny") << 1e-300 << "1e-300";
+    // 15 digits of these would round beyond the largest double.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,7976931348623157e+308";
+    QTest::newRow("largest negative double")
+        << std::numeric_limits<double>::lowest() << "-1,7976931348623157e+308";
+}
+
+void TestNumbers::decimalTextReadsBack()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(DecimalText(x), text);
+    const DecimalResult read = ParseDecimal(text);
+    QVERIFY(read.ok);
+    QCOMPARE(read.value, x);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

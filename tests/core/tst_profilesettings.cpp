@@ -54,6 +54,10 @@ private slots:
     void actionsRunAsTheirLinesApply();
     void ownNormAndColumnWidths();
     void lineBreakInAFieldCannotShiftLines();
+    void savedLimitsReadBackTheSame_data();
+    void savedLimitsReadBackTheSame();
+    void ownNormIsTakenWholeOrNotAtAll_data();
+    void ownNormIsTakenWholeOrNotAtAll();
 };
 
 void TestProfileSettings::newProfileWrites48Lines()
@@ -290,6 +294,68 @@ void TestProfileSettings::lineBreakInAFieldCannotShiftLines()
     QCOMPARE(lines.size(), 48);
     QCOMPARE(lines.at(0), QStringLiteral("Анна Смирнова"));
     QVERIFY(lines.at(31).startsWith(QStringLiteral("Талия,низ;Грудь;")));
+}
+
+void TestProfileSettings::savedLimitsReadBackTheSame_data()
+{
+    QTest::addColumn<QString>("calorieLimit");
+    QTest::addColumn<QString>("waterLimit");
+    QTest::addColumn<int>("calorieLimitInUse");
+    QTest::addColumn<int>("storedWaterLimit");
+    QTest::newRow("plain") << "1800"
+                           << "2500" << 1800 << 2500;
+    QTest::newRow("semicolon after the number is not a number") << "200064;"
+                                                                << "2500;" << 0 << WaterLimitAuto;
+    QTest::newRow("absurd limit stops at the largest int") << "1e300"
+                                                           << "1e300" << 2147483647 << 2147483647;
+    QTest::newRow("empty") << ""
+                           << "" << 0 << WaterLimitAuto;
+}
+
+void TestProfileSettings::savedLimitsReadBackTheSame()
+{
+    QFETCH(QString, calorieLimit);
+    QFETCH(QString, waterLimit);
+    QFETCH(int, calorieLimitInUse);
+    QFETCH(int, storedWaterLimit);
+    ProfileSettings read;
+    ProfileSettingsDerived first;
+    applyTo(read, linesWith({ { 4, calorieLimit }, { 14, waterLimit } }), &first);
+    QCOMPARE(first.calorieLimitInUse, calorieLimitInUse);
+    QCOMPARE(first.storedWaterLimit, storedWaterLimit);
+
+    ProfileSettings reread;
+    ProfileSettingsDerived second;
+    applyTo(reread, ProfileSettingsFile::toLines(read), &second);
+    QCOMPARE(reread.calorieLimit, read.calorieLimit);
+    QCOMPARE(reread.waterLimit, read.waterLimit);
+    QCOMPARE(second.calorieLimitInUse, calorieLimitInUse);
+    QCOMPARE(second.storedWaterLimit, storedWaterLimit);
+}
+
+void TestProfileSettings::ownNormIsTakenWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const QStringList full = linesWith({ { 17, "1" }, { 18, "120,5" }, { 19, "70" }, { 20, "250" } });
+    QTest::newRow("file ends after the proteins") << full.mid(0, 19);
+    QTest::newRow("file ends after the fats") << full.mid(0, 20);
+    QTest::newRow("carbohydrates are no number")
+        << linesWith({ { 17, "1" }, { 18, "120,5" }, { 19, "70" }, { 20, "много" } });
+}
+
+void TestProfileSettings::ownNormIsTakenWholeOrNotAtAll()
+{
+    QFETCH(QStringList, lines);
+    ProfileSettings settings;
+    settings.ownProteins = 90;
+    settings.ownFats = 60;
+    settings.ownCarbs = 200;
+    const auto result = applyTo(settings, lines);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!settings.ownNormInUse);
+    QCOMPARE(settings.ownProteins, 90.0);
+    QCOMPARE(settings.ownFats, 60.0);
+    QCOMPARE(settings.ownCarbs, 200.0);
 }
 
 QTEST_APPLESS_MAIN(TestProfileSettings)

@@ -87,6 +87,15 @@ void TestDiaryTotals::mealsAreNumberedByGap_data()
     QTest::newRow("same time: by name, earliest first")
         << QStringList { "12:00;Банан", "12:00;Апельсин" } << true << "60"
         << QStringList { "12:00 Апельсин 1", "12:00 Банан 1", "Итого за 1-й прием пищи:" };
+    // 71582797 hours are 4294967820 minutes, which cut to 32 bits would be 08:44.
+    QTest::newRow("a time of millions of hours is far from 08:00")
+        << QStringList { "71582797:00;B", "08:00;A" } << true << "60"
+        << QStringList { "08:00 A 1", "Итого за 1-й прием пищи:", "71582797:00 B 2",
+               "Итого за 2-й прием пищи:" };
+    QTest::newRow("the largest hours and minutes")
+        << QStringList { "2147483647:2147483647;B", "-2147483648:-2147483648;A" } << true << "60"
+        << QStringList { "-2147483648:-2147483648 A 1",
+               "Итого за 1-й прием пищи:", "2147483647:2147483647 B 2", "Итого за 2-й прием пищи:" };
 }
 
 void TestDiaryTotals::mealsAreNumberedByGap()

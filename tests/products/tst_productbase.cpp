@@ -67,6 +67,7 @@ private slots:
     void importMergesAndCounts();
     void importOfKnownLinesAddsNothing();
     void importReadsUtf8WithoutMark();
+    void importReadsUtf8WithAStrayByte();
     void importRefusesWhatIsNoProductBase_data();
     void importRefusesWhatIsNoProductBase();
     void importOfManyLines();
@@ -312,6 +313,17 @@ void TestProductBase::importReadsUtf8WithoutMark()
     QCOMPARE(names(m_base->UserTable), QStringList({ "Ёрш жареный", "Сырники" }));
     // Written back in the program's own code page.
     QVERIFY(bytesOf(m_root + "userbase.csv").startsWith("\xA8\xF0\xF8"));
+    QVERIFY(!result.replacedBytes);
+}
+
+void TestProductBase::importReadsUtf8WithAStrayByte()
+{
+    m_base->loadbase();
+    const ProductBase::ImportResult result
+        = m_base->importFile(kFixtures + "products-import-utf8-stray-byte.csv");
+    QCOMPARE(result.added, 3);
+    QCOMPARE(names(m_base->UserTable), QStringList({ "Ёрш жареный", "Сырники", "Чай \uFFFD" }));
+    QVERIFY(result.replacedBytes);
 }
 
 void TestProductBase::importRefusesWhatIsNoProductBase_data()
@@ -322,7 +334,9 @@ void TestProductBase::importRefusesWhatIsNoProductBase_data()
                              << "двоичные данные";
     QTest::newRow("missing file") << kFixtures + "no-such-file.csv"
                                   << "Не удалось прочитать";
-    QTest::newRow("folder") << kFixtures << "Не удалось прочитать";
+    QTest::newRow("folder") << kFixtures << "не обычный файл";
+    QTest::newRow("endless device") << "/dev/zero"
+                                    << "не обычный файл";
 }
 
 void TestProductBase::importRefusesWhatIsNoProductBase()

@@ -1,0 +1,44 @@
+// A day file, memo.ini and the photo list of any bytes: loading, saving,
+// loading and saving again gives the same bytes both times.
+#include "FuzzInput.h"
+
+#include "core/DayFile.h"
+#include "core/DayGrids.h"
+#include "core/TextGrid.h"
+
+namespace {
+
+QStringList loadAndSaveDay(const QStringList& lines)
+{
+    TextGrid diary(DayGrids::diaryHeaders());
+    TextGrid burner(DayGrids::burnerHeaders());
+    TextGrid readings(DayGrids::readingHeaders());
+    const DayFile::Grids grids { diary, burner, readings };
+    const DayFile::Loaded day = DayFile::parse(lines, grids);
+    return DayFile::build(day.comment, day.weight, day.water, grids);
+}
+
+QStringList loadAndSaveReminders(const QStringList& lines)
+{
+    TextGrid reminders(DayGrids::reminderHeaders());
+    DayFile::parseReminders(lines, reminders);
+    return DayFile::reminderLines(reminders);
+}
+
+QStringList loadAndSavePhotos(const QStringList& lines)
+{
+    TextGrid photos(DayGrids::photoHeaders());
+    DayFile::parsePhotos(lines, photos);
+    return DayFile::photoLines(photos);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QStringList lines = fuzzLines(data, size);
+    requireStableSave(lines, loadAndSaveDay, "a saved day");
+    requireStableSave(lines, loadAndSaveReminders, "saved reminders");
+    requireStableSave(lines, loadAndSavePhotos, "a saved photo list");
+    return 0;
+}
