@@ -14,6 +14,7 @@
 #include "shell/Autostart.h"
 #include "shell/MainTab.h"
 #include "shell/StartWindow.h"
+#include "shell/Theme.h"
 #include "shell/WindowGeometry.h"
 #include "widgets/LanguageFollower.h"
 
@@ -50,6 +51,12 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
         },
         Qt::QueuedConnection);
     connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab);
+    // A theme the program folder does not have (a profile from another installation) keeps the look.
+    connect(&m_session->profile(), &Profile::themeRequested, this,
+        [folder = config.programFolder](const QString& name) {
+            if (!name.isEmpty())
+                Theme::apply(folder, name);
+        });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_session->profile().settings.activeTab = index;
         ProductBaseSaving::askToSave(m_session->bases(), m_prompts);

@@ -44,6 +44,7 @@ private slots:
     void dialogOpensFromEveryPlace();
     void goalStatusLine();
     void themesComeFromTheSkinsFolder();
+    void chosenThemeIsApplied();
     void weightOfTheDiaryFollows();
 
 private:
@@ -526,6 +527,23 @@ void TestProfileTab::themesComeFromTheSkinsFolder()
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toString(), QStringLiteral("Тёмная"));
     QCOMPARE(savedSettings().value(6), QStringLiteral("Тёмная"));
+}
+
+void TestProfileTab::chosenThemeIsApplied()
+{
+    QDir().mkpath(m_f->config.programFolder + "skins");
+    const QByteArray sheet = "QTableView { gridline-color: #123456; }";
+    QFile file(m_f->config.programFolder + "skins/dark.qss");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sheet);
+    file.close();
+    m_f->loginAs("Иван");
+    list("themeList")->setCurrentIndex(list("themeList")->findText(QStringLiteral("dark")));
+    QCOMPARE(qApp->styleSheet(), QString::fromLatin1(sheet));
+    // A theme this installation lacks keeps the look the program has.
+    session().profile().setTheme(QStringLiteral("missing"));
+    QCOMPARE(qApp->styleSheet(), QString::fromLatin1(sheet));
+    qApp->setStyleSheet(QString());
 }
 
 void TestProfileTab::weightOfTheDiaryFollows()
