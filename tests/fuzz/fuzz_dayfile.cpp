@@ -10,9 +10,9 @@ namespace {
 
 QStringList loadAndSaveDay(const QStringList& lines)
 {
-    TextGrid diary(DayGrids::diaryHeaders());
-    TextGrid burner(DayGrids::burnerHeaders());
-    TextGrid readings(DayGrids::readingHeaders());
+    TextGrid diary(DiaryColumn::Count);
+    TextGrid burner(BurnerColumn::Count);
+    TextGrid readings(ReadingColumn::Count);
     const DayFile::Grids grids { diary, burner, readings };
     const DayFile::Loaded day = DayFile::parse(lines, grids);
     return DayFile::build(day.comment, day.weight, day.water, grids);
@@ -20,14 +20,14 @@ QStringList loadAndSaveDay(const QStringList& lines)
 
 QStringList loadAndSaveReminders(const QStringList& lines)
 {
-    TextGrid reminders(DayGrids::reminderHeaders());
+    TextGrid reminders(ReminderColumn::Count);
     DayFile::parseReminders(lines, reminders);
     return DayFile::reminderLines(reminders);
 }
 
 QStringList loadAndSavePhotos(const QStringList& lines)
 {
-    TextGrid photos(DayGrids::photoHeaders());
+    TextGrid photos(PhotoColumn::Count);
     DayFile::parsePhotos(lines, photos);
     return DayFile::photoLines(photos);
 }

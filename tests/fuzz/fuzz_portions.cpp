@@ -9,7 +9,7 @@ namespace {
 
 QStringList loadAndSave(const QStringList& lines)
 {
-    TextGrid grid(Portions::headers());
+    TextGrid grid(3);
     Portions::fillGrid(lines, grid);
     return Portions::linesFromGrid(grid);
 }
