@@ -16,10 +16,17 @@ QString withSlash(const QString& path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-bool isReservedFolder(const QString& name)
+// The data root's own folders and the files every profile shares: a profile
+// folder of one of these names would break them for every later login.
+bool isReservedName(const QString& name)
 {
-    return name.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("recipes"), Qt::CaseInsensitive) == 0;
+    static const char* const reserved[]
+        = { "data", "recipes", "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv" };
+    for (const char* taken : reserved) {
+        if (name.compare(QLatin1String(taken), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -66,7 +73,7 @@ ProfileNameFault CheckProfileName(const QString& name)
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return ProfileNameFault::Blank;
-    bool unfit = trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || isReservedFolder(trimmed);
+    bool unfit = trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || isReservedName(trimmed);
     for (const QChar c : trimmed)
         unfit = unfit || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
     if (unfit)

@@ -157,8 +157,10 @@ QString StartWindow::nameRefusal(const QString& name) const
         return tr("Имя профиля слишком длинное, сократите его: в имени папки помещается не больше 255 "
                   "латинских или 127 русских букв.");
     case Folders::ProfileNameFault::Unfit:
-        return tr("Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
-                  "и переносы строк и не может быть \".\", \"..\", \"data\" или \"recipes\".")
+        return tr(
+            "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
+            "и переносы строк и не может быть \".\", \"..\" или именем папки или общего файла программы "
+            "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).")
             .arg(name.trimmed());
     }
     return QString();

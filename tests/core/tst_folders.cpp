@@ -77,6 +77,10 @@ void TestFolders::profileNames_data()
     QTest::newRow("parent with blanks") << " .. " << Fault::Unfit;
     QTest::newRow("data") << "data" << Fault::Unfit;
     QTest::newRow("Recipes") << "Recipes" << Fault::Unfit;
+    // Files every profile shares live beside the profile folders.
+    for (const char* shared :
+        { "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "UserBase.CSV" })
+        QTest::newRow(shared) << shared << Fault::Unfit;
     QTest::newRow("colon") << "a:b" << Fault::Unfit;
     QTest::newRow("separator") << "a;b" << Fault::Unfit;
     QTest::newRow("line break") << "a\nb" << Fault::Unfit;
