@@ -57,6 +57,8 @@ private slots:
     void manyEntriesAreSummedWithoutBinaryError();
     void commentThatLooksLikeAMarkSurvivesTheFile_data();
     void commentThatLooksLikeAMarkSurvivesTheFile();
+    void textsEqualToASectionMarkKeepTheDay_data();
+    void textsEqualToASectionMarkKeepTheDay();
 };
 
 void TestDayFile::emptyDayIsThirteenLines()
@@ -243,4 +245,33 @@ void TestDayFile::commentThatLooksLikeAMarkSurvivesTheFile()
 }
 
 QTEST_APPLESS_MAIN(TestDayFile)
+void TestDayFile::textsEqualToASectionMarkKeepTheDay_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("weight 4%%") << QString() << QStringLiteral("4%%");
+    QTest::newRow("weight 2%%") << QString() << QStringLiteral("2%%");
+    QTest::newRow("comment 1%%") << QStringLiteral("1%%") << QStringLiteral("70");
+    QTest::newRow("comment 5%%") << QStringLiteral("5%%") << QStringLiteral("70");
+}
+
+void TestDayFile::textsEqualToASectionMarkKeepTheDay()
+{
+    QFETCH(QString, comment);
+    QFETCH(QString, weight);
+    Day saved;
+    saved.diary.setDataRows({ entry("08:00", "Кефир", "200", "80") });
+    saved.burner.setDataRows({ { "Ходьба", "30", "120,5", "", "" } });
+    const QStringList lines = DayFile::build(comment, weight, 750, saved.grids());
+
+    Day loaded;
+    const DayFile::Loaded result = DayFile::parse(lines, loaded.grids());
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(result.water, 750);
+    QCOMPARE(loaded.diary.dataRows(), saved.diary.dataRows());
+    QCOMPARE(loaded.burner.dataRows(), saved.burner.dataRows());
+    // What was stored reads back as it was written, so the next save writes the same lines.
+    QCOMPARE(DayFile::build(result.comment, result.weight, result.water, loaded.grids()), lines);
+}
+
 #include "tst_dayfile.moc"
