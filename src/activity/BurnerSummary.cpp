@@ -10,10 +10,10 @@
 namespace {
 
 // The summary lines are the interface's, in its language.
-QString translated(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("BurnerSummary", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BurnerSummary)
+};
 
 } // namespace
 
@@ -48,17 +48,17 @@ Totals Sum(const TextGrid& burner)
 
 QString BurnedText(double kcal, qint64 minutes)
 {
-    QString text = translated("Вы примерно сожгли: %1 ккал | ").arg(RoundHalfEven(kcal));
+    QString text = Texts::tr("Вы примерно сожгли: %1 ккал | ").arg(RoundHalfEven(kcal));
     if (minutes > 60) {
-        text += translated("%1 часов, ").arg(minutes / 60);
+        text += Texts::tr("%1 часов, ").arg(minutes / 60);
         minutes %= 60;
     }
-    return text + translated("%1 минут.").arg(minutes);
+    return text + Texts::tr("%1 минут.").arg(minutes);
 }
 
 QString WeightText(double weight)
 {
-    return translated("Расчет для указаного веса (%1 кг)").arg(RoundHalfEven(weight));
+    return Texts::tr("Расчет для указаного веса (%1 кг)").arg(RoundHalfEven(weight));
 }
 
 Minutes EntryMinutes(const QString& hours, const QString& minutes)

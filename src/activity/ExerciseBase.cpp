@@ -13,8 +13,10 @@ QString ExerciseBase::userFile(const QString& userDataRoot)
 
 QStringList ExerciseBase::headers()
 {
-    const auto text = [](const char* header) { return QCoreApplication::translate("ExerciseBase", header); };
-    return { text("Упражнение"), text("Снаряд"), text("Часть тела"), text("Мышца") };
+    return { QCoreApplication::translate("ExerciseBase", "Упражнение"),
+        QCoreApplication::translate("ExerciseBase", "Снаряд"),
+        QCoreApplication::translate("ExerciseBase", "Часть тела"),
+        QCoreApplication::translate("ExerciseBase", "Мышца") };
 }
 
 QStringList ExerciseBase::ExerciseFields(const QString& line)

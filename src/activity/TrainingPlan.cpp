@@ -17,9 +17,12 @@ constexpr int kFileColumns[] = { PlanColumn::Exercise, PlanColumn::Weight, PlanC
 
 QStringList headers()
 {
-    const auto text = [](const char* header) { return QCoreApplication::translate("TrainingPlan", header); };
-    return { QString(), text("Упражнение"), text("Вес"), text("Подходы"), text("х Раз"), text("Минут"),
-        text("Примечания"), QString() };
+    return { QString(), QCoreApplication::translate("TrainingPlan", "Упражнение"),
+        QCoreApplication::translate("TrainingPlan", "Вес"),
+        QCoreApplication::translate("TrainingPlan", "Подходы"),
+        QCoreApplication::translate("TrainingPlan", "х Раз"),
+        QCoreApplication::translate("TrainingPlan", "Минут"),
+        QCoreApplication::translate("TrainingPlan", "Примечания"), QString() };
 }
 
 void addExercise(TextGrid& plan, const QStringList& fields)

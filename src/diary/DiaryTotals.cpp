@@ -100,16 +100,16 @@ void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
 }
 
 // The texts of the total rows and gauges are the interface's, in its language.
-QString translated(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("DiaryTotals", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DiaryTotals)
+};
 
 GaugeReading nutrientGauge(double value, double norm)
 {
     GaugeReading gauge;
     gauge.value = RoundHalfEven(value);
-    gauge.label = translated("%1 г").arg(whole(value));
+    gauge.label = Texts::tr("%1 г").arg(whole(value));
     if (value > norm && norm > 0) {
         gauge.excess = u'(' + whole(norm) + QStringLiteral(") + ") + whole(value - norm);
         gauge.suffix = QStringLiteral("% +") + whole(value / norm * 100 - 100) + u'%';
@@ -122,7 +122,7 @@ GaugeReading nutrientGauge(double value, double norm)
 DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
 {
     DiaryTotals totals;
-    totals.kcalGauge.label = translated("%1 ккал").arg(0);
+    totals.kcalGauge.label = Texts::tr("%1 ккал").arg(0);
     const IntegerResult gap = ParseInteger(input.mealGap);
     totals.mealGap = gap.ok ? input.mealGap : QStringLiteral("60");
 
@@ -147,7 +147,7 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
             || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
         if (input.showSubtotals && lastOfMeal) {
             const QString number = entry.at(DiaryColumn::Meal);
-            QStringList total = totalRow(translated("Итого за %1-й прием пищи:").arg(number), meal);
+            QStringList total = totalRow(Texts::tr("Итого за %1-й прием пищи:").arg(number), meal);
             total[DiaryColumn::Meal] = number;
             rows.append(total);
         }
@@ -171,20 +171,20 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
         totals.shareFats = RoundHalfEvenToInt(eaten.fats * f.fat * 100 / energy);
     }
     if (!input.breadUnitsOff)
-        totals.breadUnitLabel = translated("XE: %1").arg(FormatNum(2, day.breadUnits));
+        totals.breadUnitLabel = Texts::tr("XE: %1").arg(FormatNum(2, day.breadUnits));
 
     const double kcal = input.subtractBurned ? eaten.kcal - input.burnedKcal : eaten.kcal;
     const double limit = double(RoundHalfEven(input.norms.kcal));
     GaugeReading& gauge = totals.kcalGauge;
     gauge.value = RoundHalfEven(kcal);
-    gauge.label = translated("%1 ккал").arg(whole(kcal));
+    gauge.label = Texts::tr("%1 ккал").arg(whole(kcal));
     if (kcal > limit && limit > 0) {
         gauge.excess
             = u'(' + whole(limit) + QStringLiteral(") + ") + FormatNum(2, double(gauge.value) - limit);
         gauge.suffix = QStringLiteral("% +") + whole(kcal / limit * 100 - 100) + u'%';
     }
 
-    rows.append(totalRow(translated("Баланс %1/%2/%3  |  Итого за день: ")
+    rows.append(totalRow(Texts::tr("Баланс %1/%2/%3  |  Итого за день: ")
                              .arg(totals.shareProteins)
                              .arg(totals.shareFats)
                              .arg(totals.shareCarbs),

@@ -12,10 +12,10 @@ namespace NormsCalculator {
 namespace {
 
 // The advice texts are the interface's, in its language.
-QString translated(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("NormsCalculator", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NormsCalculator)
+};
 
 // A number field that must be read; the run stops with the parser's message when it does not parse.
 struct Stop
@@ -50,15 +50,15 @@ QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, 
     QString text;
     double recommended = 0;
     if (p.goal == 1) {
-        text = translated("Рекомендуется установить дневной лимит в ") + FormatNum(1, dailyNeed)
-            + translated(" ккал");
+        text = Texts::tr("Рекомендуется установить дневной лимит в ") + FormatNum(1, dailyNeed)
+            + Texts::tr(" ккал");
         recommended = dailyNeed;
     } else if (p.goal == 2) {
-        text = translated("Рекомендуется установить дневной лимит не менее ") + FormatNum(1, upper)
-            + translated(" ккал");
+        text = Texts::tr("Рекомендуется установить дневной лимит не менее ") + FormatNum(1, upper)
+            + Texts::tr(" ккал");
         recommended = upper;
     } else {
-        text = translated("Ограничьте Вашу диету ") + rounded(lower) + translated(" ккал в день.");
+        text = Texts::tr("Ограничьте Вашу диету ") + rounded(lower) + Texts::tr(" ккал в день.");
         recommended = lower;
     }
     if (derived.calorieLimitInUse == 0)
@@ -66,13 +66,13 @@ QString advice(const ProfileSettings& p, const ProfileSettingsDerived& derived, 
 
     if (p.activity < 3) {
         text += u'\n'
-            + (p.sex == 1 ? translated("Будьте более активной и делайте физические упражнения.")
-                          : translated("Будьте более активным и делайте физические упражнения."));
+            + (p.sex == 1 ? Texts::tr("Будьте более активной и делайте физические упражнения.")
+                          : Texts::tr("Будьте более активным и делайте физические упражнения."));
     }
-    text += u'\n' + translated("Делайте упражнения хотя бы 30 мин в день.");
-    text += u'\n' + translated("Потребляйте минимум ") + rounded(weight * 0.8)
-        + translated(" г белков в день.");
-    text += u'\n' + translated("Жиров ") + rounded(std::max(weight * 0.5, 30.0)) + translated(" г в день.");
+    text += u'\n' + Texts::tr("Делайте упражнения хотя бы 30 мин в день.");
+    text
+        += u'\n' + Texts::tr("Потребляйте минимум ") + rounded(weight * 0.8) + Texts::tr(" г белков в день.");
+    text += u'\n' + Texts::tr("Жиров ") + rounded(std::max(weight * 0.5, 30.0)) + Texts::tr(" г в день.");
     return text;
 }
 
@@ -87,7 +87,7 @@ QString bodyFatText(const ProfileSettings& p)
     const std::optional<double> fat = bodyFat(p.sex, waist, neck, hips, height);
     if (!fat)
         return QString();
-    return translated("Приблизительно жира в организме: ") + FormatNum(1, *fat) + QStringLiteral("%\n")
+    return Texts::tr("Приблизительно жира в организме: ") + FormatNum(1, *fat) + QStringLiteral("%\n")
         + bodyFatBand(p.sex, *fat);
 }
 
@@ -100,7 +100,7 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
     out.goalStatus = goal.text;
 
     if (p.height.isEmpty() || p.weight.isEmpty() || p.sex < 0 || p.age.isEmpty()) {
-        out.adviceText = translated("Заполните основные поля! (пол, возраст, рост, вес, активность)");
+        out.adviceText = Texts::tr("Заполните основные поля! (пол, возраст, рост, вес, активность)");
         out.bmiText = QString();
         out.needText = QString();
         out.waterText = QString();
@@ -111,11 +111,11 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
 
     const double age = number(p.age);
     if (age > 150)
-        throw Stop { translated("Введите правильный возраст."), NormsOutcome::Focus::Age };
+        throw Stop { Texts::tr("Введите правильный возраст."), NormsOutcome::Focus::Age };
     const double height = number(p.height);
     // A height of 0 has no body mass index; it is as wrong as one over 300 cm.
     if (height > 300 || height <= 0)
-        throw Stop { translated("Введите правильный рост."), NormsOutcome::Focus::Height };
+        throw Stop { Texts::tr("Введите правильный рост."), NormsOutcome::Focus::Height };
 
     const double bmi = weight / std::pow(height / 100, 2);
     // A body too small or too old for the formula needs nothing rather than less than nothing.
@@ -123,8 +123,8 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
     const double daily = basal * activityFactor(p.activity);
     out.basalNeed = basal;
     out.dailyNeed = daily;
-    out.bmiText = age >= 18 ? translated("ИМТ: ") + FormatNum(1, bmi) + bmiBand(p.sex, bmi) : QString();
-    out.needText = translated("Суточная норма калорий: ") + FormatNum(1, daily) + translated(" ккал");
+    out.bmiText = age >= 18 ? Texts::tr("ИМТ: ") + FormatNum(1, bmi) + bmiBand(p.sex, bmi) : QString();
+    out.needText = Texts::tr("Суточная норма калорий: ") + FormatNum(1, daily) + Texts::tr(" ккал");
     out.adviceText = advice(p, derived, weight, daily, out);
 
     const double water = weight * 35 * 60 / 100;
@@ -149,7 +149,7 @@ void run(const ProfileSettings& p, const ProfileSettingsDerived& derived, double
         }
     }
 
-    out.waterText = translated("Суточная норма чистой воды: ") + rounded(water) + translated(" мл");
+    out.waterText = Texts::tr("Суточная норма чистой воды: ") + rounded(water) + Texts::tr(" мл");
     out.bodyFatText = bodyFatText(p);
 }
 
@@ -179,7 +179,7 @@ GoalStatus goalStatus(const QString& weight, const QString& goalWeight)
         status.error = w.ok ? g.error : w.error;
         return status;
     }
-    status.text = translated("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + translated(" кг | ");
+    status.text = Texts::tr("До цели: ") + FormatNum(2, std::abs(w.value - g.value)) + Texts::tr(" кг | ");
     return status;
 }
 
@@ -211,7 +211,7 @@ QString bmiBand(int sex, double bmi)
                 return QString::fromUtf16(band.text);
         }
         // Only above 40 is morbid; a value between the last band and 40 has no band.
-        return bmi > 40 ? translated(" (ожирение 3 степени, морбидное)") : QString();
+        return bmi > 40 ? Texts::tr(" (ожирение 3 степени, морбидное)") : QString();
     };
     return sex == 1 ? find(women) : find(men);
 }
@@ -238,26 +238,26 @@ QString bodyFatBand(int sex, double percent)
 {
     if (sex == 1) {
         if (percent > 31)
-            return translated("> 31% большой процент жира");
+            return Texts::tr("> 31% большой процент жира");
         if (percent > 25)
-            return translated("25-31% средний процент жира");
+            return Texts::tr("25-31% средний процент жира");
         if (percent > 23)
-            return translated("23-25% хорошо");
+            return Texts::tr("23-25% хорошо");
         if (percent > 15)
-            return translated("15-23% очень хорошо");
+            return Texts::tr("15-23% очень хорошо");
         if (percent > 10)
-            return translated("10-13% только необходимый жир");
-        return translated("< 10% недостаток жира");
+            return Texts::tr("10-13% только необходимый жир");
+        return Texts::tr("< 10% недостаток жира");
     }
     if (percent > 25)
-        return translated("> 25% большой процент жира");
+        return Texts::tr("> 25% большой процент жира");
     if (percent > 19)
-        return translated("19-25% удовлетворительно");
+        return Texts::tr("19-25% удовлетворительно");
     if (percent > 16)
-        return translated("16-19% хорошо");
+        return Texts::tr("16-19% хорошо");
     if (percent > 10)
-        return translated("10-16% очень хорошо");
-    return translated("< 10% недостаток жира");
+        return Texts::tr("10-16% очень хорошо");
+    return Texts::tr("< 10% недостаток жира");
 }
 
 double activityFactor(int activity)

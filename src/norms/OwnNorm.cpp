@@ -10,10 +10,10 @@ namespace OwnNorm {
 namespace {
 
 // The lines of the dialog are the interface's, in its language.
-QString translated(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("OwnNorm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OwnNorm)
+};
 
 struct Preset
 {
@@ -77,7 +77,7 @@ GramLine gramLine(const QString& grams, double factor)
 {
     GramLine line;
     if (grams.isEmpty()) {
-        line.text = translated("x %1 = ").arg(DecimalText(factor));
+        line.text = Texts::tr("x %1 = ").arg(DecimalText(factor));
         return line;
     }
     const DecimalResult parsed = ParseDecimal(grams);
@@ -87,13 +87,13 @@ GramLine gramLine(const QString& grams, double factor)
         return line;
     }
     line.kcal = parsed.value * factor;
-    line.text = translated("x %1 = %2 ккал").arg(FormatNum(1, factor), FormatNum(1, line.kcal));
+    line.text = Texts::tr("x %1 = %2 ккал").arg(FormatNum(1, factor), FormatNum(1, line.kcal));
     return line;
 }
 
 QString totalLine(double kcalSum, bool fromCarbs)
 {
-    return (fromCarbs ? translated("Суммарно: %1 ккал") : translated("Сумарно: %1 ккал"))
+    return (fromCarbs ? Texts::tr("Суммарно: %1 ккал") : Texts::tr("Сумарно: %1 ккал"))
         .arg(FormatNum(1, kcalSum));
 }
 

@@ -42,8 +42,12 @@ ProductBase::ProductBase(const QString& programFolder, const QString& userDataRo
 
 QStringList ProductBase::headers()
 {
-    const auto text = [](const char* header) { return QCoreApplication::translate("ProductBase", header); };
-    return { text("Название"), text("Белки"), text("Жиры"), text("Углеводы"), text("ккал"), text("ГИ") };
+    return { QCoreApplication::translate("ProductBase", "Название"),
+        QCoreApplication::translate("ProductBase", "Белки"),
+        QCoreApplication::translate("ProductBase", "Жиры"),
+        QCoreApplication::translate("ProductBase", "Углеводы"),
+        QCoreApplication::translate("ProductBase", "ккал"),
+        QCoreApplication::translate("ProductBase", "ГИ") };
 }
 
 QStringList ProductBase::ProductFields(const QString& line)
