@@ -90,20 +90,25 @@ void MainWindow::buildTabs()
     m_profileTab = new ProfileTab(*m_session, m_tabs);
     m_diaryTab = new DiaryTab(*m_session, m_tabs);
     m_productsTab = new ProductsTab(*m_session, m_tabs);
-    QWidget* const built[] = { m_profileTab, m_diaryTab, m_productsTab, new BurnerTab(*m_session, m_tabs),
-        new TrainingsTab(*m_session, m_tabs) };
-    for (QWidget* tab : built)
+    QWidget* built[MainTabCount] = {};
+    built[int(MainTab::Profile)] = m_profileTab;
+    built[int(MainTab::Meals)] = m_diaryTab;
+    built[int(MainTab::Products)] = m_productsTab;
+    built[int(MainTab::Burner)] = new BurnerTab(*m_session, m_tabs);
+    built[int(MainTab::Trainings)] = new TrainingsTab(*m_session, m_tabs);
+    for (int index = 0; index < MainTabCount; ++index) {
+        QWidget* tab = built[index];
+        if (!tab) {
+            // A tab that is not built yet says what will be there.
+            auto* placeholder = new QLabel(m_tabs);
+            placeholder->setObjectName(QStringLiteral("comingTab"));
+            placeholder->setAlignment(Qt::AlignCenter);
+            placeholder->setWordWrap(true);
+            m_comingTabs.insert(MainTab(index), placeholder);
+            tab = placeholder;
+        }
         m_tabs->addTab(tab, QString());
-    while (m_tabs->count() < MainTabCount) {
-        // A tab that is not built yet says what will be there.
-        auto* placeholder = new QLabel(m_tabs);
-        placeholder->setObjectName(QStringLiteral("comingTab"));
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setWordWrap(true);
-        m_tabs->addTab(placeholder, QString());
-        m_comingTabs.append(placeholder);
     }
-    m_builtTabs = int(std::size(built));
     connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     auto* clearProduct = new QAction(this);
     clearProduct->setObjectName(QStringLiteral("clearProductAction"));
@@ -129,7 +134,8 @@ void MainWindow::showStoredTab()
         return;
     // A tab that is not built yet is never where the program opens.
     const int stored = m_session->profile().settings.activeTab;
-    m_tabs->setCurrentIndex(stored >= 0 && stored < m_builtTabs ? stored : int(MainTab::Profile));
+    const bool usable = stored >= 0 && stored < MainTabCount && !m_comingTabs.contains(MainTab(stored));
+    m_tabs->setCurrentIndex(usable ? stored : int(MainTab::Profile));
 }
 
 void MainWindow::buildMenu()
@@ -174,13 +180,8 @@ void MainWindow::retranslate()
               tr("Статистика"), tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
     for (int index = 0; index < MainTabCount; ++index)
         m_tabs->setTabText(index, captions[index]);
-    const QString coming[]
-        = { tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты."),
-              tr("Здесь будут замеры тела по датам: талия, грудь, бедра и другие."),
-              tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены."),
-              tr("Здесь будут показания, лекарства и напоминания о них."), tr("Здесь будет форум.") };
-    for (int i = 0; i < m_comingTabs.size(); ++i)
-        m_comingTabs.at(i)->setText(coming[i]);
+    for (auto coming = m_comingTabs.cbegin(); coming != m_comingTabs.cend(); ++coming)
+        coming.value()->setText(comingText(coming.key()));
     m_menu->setTitle(tr("Меню"));
     m_saveAction->setText(tr("Сохранить"));
     m_switchProfileAction->setText(tr("Выбрать профиль"));
@@ -190,6 +191,24 @@ void MainWindow::retranslate()
     m_exportBaseAction->setText(tr("Экспортировать базу"));
     m_importBaseAction->setText(tr("Импортировать базу"));
     m_closeAction->setText(tr("Закрыть"));
+}
+
+QString MainWindow::comingText(MainTab tab)
+{
+    switch (tab) {
+    case MainTab::Statistics:
+        return tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.");
+    case MainTab::Measurements:
+        return tr("Здесь будут замеры тела по датам: талия, грудь, бедра и другие.");
+    case MainTab::Photos:
+        return tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены.");
+    case MainTab::Readings:
+        return tr("Здесь будут показания, лекарства и напоминания о них.");
+    case MainTab::Forum:
+        return tr("Здесь будет форум.");
+    default:
+        return QString();
+    }
 }
 
 void MainWindow::showTitle()

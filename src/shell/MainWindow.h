@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/MainTab.h"
+
 #include <QMainWindow>
+#include <QMap>
 #include <memory>
 
 class Autostart;
@@ -59,6 +62,8 @@ private:
     void buildMenu();
     void retranslate();
     void showTitle();
+    // What a tab that is not built yet says will be there.
+    static QString comingText(MainTab tab);
     void showStartWindowFirstTime();
     void restoreGeometry();
     void showStoredTab();
@@ -72,8 +77,7 @@ private:
     ProductsTab* m_productsTab = nullptr;
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
-    int m_builtTabs = 0;
-    QVector<QLabel*> m_comingTabs;
+    QMap<MainTab, QLabel*> m_comingTabs;
     QMenu* m_menu = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_switchProfileAction = nullptr;
