@@ -6,6 +6,7 @@
 #include "core/Profile.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
+#include "core/UnreadableFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,36 +79,29 @@ QStringList OpenDay::dayLines()
 void OpenDay::loaddata(const QString& path)
 {
     clear();
-    m_unreadableDayFile.clear();
     m_newDayLines.clear();
 
-    if (QFileInfo::exists(path)) {
-        const TextFile::LinesResult file = TextFile::readLines(path);
-        if (file.ok) {
-            const DayFile::Loaded day = DayFile::parse(file.lines, { DiaryGrid, BurnerGrid, ReadingsGrid });
-            DayComment = day.comment;
-            if (day.hasWeight) {
-                m_todayWeight = day.weight;
-                if (!day.weight.isEmpty())
-                    m_profile.settings.weight = day.weight;
-            }
-            m_waterToday = day.water;
-            if (!day.error.isEmpty())
-                m_prompts.message(day.error);
-        } else {
-            // Writing an empty day over a file we could not read would lose it.
-            m_unreadableDayFile = path;
-            m_prompts.message(
-                QCoreApplication::translate("OpenDay", "Не удалось прочитать файл дня \"%1\": %2")
-                    .arg(path, file.error));
+    const UnreadableFile::Read file = m_dayFile.read(path);
+    tell(file.message);
+    if (file.exists && !file.lines.isEmpty()) {
+        const DayFile::Loaded day = DayFile::parse(file.lines, { DiaryGrid, BurnerGrid, ReadingsGrid });
+        DayComment = day.comment;
+        if (day.hasWeight) {
+            m_todayWeight = day.weight;
+            if (!day.weight.isEmpty())
+                m_profile.settings.weight = day.weight;
         }
-    } else {
+        m_waterToday = day.water;
+        tell(day.error);
+    } else if (!file.exists) {
         m_newDayLines = dayLines();
     }
+    m_dayFile.settle(dayLines());
 
-    const QString memo = m_profile.dir() + QLatin1String("/memo.ini");
-    if (QFileInfo::exists(memo))
-        DayFile::parseReminders(TextFile::readLines(memo).lines, RemindersGrid);
+    const UnreadableFile::Read memo = m_memoFile.read(m_profile.dir() + QLatin1String("/memo.ini"));
+    tell(memo.message);
+    DayFile::parseReminders(memo.lines, RemindersGrid);
+    m_memoFile.settle(DayFile::reminderLines(RemindersGrid));
 
     emit dayLoaded();
 }
@@ -115,9 +109,17 @@ void OpenDay::loaddata(const QString& path)
 void OpenDay::loadPhotoList()
 {
     PhotoGrid.setDataRows({});
-    const QString list = m_profile.dir() + QLatin1String("/photo/list.txt");
-    if (QFileInfo::exists(list))
-        DayFile::parsePhotos(TextFile::readLines(list).lines, PhotoGrid);
+    const UnreadableFile::Read list
+        = m_photoListFile.read(m_profile.dir() + QLatin1String("/photo/list.txt"));
+    tell(list.message);
+    DayFile::parsePhotos(list.lines, PhotoGrid);
+    m_photoListFile.settle(DayFile::photoLines(PhotoGrid));
+}
+
+void OpenDay::tell(const QString& text)
+{
+    if (!text.isEmpty())
+        m_prompts.message(text);
 }
 
 bool OpenDay::savedata(const QString& path)
@@ -133,25 +135,35 @@ bool OpenDay::savedata(const QString& path)
         return false;
     }
     QStringList failed;
-    const auto write = [&failed](const QString& file, const QStringList& lines) {
+    QStringList keptAside;
+    const auto write = [&](const QString& file, const QStringList& lines, UnreadableFile& guard) {
+        if (guard.guards(file)) {
+            const QString notice = guard.keepAside(lines);
+            if (!notice.isEmpty())
+                keptAside.append(notice);
+            return;
+        }
         QString error;
         if (!TextFile::writeLines(file, lines, &error))
             failed.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
     };
     const QStringList day = dayLines();
     const bool untouchedNewDay = path == m_currentDayFile && !m_newDayLines.isEmpty() && day == m_newDayLines;
-    if (path != m_unreadableDayFile && !untouchedNewDay) {
-        write(path, day);
+    if (!untouchedNewDay) {
+        write(path, day, m_dayFile);
         if (path == m_currentDayFile)
             m_newDayLines.clear();
     }
     QDir().mkpath(dir + QLatin1String("/photo"));
-    write(dir + QLatin1String("/photo/list.txt"), DayFile::photoLines(PhotoGrid));
-    write(dir + QLatin1String("/settings.ini"), ProfileSettingsFile::toLines(m_profile.settings));
-    write(dir + QLatin1String("/memo.ini"), DayFile::reminderLines(RemindersGrid));
+    write(dir + QLatin1String("/photo/list.txt"), DayFile::photoLines(PhotoGrid), m_photoListFile);
+    write(dir + QLatin1String("/settings.ini"), ProfileSettingsFile::toLines(m_profile.settings),
+        m_profile.settingsFile());
+    write(dir + QLatin1String("/memo.ini"), DayFile::reminderLines(RemindersGrid), m_memoFile);
     if (!failed.isEmpty())
-        m_prompts.message(QCoreApplication::translate("OpenDay", "Не удалось сохранить данные:\n%1")
+        keptAside.prepend(QCoreApplication::translate("OpenDay", "Не удалось сохранить данные:\n%1")
                               .arg(failed.join(u'\n')));
+    if (!keptAside.isEmpty())
+        m_prompts.message(keptAside.join(u'\n'));
     return true;
 }
 
@@ -175,6 +187,8 @@ void OpenDay::close()
     m_todayWeight.clear();
     m_currentDayFile.clear();
     m_newDayLines.clear();
+    for (UnreadableFile* file : { &m_dayFile, &m_memoFile, &m_photoListFile })
+        file->clear();
     m_date = QDate();
     emit dayLoaded();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextGrid.h"
+#include "core/UnreadableFile.h"
 
 #include <QDate>
 #include <QObject>
@@ -68,12 +69,16 @@ signals:
 private:
     void clear();
     QStringList dayLines();
+    void tell(const QString& text);
 
     Profile& m_profile;
     Prompts& m_prompts;
     QDate m_date;
     QString m_currentDayFile;
-    QString m_unreadableDayFile;
+    // Files of the profile that exist but could not be read; no save writes over them.
+    UnreadableFile m_dayFile;
+    UnreadableFile m_memoFile;
+    UnreadableFile m_photoListFile;
     QString m_todayWeight;
     int m_waterToday = 0;
     // The lines a day that had no file would get if nothing changed; such a

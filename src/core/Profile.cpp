@@ -37,20 +37,16 @@ void Profile::open(const QString& name, const ProfileSettingsActions& actions)
 
 void Profile::readSettings(const ProfileSettingsActions& actions)
 {
-    const QString path = dir() + QLatin1String("/settings.ini");
+    const UnreadableFile::Read file = m_settingsFile.read(dir() + QLatin1String("/settings.ini"));
     m_settingsRead = false;
-    if (!QFileInfo::exists(path))
-        return;
-    const TextFile::LinesResult file = TextFile::readLines(path);
-    if (!file.ok) {
-        m_prompts.message(QCoreApplication::translate("Profile", "Не удалось прочитать настройки профиля: %1")
-                              .arg(file.error));
-        return;
-    }
-    const ProfileSettingsFile::ApplyResult result
-        = ProfileSettingsFile::apply(file.lines, settings, derived, actions);
+    if (!file.message.isEmpty())
+        m_prompts.message(file.message);
+    ProfileSettingsFile::ApplyResult result;
+    if (!file.lines.isEmpty())
+        result = ProfileSettingsFile::apply(file.lines, settings, derived, actions);
     if (!result.error.isEmpty())
         m_prompts.message(result.error);
+    m_settingsFile.settle(ProfileSettingsFile::toLines(settings));
     if (!result.applied)
         return;
     m_settingsRead = true;
@@ -64,6 +60,7 @@ void Profile::close()
              &settings.hips, &settings.email })
         field->clear();
     m_name.clear();
+    m_settingsFile.clear();
     emit closed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProfileSettings.h"
+#include "core/UnreadableFile.h"
 
 #include <QDate>
 #include <QObject>
@@ -27,6 +28,8 @@ public:
     // Whether the open profile's settings.ini was read; without it the
     // extended borders stay switched off.
     bool settingsRead() const { return m_settingsRead; }
+    // settings.ini when it exists but could not be read: saves go beside it.
+    UnreadableFile& settingsFile() { return m_settingsFile; }
 
     // Creates the folder of a new profile; false when that is impossible.
     bool createFolder(const QString& name);
@@ -52,5 +55,6 @@ private:
     QString m_userDataRoot;
     QString m_name;
     bool m_settingsRead = false;
+    UnreadableFile m_settingsFile;
     Prompts& m_prompts;
 };

@@ -3,7 +3,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 
 Bases::Bases(const QString& programFolder, const QString& userDataRoot, Prompts& prompts, QObject* parent)
     : QObject(parent)
@@ -51,8 +51,19 @@ void Bases::loadexe()
 
 void Bases::loadmeri()
 {
-    PortionLines.clear();
-    if (QFileInfo::exists(portionsFile()))
-        PortionLines = TextFile::readLines(portionsFile()).lines;
+    const UnreadableFile::Read file = m_portionsFile.read(portionsFile());
+    report(file.message);
+    PortionLines = file.lines;
+    m_portionsFile.settle(PortionLines);
     emit portionsLoaded();
+}
+
+QString Bases::savePortions(const QStringList& lines)
+{
+    if (m_portionsFile.guards(portionsFile()))
+        return m_portionsFile.keepAside(lines);
+    QString error;
+    if (TextFile::writeLines(portionsFile(), lines, &error))
+        return QString();
+    return QCoreApplication::translate("Bases", "Не удалось сохранить порции: %1").arg(error);
 }

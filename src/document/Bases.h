@@ -2,6 +2,7 @@
 
 #include "activity/ActivityBase.h"
 #include "activity/ExerciseBase.h"
+#include "core/UnreadableFile.h"
 #include "products/ProductBase.h"
 
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     void loadexe();
     void loadmeri();
     QString portionsFile() const { return m_userDataRoot + QLatin1String("meri.csv"); }
+    // Writes the portion lines to meri.csv, or beside it when it could not be
+    // read. Returns what to tell the person, empty when all went well.
+    QString savePortions(const QStringList& lines);
 
 signals:
     void activitiesLoaded();
@@ -58,4 +62,5 @@ private:
     QString m_programFolder;
     QString m_userDataRoot;
     Prompts& m_prompts;
+    UnreadableFile m_portionsFile;
 };

@@ -3,7 +3,6 @@
 #include "core/Fields.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
-#include "core/TextFile.h"
 #include "document/Session.h"
 #include "products/Portions.h"
 #include "widgets/DeleteIconColumn.h"
@@ -107,9 +106,9 @@ void PortionsDialog::askToDelete(int row)
 
 void PortionsDialog::done(int result)
 {
-    QString error;
-    if (!TextFile::writeLines(m_session.bases().portionsFile(), Portions::linesFromGrid(m_grid), &error))
-        m_session.prompts().message(tr("Не удалось сохранить порции: %1").arg(error));
+    const QString problem = m_session.bases().savePortions(Portions::linesFromGrid(m_grid));
+    if (!problem.isEmpty())
+        m_session.prompts().message(problem);
     m_session.bases().loadmeri();
     QDialog::done(result);
 }

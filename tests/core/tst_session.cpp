@@ -29,6 +29,8 @@ private slots:
     void dayRoundTripThroughDisk();
     void dayWithoutFileKeepsRemindersAndWeight();
     void unreadableDayFileIsNeverOverwritten();
+    void unreadableFileKeepsChangesBesideIt_data();
+    void unreadableFileKeepsChangesBesideIt();
     void profileFolderThatCannotBeMadeStopsTheSave();
     void badSettingsNumberIsShownAndTheDayStillOpens();
     void binaryFilesOpenWithoutACrash();
@@ -160,12 +162,105 @@ void TestSession::unreadableDayFileIsNeverOverwritten()
     QVERIFY(QDir().mkpath(day));
     m_session->openProfile("Анна", kDay);
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY(m_prompts.shown.first().startsWith(QStringLiteral("Не удалось прочитать файл дня")));
+    QVERIFY(m_prompts.shown.first().startsWith(QStringLiteral("Не удалось прочитать файл \"%1\"").arg(day)));
     m_prompts.shown.clear();
     m_session->day().save();
     QVERIFY(QFileInfo(day).isDir());
+    // Nothing was changed, so nothing is kept aside and nothing is said.
+    QVERIFY(!QFileInfo::exists(day + ".unsaved"));
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(TextFile::readLines(m_root + "Анна/settings.ini").lines.size(), 48);
+}
+
+namespace {
+
+// What the person changes in a file that could not be read, and how it shows.
+enum class Change { DiaryEntry, Reminder, Photo, Height };
+
+void make(Change change, Session& session)
+{
+    OpenDay& day = session.day();
+    switch (change) {
+    case Change::DiaryEntry:
+        day.DiaryGrid.setDataRows(
+            { { "08:00", "Яблоко", "150", "0,6", "0,6", "14,7", "70,5", "", "", "", "1", "" } });
+        break;
+    case Change::Reminder:
+        day.RemindersGrid.setDataRows({ { "09:00", "Таблетка", "после еды", "1", "1" } });
+        break;
+    case Change::Photo:
+        day.PhotoGrid.setDataRows({ { "", "12.12.2026 1.jpg", "утро" } });
+        break;
+    case Change::Height:
+        session.profile().settings.height = "171";
+        break;
+    }
+}
+
+QString shownAfterReopen(Change change, Session& session)
+{
+    OpenDay& day = session.day();
+    switch (change) {
+    case Change::DiaryEntry:
+        return day.DiaryGrid.cell(1, DiaryColumn::Name);
+    case Change::Reminder:
+        return day.RemindersGrid.cell(1, ReminderColumn::Text);
+    case Change::Photo:
+        return day.PhotoGrid.cell(1, PhotoColumn::FileName);
+    case Change::Height:
+        return session.profile().settings.height;
+    }
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void TestSession::unreadableFileKeepsChangesBesideIt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("day file") << "12.12.2026.txt" << Change::DiaryEntry << "Яблоко";
+    QTest::newRow("reminders") << "memo.ini" << Change::Reminder << "Таблетка";
+    QTest::newRow("photo list") << "photo/list.txt" << Change::Photo << "12.12.2026 1.jpg";
+    QTest::newRow("settings") << "settings.ini" << Change::Height << "171";
+}
+
+void TestSession::unreadableFileKeepsChangesBesideIt()
+{
+    QFETCH(QString, file);
+    QFETCH(Change, change);
+    QFETCH(QString, shown);
+    m_session->profile().createFolder("Анна");
+    const QString path = m_root + "Анна/" + file;
+    const QString side = path + ".unsaved";
+    QVERIFY(QDir().mkpath(path));
+    m_session->openProfile("Анна", kDay);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(path));
+
+    // Entries made meanwhile go beside the file, and the person learns where, once.
+    m_prompts.shown.clear();
+    make(change, *m_session);
+    m_session->day().save();
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QFileInfo(side).isFile());
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(side));
+    m_prompts.shown.clear();
+    m_session->day().save();
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    // While the file stays unreadable, what was kept aside is what the person sees.
+    m_session->leaveProfile();
+    m_prompts.shown.clear();
+    m_session->openProfile("Анна", kDay);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(side));
+    QCOMPARE(shownAfterReopen(change, *m_session), shown);
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void TestSession::profileFolderThatCannotBeMadeStopsTheSave()

@@ -8,6 +8,8 @@
 #include "widgets/PortionPicker.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@ private slots:
     void addRefusesANameThatWouldSplitTheLine();
     void deleteAsksAndClosingSaves();
     void deletingEverythingLeavesEmptyListsAndFile();
+    void unreadableFileIsNeverEmptied();
     void pickerReportsGrams();
     void pickerMendsAZeroCountAndBackspaceClears();
 
@@ -132,6 +135,41 @@ void TestPortionsDialog::deleteAsksAndClosingSaves()
     QCOMPARE(reloaded.count(), 1);
     QCOMPARE(TextFile::readLines(m_session->bases().portionsFile()).lines, QStringList { "Стакан;180" });
     QCOMPARE(m_session->bases().PortionLines, QStringList { "Стакан;180" });
+}
+
+void TestPortionsDialog::unreadableFileIsNeverEmptied()
+{
+    const QString file = m_session->bases().portionsFile();
+    QVERIFY(QFile::remove(file));
+    // A folder where meri.csv should be cannot be read as a file.
+    QVERIFY(QDir().mkpath(file));
+    m_session->bases().loadmeri();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(file));
+
+    // Opening and closing the dialog changes nothing, so nothing is written or said.
+    m_prompts.shown.clear();
+    {
+        PortionsDialog dialog(*m_session);
+        dialog.show();
+        dialog.close();
+    }
+    QVERIFY(QFileInfo(file).isDir());
+    QVERIFY(!QFileInfo::exists(file + ".unsaved"));
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    // A portion added meanwhile is kept beside the file and stays in the lists.
+    PortionsDialog dialog(*m_session);
+    dialog.show();
+    typeText(dialog.findChild<QLineEdit*>("portionName"), "Ложка");
+    dialog.findChild<QLineEdit*>("portionWeight")->setText("15");
+    dialog.findChild<QPushButton*>("addPortionButton")->click();
+    dialog.close();
+    QVERIFY(QFileInfo(file).isDir());
+    QCOMPARE(TextFile::readLines(file + ".unsaved").lines, QStringList { "Ложка;15" });
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(file + ".unsaved"));
+    QCOMPARE(m_session->bases().PortionLines, QStringList { "Ложка;15" });
 }
 
 void TestPortionsDialog::deletingEverythingLeavesEmptyListsAndFile()
