@@ -146,6 +146,17 @@ void StartWindow::setProfileText(const QString& text)
     m_profileList->setEditText(text);
 }
 
+namespace {
+
+// A pasted name can be as long as the field holds; the message shows its start.
+QString shortened(const QString& name)
+{
+    constexpr int shown = 60;
+    return name.size() <= shown ? name : name.left(shown) + QChar(0x2026);
+}
+
+} // namespace
+
 QString StartWindow::nameRefusal(const QString& name) const
 {
     switch (Folders::CheckProfileName(name)) {
@@ -161,7 +172,7 @@ QString StartWindow::nameRefusal(const QString& name) const
             "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
             "и переносы строк и не может быть \".\", \"..\" или именем папки или общего файла программы "
             "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).")
-            .arg(name.trimmed());
+            .arg(shortened(name.trimmed()));
     }
     return QString();
 }

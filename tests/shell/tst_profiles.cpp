@@ -38,6 +38,8 @@ private slots:
     void pastedNameThatLeavesTheDataRootIsRefused();
     void nameThatCannotBeAFolderKeepsTheStartWindow_data();
     void nameThatCannotBeAFolderKeepsTheStartWindow();
+    void megabyteNameIsRefused_data();
+    void megabyteNameIsRefused();
     void folderNameOfTheLongestFitOpens();
     void startWindowListsProfileFolders();
     void commandLineProfileOpensAfterASecond_data();
@@ -205,6 +207,45 @@ void TestProfiles::nameThatCannotBeAFolderKeepsTheStartWindow()
         QStringList { "data" });
     // Nothing of the refused name is offered at the next start.
     QVERIFY(!UserStore(f.config.storePath).contains("profile"));
+}
+
+void TestProfiles::megabyteNameIsRefused_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString tooLong = QStringLiteral("Имя профиля слишком длинное, сократите его: в имени папки "
+                                           "помещается не больше 255 латинских или 127 русских букв.");
+    const QString longName(1024 * 1024, u'ж');
+    QTest::newRow("pasted") << true << longName << tooLong;
+    // The command line and the name remembered from the last start come this way.
+    QTest::newRow("handed in") << false << longName << tooLong;
+    // The message quotes only the start of the name, so that it stays readable.
+    QTest::newRow("unfit") << true << "/" + longName
+                           << "Имя профиля \"/" + QString(59, u'ж') + QChar(0x2026)
+            + "\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; и переносы строк и не "
+              "может быть \".\", \"..\" или именем папки или общего файла программы (data, recipes, "
+              "userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).";
+}
+
+void TestProfiles::megabyteNameIsRefused()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    ShellFixture f;
+    f.start();
+    if (pasted) {
+        f.profileList()->lineEdit()->clear();
+        f.profileList()->lineEdit()->insert(name);
+    } else {
+        f.startWindow().setProfileText(name);
+    }
+    f.loginButton()->click();
+    QCOMPARE(f.prompts.shown, QStringList { message });
+    QVERIFY(!f.window->session().profile().isOpen());
+    QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList { "data" });
 }
 
 void TestProfiles::folderNameOfTheLongestFitOpens()
