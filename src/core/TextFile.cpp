@@ -202,18 +202,18 @@ ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit)
     return result;
 }
 
-ReadResult readText(const QString& path)
+ReadResult readText(const QString& path, qint64 limit)
 {
     QByteArray bytes;
-    ReadResult result = readBytes(path, &bytes);
+    ReadResult result = readBytes(path, &bytes, limit);
     if (result.ok)
         result.text = decode(bytes, &result.replacedBytes);
     return result;
 }
 
-LinesResult readLines(const QString& path)
+LinesResult readLines(const QString& path, qint64 limit)
 {
-    const ReadResult read = readText(path);
+    const ReadResult read = readText(path, limit);
     LinesResult result;
     result.ok = read.ok;
     result.error = read.error;

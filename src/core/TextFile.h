@@ -40,8 +40,8 @@ QStringList splitLines(const QString& text);
 constexpr qint64 ReadLimit = 256 * 1024 * 1024;
 // Only regular files are read; anything else (a device, a pipe, a folder) is an error.
 ReadResult readBytes(const QString& path, QByteArray* bytes, qint64 limit = ReadLimit);
-ReadResult readText(const QString& path);
-LinesResult readLines(const QString& path);
+ReadResult readText(const QString& path, qint64 limit = ReadLimit);
+LinesResult readLines(const QString& path, qint64 limit = ReadLimit);
 
 // Writes the bytes as the whole new content of path; on failure the old file stays.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

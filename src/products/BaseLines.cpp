@@ -24,7 +24,7 @@ QStringList LoadBaseLines(const QString& shippedPath, const QString& shippedWhat
     QStringList lines;
     if (QFileInfo::exists(shippedPath)) {
         QByteArray bytes;
-        const TextFile::ReadResult read = TextFile::readBytes(shippedPath, &bytes);
+        const TextFile::ReadResult read = TextFile::readBytes(shippedPath, &bytes, BaseReadLimit);
         if (read.ok)
             lines = Unscramble(bytes);
         else
@@ -32,7 +32,7 @@ QStringList LoadBaseLines(const QString& shippedPath, const QString& shippedWhat
         TextCompare().sort(lines);
     }
     if (QFileInfo::exists(userPath)) {
-        const TextFile::LinesResult read = TextFile::readLines(userPath);
+        const TextFile::LinesResult read = TextFile::readLines(userPath, BaseReadLimit);
         if (read.ok)
             lines += read.lines;
         else

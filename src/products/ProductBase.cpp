@@ -2,9 +2,11 @@
 
 #include "core/Fields.h"
 #include "core/GridOps.h"
+#include "core/Numbers.h"
 #include "core/TextCompare.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "products/BaseLines.h"
 #include "products/Unscramble.h"
 
 #include <QCoreApplication>
@@ -15,10 +17,6 @@
 
 namespace {
 
-// A product base of this size holds hundreds of thousands of products; a
-// bigger file is something else chosen by mistake.
-constexpr qint64 kImportLimit = 16 * 1024 * 1024;
-
 // Control characters other than tab and line ends mean a binary file.
 bool looksBinary(const QString& text)
 {
@@ -27,6 +25,38 @@ bool looksBinary(const QString& text)
             return true;
     }
     return false;
+}
+
+// A product record has a name and four numbers: proteins, fats, carbohydrates and kcal.
+bool isProductRecord(const QString& record)
+{
+    if (FieldSplit(record, 0).trimmed().isEmpty())
+        return false;
+    for (int field = 1; field <= 4; ++field) {
+        if (!ParseDecimal(FieldSplit(record, field)).ok)
+            return false;
+    }
+    return true;
+}
+
+// Why the records of the shipped base are no product base; empty when they are one.
+QString shippedBaseFault(const QStringList& records, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (records.isEmpty())
+        return QCoreApplication::translate("ProductBase",
+            "База продуктов \"%1\" пуста: в ней нет ни одного продукта. "
+            "Восстановите базу (Меню, \"Восстановить базу продуктов\") "
+            "или переустановите программу.")
+            .arg(shown);
+    const qsizetype products = std::count_if(records.cbegin(), records.cend(), isProductRecord);
+    if (products * 2 >= records.size())
+        return QString();
+    return QCoreApplication::translate("ProductBase",
+        "Файл \"%1\" не похож на базу продуктов, продукты из него не "
+        "загружены. Восстановите базу (Меню, \"Восстановить базу "
+        "продуктов\") или переустановите программу.")
+        .arg(shown);
 }
 
 } // namespace
@@ -125,20 +155,26 @@ QString ProductBase::loadbase()
 
     if (QFileInfo::exists(shippedPath())) {
         QByteArray bytes;
-        const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes);
-        if (read.ok)
+        const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes, BaseReadLimit);
+        if (read.ok) {
             shipped = Unscramble(bytes);
-        else
+            const QString fault = shippedBaseFault(shipped, shippedPath());
+            if (!fault.isEmpty()) {
+                errors.append(fault);
+                shipped.clear();
+            }
+        } else {
             errors.append(
                 QCoreApplication::translate("ProductBase", "Не удалось прочитать базу продуктов \"%1\": %2")
                     .arg(QDir::toNativeSeparators(shippedPath()), read.error));
+        }
     }
 
     // Without a readable file nothing of an earlier load may come back.
     UserBaseLines.clear();
     m_userBaseUnreadable = false;
     if (QFileInfo::exists(userBasePath())) {
-        const TextFile::LinesResult read = TextFile::readLines(userBasePath());
+        const TextFile::LinesResult read = TextFile::readLines(userBasePath(), BaseReadLimit);
         if (read.ok) {
             UserBaseLines = read.lines;
         } else {
@@ -222,14 +258,14 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
 {
     ImportResult result;
     const QString shown = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).size() > kImportLimit) {
+    if (QFileInfo(path).size() > BaseReadLimit) {
         result.error = QCoreApplication::translate(
             "ProductBase", "Файл \"%1\" слишком большой для базы продуктов. База не изменена.")
                            .arg(shown);
         return result;
     }
     QByteArray bytes;
-    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes, kImportLimit);
+    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes, BaseReadLimit);
     if (!read.ok) {
         result.error = QCoreApplication::translate("ProductBase", "Не удалось прочитать файл \"%1\": %2")
                            .arg(shown, read.error);

@@ -58,8 +58,8 @@ private slots:
     void loadingTwiceGivesTheSameTables();
     void missingFilesLeaveOneEmptyRow();
     void userBaseRemovedBetweenLoadsLeavesNothingBehind();
-    void garbageShippedBaseStillLoads_data();
-    void garbageShippedBaseStillLoads();
+    void shippedBaseThatIsNoBaseIsReported_data();
+    void shippedBaseThatIsNoBaseIsReported();
 
     void saveWritesEachLineOnceSorted();
     void unreadableUserBaseIsNeverOverwritten();
@@ -219,28 +219,39 @@ void TestProductBase::userBaseRemovedBetweenLoadsLeavesNothingBehind()
     QCOMPARE(m_base->UserTable.usedRows(), 0);
 }
 
-void TestProductBase::garbageShippedBaseStillLoads_data()
+void TestProductBase::shippedBaseThatIsNoBaseIsReported_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString noBase = "не похож на базу продуктов";
     QByteArray noise(20000, Qt::Uninitialized);
     QRandomGenerator random(7);
     for (char& c : noise)
         c = char(random.bounded(256));
-    QTest::newRow("random bytes") << noise;
-    QTest::newRow("two bytes") << QByteArray("ab");
+    QTest::newRow("random bytes") << noise << noBase;
+    QTest::newRow("two bytes") << QByteArray("ab") << noBase;
+    QTest::newRow("empty file") << QByteArray() << "пуста";
     QTest::newRow("plain text, never scrambled")
-        << QByteArray("Рис;7;0,7;80;365;73\r\nГречка;12;3;75;346;\r\n");
-    QTest::newRow("line breaks and separators only") << QByteArray("\r\n;;;\r\n;;;\n\n");
+        << QByteArray("Рис;7;0,7;80;365;73\r\nГречка;12;3;75;346;\r\n") << noBase;
+    QTest::newRow("line breaks and separators only") << QByteArray("\r\n;;;\r\n;;;\n\n") << noBase;
+    QTest::newRow("records that are no products")
+        << scrambled({ "Рис;7;0,7;80;365;73", "abc", "def", "ghi" }) << noBase;
+    // No base comes near this size: it is refused before it fills the memory.
+    QTest::newRow("17 MB") << QByteArray(17 * 1024 * 1024, 'x') << "слишком большой";
 }
 
-void TestProductBase::garbageShippedBaseStillLoads()
+void TestProductBase::shippedBaseThatIsNoBaseIsReported()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     QVERIFY(TextFile::writeBytes(m_program + "data/base.csv", bytes));
     useUserBase("products-userbase-lenient.csv");
-    QVERIFY(m_base->loadbase().isEmpty());
-    QVERIFY(m_base->ShippedTable.rows() >= 2);
-    QCOMPARE(m_base->ShippedTable.columns(), 6);
+    const QString message = m_base->loadbase();
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(message.contains(QDir::toNativeSeparators(m_program + "data/base.csv")));
+    // Nothing of it reaches the table; the person's own products still load.
+    QCOMPARE(m_base->ShippedTable.rows(), 2);
+    QCOMPARE(m_base->ShippedTable.cell(1, 0), QString());
     QCOMPARE(m_base->UserTable.cell(1, 0), QStringLiteral("Гречка"));
 }
 
