@@ -68,20 +68,30 @@ QString ProgramFolderFor(const QString& exeFolder)
     return exe;
 }
 
-ProfileNameFault CheckProfileName(const QString& name)
+NameFault CheckFileName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return NameFault::Blank;
+    bool unfit = name == QLatin1String(".") || name == QLatin1String("..");
+    for (const QChar c : name)
+        unfit = unfit || IsForbiddenInProfileName(c) || c.category() == QChar::Other_Control;
+    if (unfit)
+        return NameFault::Unfit;
+    const qsizetype longestFileName = 255;
+    if (QFile::encodeName(name).size() > longestFileName)
+        return NameFault::TooLong;
+    return NameFault::None;
+}
+
+NameFault CheckProfileName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return ProfileNameFault::Blank;
-    bool unfit = trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || isReservedName(trimmed);
-    for (const QChar c : trimmed)
-        unfit = unfit || IsForbiddenInProfileName(c) || c == u';' || c.category() == QChar::Other_Control;
-    if (unfit)
-        return ProfileNameFault::Unfit;
-    const qsizetype longestFolderName = 255;
-    if (QFile::encodeName(trimmed).size() > longestFolderName)
-        return ProfileNameFault::TooLong;
-    return ProfileNameFault::None;
+    const NameFault fault = CheckFileName(trimmed);
+    if (fault == NameFault::Blank)
+        return fault;
+    if (fault == NameFault::Unfit || trimmed.contains(u';') || isReservedName(trimmed))
+        return NameFault::Unfit;
+    return fault;
 }
 
 QStringList ListProfileFolders(const QString& root)
@@ -91,7 +101,7 @@ QStringList ListProfileFolders(const QString& root)
     const QStringList entries
         = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QString& entry : entries) {
-        if (CheckProfileName(entry) == ProfileNameFault::None)
+        if (CheckProfileName(entry) == NameFault::None)
             names.append(entry);
     }
     return names;

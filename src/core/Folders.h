@@ -17,15 +17,20 @@ QString AppDataFolder();
 // holds data/, else the shared data folder of an installed copy.
 QString ProgramFolderFor(const QString& exeFolder);
 
-// Why a name cannot be a profile folder's.
-enum class ProfileNameFault {
+// Why a name cannot be the name of a file or folder.
+enum class NameFault {
     None,
-    Blank, // nothing but blanks
-    TooLong, // more than a folder name holds: 255 bytes in the file system's encoding
-    Unfit, // a character a folder name cannot hold, or "." , "..", "data", "recipes"
+    Blank, // empty or nothing but blanks
+    TooLong, // more than a file name holds: 255 bytes in the file system's encoding
+    Unfit, // a character a file name cannot hold on some system, a control character, "." or ".."
 };
-// The fault of name as a login uses it, without blanks at its ends.
-ProfileNameFault CheckProfileName(const QString& name);
+// The one rule for every name the program turns into a file or folder inside
+// a folder it owns (profiles, recipes, photos): the whole name, extension
+// included, as it is; a name that passes can never reach outside that folder.
+NameFault CheckFileName(const QString& name);
+// The fault of name as a login uses it, without blanks at its ends: the file
+// name rule, and neither ";" nor the name of a shared file or folder.
+NameFault CheckProfileName(const QString& name);
 // Folders directly under root that are profiles, in the order the file system lists them.
 QStringList ListProfileFolders(const QString& root);
 

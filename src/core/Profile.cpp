@@ -23,7 +23,7 @@ QString Profile::dayFilePath(const QDate& date) const
 
 bool Profile::createFolder(const QString& name)
 {
-    return Folders::CheckProfileName(name) == Folders::ProfileNameFault::None
+    return Folders::CheckProfileName(name) == Folders::NameFault::None
         && QDir().mkpath(m_userDataRoot + name) && QDir().mkpath(m_userDataRoot + QLatin1String("data"));
 }
 
@@ -68,7 +68,7 @@ void Profile::remove(const QString& name, const QStringList& remainingProfiles)
 {
     QDir().mkpath(m_userDataRoot + QLatin1String("data"));
     TextFile::writeLines(m_userDataRoot + QLatin1String("data/profile.ini"), remainingProfiles);
-    if (Folders::CheckProfileName(name) != Folders::ProfileNameFault::None)
+    if (Folders::CheckProfileName(name) != Folders::NameFault::None)
         return;
     const QString folder = m_userDataRoot + name;
     DeleteFolderTree(folder, true, false, true);

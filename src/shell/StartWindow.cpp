@@ -160,14 +160,14 @@ QString shortened(const QString& name)
 QString StartWindow::nameRefusal(const QString& name) const
 {
     switch (Folders::CheckProfileName(name)) {
-    case Folders::ProfileNameFault::None:
+    case Folders::NameFault::None:
         break;
-    case Folders::ProfileNameFault::Blank:
+    case Folders::NameFault::Blank:
         return tr("Введите имя профиля.");
-    case Folders::ProfileNameFault::TooLong:
+    case Folders::NameFault::TooLong:
         return tr("Имя профиля слишком длинное, сократите его: в имени папки помещается не больше 255 "
                   "латинских или 127 русских букв.");
-    case Folders::ProfileNameFault::Unfit:
+    case Folders::NameFault::Unfit:
         return tr(
             "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
             "и переносы строк и не может быть \".\", \"..\" или именем папки или общего файла программы "

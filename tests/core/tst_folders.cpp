@@ -13,6 +13,8 @@ private slots:
     void userDataRoot_data();
     void userDataRoot();
     void readOnlyProgramFolderCountsAsInstalled();
+    void fileNames_data();
+    void fileNames();
     void profileNames_data();
     void profileNames();
     void profileFoldersSkipDataAndRecipes();
@@ -64,7 +66,7 @@ void TestFolders::readOnlyProgramFolderCountsAsInstalled()
 
 void TestFolders::profileNames_data()
 {
-    using Fault = Folders::ProfileNameFault;
+    using Fault = Folders::NameFault;
     QTest::addColumn<QString>("name");
     QTest::addColumn<Fault>("fault");
     QTest::newRow("cyrillic") << "Анна" << Fault::None;
@@ -94,10 +96,40 @@ void TestFolders::profileNames_data()
     QTest::newRow("300 latin letters") << QString(300, u'a') << Fault::TooLong;
 }
 
+void TestFolders::fileNames_data()
+{
+    using Fault = Folders::NameFault;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("photo") << "05.03.2026 1.jpg" << Fault::None;
+    QTest::newRow("recipe") << "Борщ.txt" << Fault::None;
+    QTest::newRow("shared file names are fine elsewhere") << "userbase.csv" << Fault::None;
+    QTest::newRow("separator is no path character") << "a;b.txt" << Fault::None;
+    QTest::newRow("up and out") << "../settings.ini" << Fault::Unfit;
+    QTest::newRow("absolute") << "/etc/passwd" << Fault::Unfit;
+    QTest::newRow("into a folder") << "photo/x.jpg" << Fault::Unfit;
+    QTest::newRow("backslash") << "..\\x.jpg" << Fault::Unfit;
+    QTest::newRow("drive") << "C:x.jpg" << Fault::Unfit;
+    QTest::newRow("parent") << ".." << Fault::Unfit;
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b" << Fault::Unfit;
+    QTest::newRow("tab") << "a\tb" << Fault::Unfit;
+    QTest::newRow("empty") << "" << Fault::Blank;
+    QTest::newRow("blank") << " " << Fault::Blank;
+    QTest::newRow("255 bytes") << QString(125, u'я') + "a.txt" << Fault::None;
+    QTest::newRow("257 bytes") << QString(126, u'я') + "a.txt" << Fault::TooLong;
+}
+
+void TestFolders::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(Folders::NameFault, fault);
+    QCOMPARE(Folders::CheckFileName(name), fault);
+}
+
 void TestFolders::profileNames()
 {
     QFETCH(QString, name);
-    QFETCH(Folders::ProfileNameFault, fault);
+    QFETCH(Folders::NameFault, fault);
     QCOMPARE(Folders::CheckProfileName(name), fault);
 }
 
