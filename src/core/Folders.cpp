@@ -74,7 +74,7 @@ NameFault CheckFileName(const QString& name)
         return NameFault::Blank;
     bool unfit = name == QLatin1String(".") || name == QLatin1String("..");
     for (const QChar c : name)
-        unfit = unfit || IsForbiddenInProfileName(c) || c.category() == QChar::Other_Control;
+        unfit = unfit || c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
     if (unfit)
         return NameFault::Unfit;
     const qsizetype longestFileName = 255;
@@ -89,9 +89,10 @@ NameFault CheckProfileName(const QString& name)
     const NameFault fault = CheckFileName(trimmed);
     if (fault == NameFault::Blank)
         return fault;
-    if (fault == NameFault::Unfit || trimmed.contains(u';') || isReservedName(trimmed))
-        return NameFault::Unfit;
-    return fault;
+    bool unfit = fault == NameFault::Unfit || isReservedName(trimmed);
+    for (const QChar c : trimmed)
+        unfit = unfit || IsForbiddenInProfileName(c) || c == u';';
+    return unfit ? NameFault::Unfit : fault;
 }
 
 QStringList ListProfileFolders(const QString& root)

@@ -22,14 +22,15 @@ enum class NameFault {
     None,
     Blank, // empty or nothing but blanks
     TooLong, // more than a file name holds: 255 bytes in the file system's encoding
-    Unfit, // a character a file name cannot hold on some system, a control character, "." or ".."
+    Unfit, // a path separator ("/" or "\"), a control character, "." or ".."
 };
 // The one rule for every name the program turns into a file or folder inside
 // a folder it owns (profiles, recipes, photos): the whole name, extension
 // included, as it is; a name that passes can never reach outside that folder.
 NameFault CheckFileName(const QString& name);
 // The fault of name as a login uses it, without blanks at its ends: the file
-// name rule, and neither ";" nor the name of a shared file or folder.
+// name rule, none of the characters " * / : < > ? \ ` | ;, and not the name
+// of a shared file or folder.
 NameFault CheckProfileName(const QString& name);
 // Folders directly under root that are profiles, in the order the file system lists them.
 QStringList ListProfileFolders(const QString& root);

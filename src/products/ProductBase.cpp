@@ -1,6 +1,7 @@
 #include "products/ProductBase.h"
 
 #include "core/Fields.h"
+#include "core/Folders.h"
 #include "core/GridOps.h"
 #include "core/Numbers.h"
 #include "core/TextCompare.h"
@@ -130,9 +131,11 @@ QString ProductBase::backupPath() const
 
 QString ProductBase::recipeFile(const QString& name) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)))
+    const QString file = name + QLatin1String(".txt");
+    if (Folders::CheckFileName(name) != Folders::NameFault::None
+        || Folders::CheckFileName(file) != Folders::NameFault::None)
         return QString();
-    return m_userDataRoot + QLatin1String("recipes/") + name + QLatin1String(".txt");
+    return m_userDataRoot + QLatin1String("recipes/") + file;
 }
 
 void ProductBase::deleteUserRow(int row, bool withRecipe)

@@ -109,7 +109,7 @@ void TestFolders::fileNames_data()
     QTest::newRow("absolute") << "/etc/passwd" << Fault::Unfit;
     QTest::newRow("into a folder") << "photo/x.jpg" << Fault::Unfit;
     QTest::newRow("backslash") << "..\\x.jpg" << Fault::Unfit;
-    QTest::newRow("drive") << "C:x.jpg" << Fault::Unfit;
+    QTest::newRow("quotes and colon are no path characters") << "Салат \"Весна\": 2.txt" << Fault::None;
     QTest::newRow("parent") << ".." << Fault::Unfit;
     QTest::newRow("nul") << QString("a") + QChar(0) + "b" << Fault::Unfit;
     QTest::newRow("tab") << "a\tb" << Fault::Unfit;
