@@ -421,7 +421,7 @@ void TestProductBase::recipeFileStaysInsideTheRecipesFolder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("allowed");
     QTest::newRow("plain") << "Салат \"Весна\"" << true;
-    QTest::newRow("dots only") << ".." << true;
+    QTest::newRow("dots only") << ".." << false;
     QTest::newRow("climbs out") << "../userbase" << false;
     QTest::newRow("absolute") << "/etc/passwd" << false;
     QTest::newRow("empty") << "" << false;
