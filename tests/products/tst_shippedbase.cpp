@@ -41,6 +41,16 @@ double number(const QString& text)
     return ParseDecimal(text).value;
 }
 
+// The source line of the product with this name, empty when there is none.
+QStringList sourceProduct(const QString& name)
+{
+    for (const QStringList& fields : sourceTable()) {
+        if (fields.at(0) == name)
+            return fields;
+    }
+    return {};
+}
+
 struct EnergyBand
 {
     double lowest = 0;
@@ -80,6 +90,10 @@ private slots:
     void everyProductNamesItsSource();
     void recipesAreWholeFoods();
     void glycaemicIndexIsGivenWithItsSource();
+    void rawFoodsTakeNoIndexOfTheCookedFood();
+    void fatInTheNameIsTheFatOfTheFood();
+    void namedDishesHaveTheirUsualValues_data();
+    void namedDishesHaveTheirUsualValues();
     void loadsIntoTheShippedTable();
     void searchFindsTheCommonProducts_data();
     void searchFindsTheCommonProducts();
@@ -90,7 +104,7 @@ void TestShippedBase::readsBackAsTheSourceTable()
     QByteArray bytes;
     QVERIFY(TextFile::readBytes(QStringLiteral(ZUMO_PROGRAM_FOLDER "/data/base.csv"), &bytes).ok);
     const QStringList source = sourceProducts();
-    QVERIFY(source.size() >= 2000);
+    QVERIFY(source.size() >= 3000);
     QCOMPARE(Unscramble(bytes), source);
     // Scrambled: no name can be read in the file as it is.
     QVERIFY(!TextFile::decode(bytes).contains(FieldSplit(source.first(), 0)));
@@ -178,6 +192,101 @@ void TestShippedBase::glycaemicIndexIsGivenWithItsSource()
     QVERIFY(given >= 200);
 }
 
+void TestShippedBase::rawFoodsTakeNoIndexOfTheCookedFood()
+{
+    // Cooking turns starch into a faster sugar: the index of a boiled or baked
+    // food says nothing about the same food raw.
+    static const QRegularExpression raw(QStringLiteral("сыр(ой|ая|ое|ые)"));
+    static const QRegularExpression cooked(QStringLiteral("варён|печён|жарен"));
+    for (const QStringList& fields : sourceTable()) {
+        if (raw.match(fields.at(0)).hasMatch())
+            QVERIFY2(!cooked.match(fields.at(7)).hasMatch(), qPrintable(fields.join(u';')));
+    }
+}
+
+void TestShippedBase::fatInTheNameIsTheFatOfTheFood()
+{
+    // "Молоко 2,5%", "Майонез 67%": for dairy foods and fats the percentage in
+    // the name is the fat a buyer reads on the pack, so the values must hold it.
+    static const QRegularExpression dairyOrFat(
+        QStringLiteral("^(Молоко|Кефир|Творог|Сметана|Сливки|Йогурт|Ряженка|Пахта|Масло|Майонез|Сыр|Спред|"
+                       "Ацидофилин|Варенец)"));
+    static const QRegularExpression percent(QStringLiteral("(\\d+(,\\d+)?)%"));
+    int named = 0;
+    for (const QStringList& fields : sourceTable()) {
+        const QRegularExpressionMatch match = percent.match(fields.at(0));
+        if (!dairyOrFat.match(fields.at(0)).hasMatch() || !match.hasMatch())
+            continue;
+        ++named;
+        const double nominal = number(match.captured(1));
+        const double fat = number(fields.at(2));
+        QVERIFY2(qAbs(fat - nominal) <= qMax(0.3, nominal * 0.1), qPrintable(fields.join(u';')));
+    }
+    QVERIFY(named >= 30);
+}
+
+void TestShippedBase::namedDishesHaveTheirUsualValues_data()
+{
+    // Usual per-100 g values of home-made dishes as cookery and nutrition
+    // references give them, a little wider than their spread.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("kcalFrom");
+    QTest::addColumn<double>("kcalTo");
+    QTest::addColumn<double>("proteinsFrom");
+    QTest::addColumn<double>("proteinsTo");
+    QTest::addColumn<double>("fatsFrom");
+    QTest::addColumn<double>("fatsTo");
+    QTest::addColumn<double>("carbohydratesFrom");
+    QTest::addColumn<double>("carbohydratesTo");
+    const auto dish = [](const char* name, QList<double> values) {
+        QTest::newRow(name) << QString::fromUtf8(name) << values[0] << values[1] << values[2] << values[3]
+                            << values[4] << values[5] << values[6] << values[7];
+    };
+    // Made with pressed творог, not with the wetter, leaner cottage cheese.
+    dish("Сырники жареные", { 195, 250, 13, 19, 8, 14, 12, 22 });
+    dish("Запеканка творожная", { 160, 215, 13, 18, 4, 9, 11, 20 });
+    dish("Ленивые вареники", { 185, 240, 11, 16, 4, 9, 18, 28 });
+    dish("Вареники с творогом", { 195, 250, 10, 14, 3, 7, 28, 38 });
+    dish("Ватрушка с творогом", { 250, 320, 9, 13, 6, 12, 33, 45 });
+    dish("Блины с творогом", { 180, 235, 9, 13, 6, 11, 17, 26 });
+    dish("Сырок творожный глазированный", { 360, 440, 7, 10, 22, 29, 30, 40 });
+    // Dried sweets hold little water.
+    dish("Зефир", { 300, 345, 0.5, 2, 0, 1, 74, 84 });
+    dish("Пастила яблочная", { 300, 340, 0.3, 1.5, 0, 1, 76, 84 });
+    dish("Чебуреки", { 240, 300, 7, 11, 11, 18, 24, 34 });
+    dish("Окрошка на кефире", { 45, 70, 2.5, 5, 1.5, 4, 4, 8 });
+    dish("Пельмени", { 220, 290, 9, 14, 7, 15, 22, 32 });
+    dish("Борщ", { 30, 60, 1.5, 3.5, 1.5, 3.5, 3, 7 });
+    dish("Оливье", { 180, 230, 4, 7, 14, 20, 6, 11 });
+    dish("Голубцы", { 95, 150, 5, 9, 5, 10, 5, 12 });
+    dish("Котлеты домашние жареные", { 220, 290, 12, 18, 15, 23, 5, 12 });
+    dish("Сельдь под шубой", { 170, 220, 3.5, 8, 12, 18, 7, 12 });
+}
+
+void TestShippedBase::namedDishesHaveTheirUsualValues()
+{
+    QFETCH(QString, name);
+    QFETCH(double, kcalFrom);
+    QFETCH(double, kcalTo);
+    QFETCH(double, proteinsFrom);
+    QFETCH(double, proteinsTo);
+    QFETCH(double, fatsFrom);
+    QFETCH(double, fatsTo);
+    QFETCH(double, carbohydratesFrom);
+    QFETCH(double, carbohydratesTo);
+    const QStringList fields = sourceProduct(name);
+    QVERIFY2(!fields.isEmpty(), qPrintable(name));
+    const QByteArray line = fields.join(u';').toUtf8();
+    const double proteins = number(fields.at(1));
+    const double fats = number(fields.at(2));
+    const double carbohydrates = number(fields.at(3));
+    const double kcal = number(fields.at(4));
+    QVERIFY2(kcal >= kcalFrom && kcal <= kcalTo, line.constData());
+    QVERIFY2(proteins >= proteinsFrom && proteins <= proteinsTo, line.constData());
+    QVERIFY2(fats >= fatsFrom && fats <= fatsTo, line.constData());
+    QVERIFY2(carbohydrates >= carbohydratesFrom && carbohydrates <= carbohydratesTo, line.constData());
+}
+
 void TestShippedBase::loadsIntoTheShippedTable()
 {
     ProductBase base(
@@ -213,6 +322,25 @@ void TestShippedBase::searchFindsTheCommonProducts_data()
                           << 65.0;
     QTest::newRow("kefir") << QStringLiteral("кефир") << QStringLiteral("Кефир 2,5%") << 2.5 << 3.5 << 45.0
                            << 60.0;
+    // Everyday foods of a Russian kitchen that have no USDA record of their own.
+    const auto staple = [](const char* typed, const char* name, double proteinsFrom, double proteinsTo,
+                            double kcalFrom, double kcalTo) {
+        QTest::newRow(name) << QString::fromUtf8(typed) << QString::fromUtf8(name) << proteinsFrom
+                            << proteinsTo << kcalFrom << kcalTo;
+    };
+    staple("молоко", "Молоко 2,5%", 2.8, 3.4, 50, 58);
+    staple("топл", "Молоко топлёное 4%", 2.8, 3.6, 65, 80);
+    staple("72,5", "Масло сливочное 72,5%", 0.5, 1.5, 630, 670);
+    staple("российск", "Сыр российский", 22, 26, 340, 390);
+    staple("сулуг", "Сулугуни", 18, 24, 270, 310);
+    staple("брынз", "Брынза", 14, 20, 240, 290);
+    staple("туш", "Тушёнка говяжья", 14, 22, 200, 260);
+    staple("шпрот", "Шпроты в масле", 16, 20, 330, 380);
+    staple("трески", "Печень трески консервированная", 3, 6, 550, 640);
+    staple("брусн", "Брусника", 0.3, 1, 40, 55);
+    staple("филе", "Куриное филе (грудка без кожи), сырое", 20, 25, 105, 130);
+    staple("окороч", "Окорочок куриный с кожей, сырой", 15, 19, 190, 240);
+    staple("коньяк", "Коньяк 40%", 0, 0.5, 220, 245);
 }
 
 void TestShippedBase::searchFindsTheCommonProducts()
