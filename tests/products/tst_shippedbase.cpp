@@ -260,7 +260,7 @@ void TestShippedBase::namedDishesHaveTheirUsualValues_data()
     dish("Оливье", { 180, 230, 4, 7, 14, 20, 6, 11 });
     dish("Голубцы", { 95, 150, 5, 9, 5, 10, 5, 12 });
     dish("Котлеты домашние жареные", { 220, 290, 12, 18, 15, 23, 5, 12 });
-    dish("Сельдь под шубой", { 170, 220, 3.5, 8, 12, 18, 7, 12 });
+    dish("Селёдка под шубой", { 170, 220, 3.5, 8, 12, 18, 7, 12 });
 }
 
 void TestShippedBase::namedDishesHaveTheirUsualValues()
