@@ -10,7 +10,8 @@ inline bool WaitsForMoreLetters(const QString& typed)
     return typed.size() == 1 || typed.size() == 2;
 }
 
-// The form a typed text is searched in: lower case, with "ё" read as "е".
+// The form a typed text and the names it is looked for in are compared in:
+// lower case, with "ё" read as "е", so "тушенка" and "тушёнка" find "Тушёнка".
 inline QString LookupQuery(const QString& typed)
 {
     QString query = typed.toLower();

@@ -31,8 +31,8 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
 
     const QString needle = LookupQuery(query);
     const bool twoWords = query.trimmed().contains(u' ');
-    const QString w1 = FieldSplitBy(query, QStringLiteral(" "), 0).toLower();
-    const QString w2 = FieldSplitBy(query, QStringLiteral(" "), 1).toLower();
+    const QString w1 = LookupQuery(FieldSplitBy(query, QStringLiteral(" "), 0));
+    const QString w2 = LookupQuery(FieldSplitBy(query, QStringLiteral(" "), 1));
     const auto bothWords = [&](const QString& name) { return name.contains(w1) && name.contains(w2); };
 
     const TextGrid& user = base.UserTable;
@@ -44,8 +44,8 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
             result = { LookupResult::Chosen, {}, &user, r };
             return result;
         }
-        const QString lower = name.toLower();
-        if (twoWords ? bothWords(lower) : lower.contains(needle))
+        const QString folded = LookupQuery(name);
+        if (twoWords ? bothWords(folded) : folded.contains(needle))
             result.rows.append({ valueCells(user, r), LookupRow::User });
     }
     if (userTableOnly)
@@ -56,6 +56,7 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
     QVector<LookupRow> startRows;
     QVector<LookupRow> laterRows;
     QVector<QString> lowerNames(shipped.rows());
+    QVector<QString> foldedNames(shipped.rows());
     QVector<bool> listed(shipped.rows(), false);
     for (int r = 1; r < shipped.rows(); ++r) {
         const QString& name = shipped.cell(r, 0);
@@ -64,7 +65,8 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
             return result;
         }
         lowerNames[r] = name.toLower();
-        if (!lowerNames[r].startsWith(needle))
+        foldedNames[r] = LookupQuery(name);
+        if (!foldedNames[r].startsWith(needle))
             continue;
         listed[r] = true;
         if (eaten.contains(lowerNames[r]))
@@ -74,9 +76,10 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
     }
     for (int r = 1; r < shipped.rows(); ++r) {
         const QString& lower = lowerNames.at(r);
+        const QString& folded = foldedNames.at(r);
         if (listed.at(r) || lower.isEmpty())
             continue;
-        if (!(twoWords ? bothWords(lower) : lower.indexOf(needle) > 0))
+        if (!(twoWords ? bothWords(folded) : folded.indexOf(needle) > 0))
             continue;
         if (eaten.contains(lower))
             eatenRows.prepend({ valueCells(shipped, r), LookupRow::Eaten });

@@ -1,21 +1,19 @@
 #include "products/ProductSearch.h"
 
+#include "core/LookupText.h"
 #include "core/TextGrid.h"
 
 namespace ProductSearch {
 
 QString Query(const QString& typed)
 {
-    QString query = typed;
-    query.replace(u'ё', u'е');
-    query.replace(u'Ё', u'е');
-    return query;
+    return LookupQuery(typed);
 }
 
 bool Matches(const QString& name, const QString& query, bool substring)
 {
-    return substring ? name.contains(query, Qt::CaseInsensitive)
-                     : name.startsWith(query, Qt::CaseInsensitive);
+    const QString folded = LookupQuery(name);
+    return substring ? folded.contains(query) : folded.startsWith(query);
 }
 
 Found Search(const TextGrid& table, const QString& typed, bool substring, int counter)

@@ -7,11 +7,10 @@ class TextGrid;
 // The search of the product tables by name, as the user types.
 namespace ProductSearch {
 
-// The typed text as it is searched for: "ё" and "Ё" become "е". Names are
-// taken as they are, so a name written with "ё" is not found through that letter.
+// The typed text as it is searched for: lower case, "ё" read as "е".
 QString Query(const QString& typed);
 // A name matches when it starts with the query, or, when substring is set,
-// holds it anywhere; letter case does not matter.
+// holds it anywhere; neither letter case nor "ё" against "е" matters.
 bool Matches(const QString& name, const QString& query, bool substring);
 
 struct Found

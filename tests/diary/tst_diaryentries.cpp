@@ -197,6 +197,10 @@ void TestDiaryEntries::lookupOrder_data()
     QTest::newRow("user table only") << "мол" << QStringList() << true << QStringList { "Моё молоко*" };
     QTest::newRow("ё in the query becomes е")
         << "ёжев" << QStringList() << false << QStringList { "Ежевика" };
+    QTest::newRow("name with ё found through е")
+        << "ежик" << QStringList() << false << QStringList { "Ёжик" };
+    QTest::newRow("name with ё found through ё")
+        << "ёжик" << QStringList() << false << QStringList { "Ёжик" };
     QTest::newRow("two words in either order")
         << "отв рис" << QStringList() << false << QStringList { "Рис отварной", "Рис отварной с маслом" };
     QTest::newRow("two words, listed once")

@@ -39,8 +39,11 @@ void TestProductSearch::search_data()
     QTest::newRow("prefix, any case") << "тВоР" << false << 5;
     QTest::newRow("prefix only") << "яблоч" << false << -1;
     QTest::newRow("substring") << "яблоч" << true << 4;
-    QTest::newRow("typed ё searches е") << "мЁд" << false << 7;
-    QTest::newRow("names with ё are not found through it") << "мёд л" << false << -1;
+    // "ё" and "е" are one letter to the search, in the typed text and in the names.
+    QTest::newRow("typed ё finds е and ё") << "мЁд" << false << 3;
+    QTest::newRow("name with ё found through е") << "мед л" << false << 3;
+    QTest::newRow("name with ё found through ё") << "мёд л" << false << 3;
+    QTest::newRow("name with е found through ё") << "мёд г" << false << 7;
     QTest::newRow("no match") << "Хлеб" << true << -1;
 }
 
