@@ -1,2 +1,2 @@
-set(AREA_CORE_SOURCES)
-set(AREA_GUI_SOURCES)
+set(AREA_CORE_SOURCES MeasurementFile.cpp MeasurementFile.h MeasurementTable.cpp MeasurementTable.h)
+set(AREA_GUI_SOURCES MeasurementsTab.cpp MeasurementsTab.h)

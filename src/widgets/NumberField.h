@@ -25,6 +25,8 @@ inline constexpr NumberRange BodyWeight { 0, 700 };
 inline constexpr NumberRange Age { 0, 150 };
 inline constexpr NumberRange Height { 0, 300 };
 inline constexpr NumberRange Girth { 0, 500 };
+// A measurement slot the user may have named after anything measured.
+inline constexpr NumberRange Measurement { 0, 10000 };
 inline constexpr NumberRange Hours { 0, 24 };
 inline constexpr NumberRange DayMinutes { 0, 1439 };
 inline constexpr NumberRange Count { 0, 1000 };
