@@ -33,6 +33,16 @@ QPoint panelPlace(int slot)
     return QPoint((slot - 12) / 2, 6 + (slot - 12) % 2);
 }
 
+// The names a slot list offers. A slot keeps them in Russian, whatever the
+// language, and shows them in the language of the interface.
+const char* const kOfferedNames[] = { QT_TRANSLATE_NOOP("MeasurementsTab", "Талия"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "Грудь"), QT_TRANSLATE_NOOP("MeasurementsTab", "Предплечье"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "Живот"), QT_TRANSLATE_NOOP("MeasurementsTab", "Шея"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "Плечи"), QT_TRANSLATE_NOOP("MeasurementsTab", "Л. бицепс"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "П. бицепс"), QT_TRANSLATE_NOOP("MeasurementsTab", "Л. бедро"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "П. бедро"), QT_TRANSLATE_NOOP("MeasurementsTab", "Голень"),
+    QT_TRANSLATE_NOOP("MeasurementsTab", "Ягодицы"), QT_TRANSLATE_NOOP("MeasurementsTab", "% жира") };
+
 } // namespace
 
 MeasurementsTab::MeasurementsTab(Session& session, QWidget* parent)
@@ -50,7 +60,6 @@ MeasurementsTab::MeasurementsTab(Session& session, QWidget* parent)
     });
     connect(&m_session.profile(), &Profile::closed, &m_measurements, &MeasurementTable::close);
     FollowLanguage(this, [this] { retranslate(); });
-    applyNames();
 }
 
 void MeasurementsTab::buildLayout()
@@ -116,18 +125,34 @@ void MeasurementsTab::retranslate()
 {
     m_measurements.Grid.setCell(0, MeasurementColumn::Date, tr("Дата"));
     m_add->setText(tr("Добавить замер"));
-    const QStringList offered
-        = { tr("Талия"), tr("Грудь"), tr("Предплечье"), tr("Живот"), tr("Шея"), tr("Плечи"), tr("Л. бицепс"),
-              tr("П. бицепс"), tr("Л. бедро"), tr("П. бедро"), tr("Голень"), tr("Ягодицы"), tr("% жира") };
+    QStringList offered;
+    for (const char* name : kOfferedNames)
+        offered.append(tr(name));
     for (QComboBox* name : std::as_const(m_names)) {
-        // The offered names change with the language; the slot's own name stays.
         const QSignalBlocker quiet(name);
-        const QString kept = name->currentText();
         name->clear();
         name->addItems(offered);
         name->setCurrentIndex(-1);
-        name->setEditText(kept);
     }
+    applyNames();
+}
+
+QString MeasurementsTab::shownName(const QString& kept) const
+{
+    for (const char* name : kOfferedNames) {
+        if (kept == QString::fromUtf8(name))
+            return tr(name);
+    }
+    return kept;
+}
+
+QString MeasurementsTab::keptName(const QString& shown) const
+{
+    for (const char* name : kOfferedNames) {
+        if (shown == tr(name))
+            return QString::fromUtf8(name);
+    }
+    return shown;
 }
 
 void MeasurementsTab::showEvent(QShowEvent* event)
@@ -150,7 +175,7 @@ void MeasurementsTab::applyNames()
     const QStringList& names = m_session.profile().settings.measurementNames;
     for (int slot = 0; slot < MeasurementSlotCount; ++slot) {
         const QSignalBlocker quiet(m_names.at(slot));
-        m_names.at(slot)->setEditText(names.value(slot));
+        m_names.at(slot)->setEditText(shownName(names.value(slot)));
         showName(slot);
     }
 }
@@ -163,21 +188,24 @@ void MeasurementsTab::rename(int slot, const QString& typed)
         const QSignalBlocker quiet(m_names.at(slot));
         m_names.at(slot)->setEditText(name);
     }
-    m_session.profile().settings.measurementNames[slot] = name;
+    m_session.profile().settings.measurementNames[slot] = keptName(name);
     showName(slot);
 }
 
 void MeasurementsTab::showName(int slot)
 {
     const int column = MeasurementColumn::FirstSlot + slot;
-    const QString name = m_session.profile().settings.measurementNames.value(slot);
+    const QString name = shownName(m_session.profile().settings.measurementNames.value(slot));
     m_measurements.Grid.setCell(0, column, name);
     if (name.isEmpty()) {
         m_table->hideColumn(column);
         return;
     }
     m_table->showColumn(column);
-    m_table->setColumnWidth(column, m_table->horizontalHeader()->fontMetrics().horizontalAdvance(name) + 5);
+    // As wide as the name, and never so narrow that a value such as "38,5" is cut.
+    const int nameWidth = m_table->horizontalHeader()->fontMetrics().horizontalAdvance(name);
+    const int valueWidth = m_table->fontMetrics().horizontalAdvance(QStringLiteral("000,00"));
+    m_table->setColumnWidth(column, qMax(nameWidth, valueWidth) + 5);
 }
 
 void MeasurementsTab::add()

@@ -34,6 +34,9 @@ private:
     void applyNames();
     void rename(int slot, const QString& typed);
     void showName(int slot);
+    // A slot's name as the interface shows it, and as the profile keeps it.
+    QString shownName(const QString& kept) const;
+    QString keptName(const QString& shown) const;
     void add();
     void askToDelete(int row);
 

@@ -1,2 +1,2 @@
 set(AREA_CORE_SOURCES MeasurementFile.cpp MeasurementFile.h MeasurementTable.cpp MeasurementTable.h)
-set(AREA_GUI_SOURCES MeasurementsTab.cpp MeasurementsTab.h)
+    set(AREA_GUI_SOURCES MeasurementsTab.cpp MeasurementsTab.h)

@@ -2,6 +2,7 @@
 #include "core/Folders.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "shell/MainTab.h"
 #include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 
@@ -357,7 +358,8 @@ void TestProfiles::unbuiltTabsSayWhatWillBeThere()
     ShellFixture f;
     f.loginAs("Анна");
     QTabWidget& tabs = f.window->tabs();
-    for (int tab = 5; tab < tabs.count(); ++tab) {
+    for (const MainTab coming : { MainTab::Statistics, MainTab::Photos, MainTab::Readings, MainTab::Forum }) {
+        const int tab = int(coming);
         const auto* note = qobject_cast<QLabel*>(tabs.widget(tab));
         QVERIFY2(note, qPrintable(tabs.tabText(tab)));
         QVERIFY(note->text().startsWith(QStringLiteral("Здесь буд")));
@@ -417,7 +419,8 @@ void TestProfiles::savedTabIsShownAgain_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("shown");
     QTest::newRow("trainings") << 4 << 4;
-    QTest::newRow("a tab not built yet: the profile") << 6 << 0;
+    QTest::newRow("measurements") << 6 << 6;
+    QTest::newRow("a tab not built yet: the profile") << 5 << 0;
 }
 
 void TestProfiles::savedTabIsShownAgain()
