@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +45,22 @@ QString line(const QString& date, const QStringList& values)
     return fields.join(u';');
 }
 
+// English for two of the offered names.
+class EnglishNames : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(sourceText);
+        if (text == QStringLiteral("Талия"))
+            return QStringLiteral("Waist");
+        if (text == QStringLiteral("Шея"))
+            return QStringLiteral("Neck");
+        return QString();
+    }
+};
+
 } // namespace
 
 class TestMeasurementsTab : public QObject
@@ -61,6 +78,7 @@ private slots:
     void deleteIconAsksWithTheDate();
     void inPlaceEditSurvivesTheNextShowing();
     void anUnreadableFileIsToldAndKept();
+    void offeredNamesFollowTheLanguageButAreKeptInRussian();
     void theDateFollowsTheDiarysDay();
     void datedEvenRowsAreShaded();
     void aProfileSwitchEmptiesTheTable();
@@ -281,6 +299,28 @@ void TestMeasurementsTab::anUnreadableFileIsToldAndKept()
     QVERIFY(QFileInfo(file()).isDir());
     // The table cannot be edited in place either.
     QVERIFY(!(grid().flags(grid().index(0, 1)) & Qt::ItemIsEditable));
+}
+
+void TestMeasurementsTab::offeredNamesFollowTheLanguageButAreKeptInRussian()
+{
+    EnglishNames english;
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(name(1)->currentText(), QStringLiteral("Waist"));
+    QCOMPARE(grid().cell(0, 1), QStringLiteral("Waist"));
+    QCOMPARE(name(13)->itemText(0), QStringLiteral("Waist"));
+    // A name picked from the list is kept as the program offers it in Russian, so
+    // the profile reads the same in either language; a typed name is kept as typed.
+    name(13)->setCurrentIndex(name(13)->findText("Neck"));
+    name(14)->setEditText("Wrist");
+    const QStringList& kept = m_f->session->profile().settings.measurementNames;
+    QCOMPARE(kept.mid(12, 2), QStringList({ "Шея", "Wrist" }));
+    QCOMPARE(grid().cell(0, 13), QStringLiteral("Neck"));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(grid().cell(0, 1), QStringLiteral("Талия"));
+    QCOMPARE(name(13)->currentText(), QStringLiteral("Шея"));
+    QCOMPARE(grid().cell(0, 14), QStringLiteral("Wrist"));
 }
 
 void TestMeasurementsTab::theDateFollowsTheDiarysDay()
