@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -14,11 +13,6 @@ struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(MeasurementTable)
 };
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 } // namespace
 
@@ -37,29 +31,27 @@ QString MeasurementTable::filePath(const QString& profileDir)
 void MeasurementTable::load(const QString& path)
 {
     m_path = path;
-    m_unreadable = false;
-    if (QFileInfo::exists(path)) {
-        const TextFile::LinesResult read = TextFile::readLines(path);
-        m_unreadable = !read.ok;
+    const UnreadableFile::Read read = m_unreadable.read(path);
+    if (read.exists) {
         Grid.setDataRows(MeasurementFile::rowsFromLines(read.lines));
-        if (!read.ok)
-            emit problem(Texts::tr("Не удалось прочитать замеры из \"%1\": %2\nФайл останется как есть.")
-                             .arg(shown(path), read.error));
+        m_unreadable.settle(MeasurementFile::linesFromRows(Grid.dataRows()));
     }
-    Grid.setEditable(canWrite());
+    Grid.setEditable(true);
+    if (!read.message.isEmpty())
+        emit problem(read.message);
 }
 
 void MeasurementTable::close()
 {
     m_path.clear();
-    m_unreadable = false;
+    m_unreadable.clear();
     Grid.setEditable(false);
     ClearGrid(Grid);
 }
 
 bool MeasurementTable::add(const QDate& date, const QStringList& values)
 {
-    if (refused())
+    if (m_path.isEmpty())
         return false;
     QStringList row { date.toString(QStringLiteral("dd.MM.yyyy")) };
     for (int slot = 0; slot < MeasurementSlotCount; ++slot)
@@ -72,7 +64,7 @@ bool MeasurementTable::add(const QDate& date, const QStringList& values)
 
 bool MeasurementTable::remove(int row)
 {
-    if (refused())
+    if (m_path.isEmpty())
         return false;
     GridDeleteRow(row, Grid);
     return write();
@@ -88,23 +80,19 @@ void MeasurementTable::edited(int row, int column)
     write();
 }
 
-bool MeasurementTable::refused()
-{
-    if (!m_unreadable)
-        return m_path.isEmpty();
-    emit problem(Texts::tr("Файл \"%1\" не удалось прочитать, поэтому замер не будет в него записан: "
-                           "иначе пропадут сохраненные в нем замеры.")
-                     .arg(shown(m_path)));
-    return true;
-}
-
 bool MeasurementTable::write()
 {
-    if (refused())
-        return false;
-    QString error;
-    if (TextFile::writeLines(m_path, MeasurementFile::linesFromRows(Grid.dataRows()), &error))
+    const QStringList lines = MeasurementFile::linesFromRows(Grid.dataRows());
+    if (m_unreadable.guards(m_path)) {
+        const QString notice = m_unreadable.keepAside(lines);
+        if (!notice.isEmpty())
+            emit problem(notice);
         return true;
-    emit problem(Texts::tr("Не удалось сохранить замеры в \"%1\": %2").arg(shown(m_path), error));
+    }
+    QString error;
+    if (TextFile::writeLines(m_path, lines, &error))
+        return true;
+    emit problem(
+        Texts::tr("Не удалось сохранить замеры в \"%1\": %2").arg(QDir::toNativeSeparators(m_path), error));
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextGrid.h"
+#include "core/UnreadableFile.h"
 
 #include <QDate>
 #include <QObject>
@@ -9,8 +10,8 @@
 
 // The measurements of the open profile: the table the tab shows and edits, and
 // its file, which is rewritten whole after every added, deleted or edited row.
-// A file that is there but cannot be read is never written over: the table
-// refuses every change until the file reads again.
+// A file that is there but cannot be read is never written over: the changes
+// go beside it until it reads again.
 class MeasurementTable : public QObject
 {
     Q_OBJECT
@@ -32,17 +33,16 @@ public:
     bool add(const QDate& date, const QStringList& values);
     // Removes a grid row (1 is the first data row), then the write.
     bool remove(int row);
-    bool canWrite() const { return !m_path.isEmpty() && !m_unreadable; }
 
 signals:
-    // Something the user has to be told: a file that cannot be read or written.
+    // Something the user has to be told: a file that cannot be read or written,
+    // or where the changes went instead.
     void problem(const QString& text);
 
 private:
     void edited(int row, int column);
-    bool refused();
     bool write();
 
     QString m_path;
-    bool m_unreadable = false;
+    UnreadableFile m_unreadable;
 };

@@ -272,28 +272,37 @@ void TestMeasurements::anUnreadableFileIsNeverWrittenOver()
         QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
     else
         QVERIFY(QDir().mkpath(path()));
+    const QString side = path() + ".unsaved";
     MeasurementTable table;
     QSignalSpy problems(&table, &MeasurementTable::problem);
     table.load(path());
     QCOMPARE(problems.size(), 1);
-    QVERIFY2(problems.at(0).at(0).toString().startsWith("Не удалось прочитать замеры из"),
+    QVERIFY2(problems.at(0).at(0).toString().contains("не будет перезаписан"),
         qPrintable(problems.at(0).at(0).toString()));
     QCOMPARE(table.Grid.usedRows(), 0);
 
-    QVERIFY(!table.add(QDate(2026, 12, 1), sixteen({ "80" })));
+    // What the person adds meanwhile goes beside the file, and they are told where once.
+    QVERIFY(table.add(QDate(2026, 12, 1), sixteen({ "80" })));
+    QVERIFY(table.add(QDate(2026, 12, 2), sixteen({ "79" })));
     QCOMPARE(problems.size(), 2);
-    QVERIFY(problems.at(1).at(0).toString().contains("не будет в него записан"));
-    QCOMPARE(table.Grid.usedRows(), 0);
+    QVERIFY(problems.at(1).at(0).toString().contains(QDir::toNativeSeparators(side)));
     const QFileInfo kept(path());
     QVERIFY(kept.exists() && !kept.isFile());
-    QVERIFY(!(table.Grid.flags(table.Grid.index(0, 1)) & Qt::ItemIsEditable));
+    QCOMPARE(bytesOf(side), crlf({ "01.12.2026;80;;;;;;;;;;;;;;;", "02.12.2026;79;;;;;;;;;;;;;;;" }));
 
-    // Once the file reads again, the table takes changes again.
+    // Read again while the file still cannot be read: the rows kept beside it, without a second message.
+    table.load(path());
+    QCOMPARE(table.Grid.usedRows(), 2);
+    QCOMPARE(problems.size(), 2);
+
+    // Once the file reads again, it is the file that is read and written.
     QVERIFY(pipe ? QFile::remove(path()) : QDir(path()).removeRecursively());
     place("zamer-three.ini");
     table.load(path());
+    QCOMPARE(table.Grid.usedRows(), 3);
     QVERIFY(table.add(QDate(2026, 12, 12), sixteen({ "78" })));
     QCOMPARE(TextFile::readLines(path()).lines.size(), 4);
+    QCOMPARE(TextFile::readLines(side).lines.size(), 2);
 }
 
 void TestMeasurements::aFailedWriteIsReported()

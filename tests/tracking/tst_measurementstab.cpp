@@ -289,16 +289,19 @@ void TestMeasurementsTab::anUnreadableFileIsToldAndKept()
     QVERIFY(QDir().mkpath(file()));
     showAgain();
     QCOMPARE(m_f->prompts.shown.size(), 1);
-    QVERIFY(m_f->prompts.shown.first().startsWith("Не удалось прочитать замеры из"));
+    QVERIFY(m_f->prompts.shown.first().contains("не будет перезаписан"));
 
     value(1)->setText("80");
     add();
     QCOMPARE(m_f->prompts.shown.size(), 2);
-    QVERIFY(m_f->prompts.shown.last().contains("не будет в него записан"));
-    QCOMPARE(grid().usedRows(), 0);
+    QVERIFY(m_f->prompts.shown.last().contains("zamer.ini.unsaved"));
+    QCOMPARE(grid().usedRows(), 1);
     QVERIFY(QFileInfo(file()).isDir());
-    // The table cannot be edited in place either.
-    QVERIFY(!(grid().flags(grid().index(0, 1)) & Qt::ItemIsEditable));
+    QCOMPARE(TextFile::readLines(file() + ".unsaved").lines, QStringList { line("12.12.2026", { "80" }) });
+    // Shown again, the tab has the row it kept, and says nothing new.
+    showAgain();
+    QCOMPARE(grid().usedRows(), 1);
+    QCOMPARE(m_f->prompts.shown.size(), 2);
 }
 
 void TestMeasurementsTab::offeredNamesFollowTheLanguageButAreKeptInRussian()
