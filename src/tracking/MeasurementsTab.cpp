@@ -113,8 +113,9 @@ void MeasurementsTab::buildLayout()
     icons->setRowBackground(
         [this, shading](int row) { return shading->rowBackground(row, m_table->palette()); });
     connect(icons, &DeleteIconColumn::deleteClicked, this, &MeasurementsTab::askToDelete);
+    // A date and the room the text stands in from the cell's edges.
     m_table->setColumnWidth(
-        MeasurementColumn::Date, fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
+        MeasurementColumn::Date, m_table->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 12);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
