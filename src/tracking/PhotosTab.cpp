@@ -5,12 +5,12 @@
 #include "document/Session.h"
 #include "tracking/PhotoFiles.h"
 #include "tracking/PhotoList.h"
-#include "tracking/PhotoOpener.h"
 #include "tracking/PhotoPair.h"
 #include "tracking/PhotoView.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DayFollowingDate.h"
 #include "widgets/DeleteIconColumn.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/GridView.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/ShadedRowsDelegate.h"
@@ -252,14 +252,14 @@ void PhotosTab::openFolder()
     if (!m_session.profile().isOpen())
         return;
     QDir().mkpath(folder());
-    if (!PhotoOpener::open(folder()))
+    if (!DesktopOpener::open(QUrl::fromLocalFile(folder())))
         m_session.prompts().message(
             tr("Не удалось открыть папку \"%1\".").arg(QDir::toNativeSeparators(folder())));
 }
 
 void PhotosTab::openFile(const QString& path)
 {
-    if (!PhotoOpener::open(path))
+    if (!DesktopOpener::open(QUrl::fromLocalFile(path)))
         m_session.prompts().message(
             tr("Не удалось открыть снимок \"%1\".").arg(QDir::toNativeSeparators(path)));
 }

@@ -5,10 +5,10 @@
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
 #include "tracking/PhotoList.h"
-#include "tracking/PhotoOpener.h"
 #include "tracking/PhotoPair.h"
 #include "tracking/PhotoView.h"
 #include "tracking/PhotosTab.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/EditPopup.h"
 
 #include <QAction>
@@ -124,7 +124,7 @@ void TestPhotosTab::init()
     m_camera = m_f->tmp.filePath("camera") + u'/';
     m_opened.clear();
     m_openSucceeds = true;
-    PhotoOpener::setOpener([this](const QUrl& url) {
+    DesktopOpener::setOpener([this](const QUrl& url) {
         m_opened.append(url);
         return m_openSucceeds;
     });
@@ -136,7 +136,7 @@ void TestPhotosTab::init()
 void TestPhotosTab::cleanup()
 {
     EditPopup::closeOpen();
-    PhotoOpener::setOpener({});
+    DesktopOpener::setOpener({});
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_tab.reset();
     m_f.reset();
