@@ -108,6 +108,8 @@ void PhotosTab::buildLayout()
     m_toSecond->setObjectName(QStringLiteral("toSecondViewButton"));
     connect(
         m_toSecond, &QPushButton::clicked, this, [this] { showInView(m_views->second(), selectedPhoto()); });
+    for (QPushButton* button : { m_toFirst, m_toSecond })
+        button->setFixedWidth(button->fontMetrics().height() * 2);
     for (PhotoView* view : { m_views->first(), m_views->second() })
         connect(view, &PhotoView::openRequested, this, &PhotosTab::openFile);
 
