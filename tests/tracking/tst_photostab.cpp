@@ -12,6 +12,7 @@
 #include "widgets/EditPopup.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDateEdit>
 #include <QImage>
 #include <QImageReader>
@@ -33,6 +34,26 @@ void makePicture(const QString& path, const QSize& size = QSize(40, 30), const Q
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path));
+}
+
+// A photo as a camera held upright stores it: the pixels lie on their side,
+// and a mark in the file says to turn them a quarter to the right.
+void makeTurnedPhoto(const QString& path, const QSize& stored)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "JPG"));
+    // Exif: one big-endian TIFF entry, orientation (0x0112) = 6.
+    const QByteArray exif
+        = QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+    QByteArray segment("\xff\xe1");
+    segment.append(char(0)).append(char(exif.size() + 2)).append(exif);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpeg.left(2) + segment + jpeg.mid(2));
 }
 
 // The most address space the process has ever held, in kB.
@@ -72,6 +93,7 @@ private slots:
     void viewsAndFolderOpenInTheSystem();
     void buttonsAndDoubleClickFillTheViews();
     void viewsHalveThePanelAndReadAtTheirSize();
+    void turnedPhotoShowsUpright();
     void hugeOrBrokenPicturesShowNothing_data();
     void hugeOrBrokenPicturesShowNothing();
     void mainWindowShowsTheTab();
@@ -517,6 +539,18 @@ void TestPhotosTab::viewsHalveThePanelAndReadAtTheirSize()
     QImageReader::setAllocationLimit(limit);
     QVERIFY(!first()->picture().isNull());
     QVERIFY(first()->picture().width() <= first()->contentsRect().width());
+}
+
+void TestPhotosTab::turnedPhotoShowsUpright()
+{
+    QDir().mkpath(folder());
+    makeTurnedPhoto(photo("05.03.2026 1.jpg"), QSize(1600, 800));
+    m_tab->show();
+    const QImage shown = first()->picture();
+    const QSize inside = first()->contentsRect().size();
+    QVERIFY(qAbs(shown.width() * 2 - shown.height()) <= 2);
+    QVERIFY(shown.width() == inside.width() || shown.height() == inside.height());
+    QVERIFY(shown.width() <= inside.width() && shown.height() <= inside.height());
 }
 
 void TestPhotosTab::hugeOrBrokenPicturesShowNothing_data()
