@@ -1,7 +1,7 @@
 #include "tracking/PhotoList.h"
 
 #include "core/DayGrids.h"
-#include "core/PlainFileName.h"
+#include "core/Folders.h"
 #include "core/TextGrid.h"
 
 #include <QDate>
@@ -30,7 +30,9 @@ const QStringList& PictureExtensions()
 
 bool IsPhotoName(const QString& name)
 {
-    return IsPlainFileName(name, PictureExtensions());
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return Folders::CheckFileName(name) == Folders::NameFault::None && dot > 0
+        && PictureExtensions().contains(name.mid(dot + 1), Qt::CaseInsensitive);
 }
 
 QString folder(const QString& profileDir)

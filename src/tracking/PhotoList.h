@@ -13,9 +13,9 @@ namespace PhotoList {
 
 // The pictures a photo may be: png, jpg, jpeg and bmp, in any case.
 const QStringList& PictureExtensions();
-// Whether a name from the list may stand for a photo: a plain file name with a
-// picture extension, so that nothing outside the photo folder is ever shown,
-// copied, opened or deleted.
+// Whether a name from the list may stand for a photo: a name that passes the
+// file name rule, with a picture extension, so that nothing outside the photo
+// folder is ever shown, copied, opened or deleted.
 bool IsPhotoName(const QString& name);
 
 // The profile's photo folder.

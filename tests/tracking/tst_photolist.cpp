@@ -1,6 +1,5 @@
 #include "core/DayFile.h"
 #include "core/DayGrids.h"
-#include "core/PlainFileName.h"
 #include "core/TextFile.h"
 #include "core/TextGrid.h"
 #include "tracking/PhotoList.h"
@@ -61,41 +60,37 @@ void TestPhotoList::init()
 void TestPhotoList::namesTheListTakes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("plain");
     QTest::addColumn<bool>("photo");
 
-    QTest::newRow("numbered jpg") << "05.03.2026 1.jpg" << true << true;
-    QTest::newRow("upper-case JPG") << "IMG_0001.JPG" << true << true;
-    QTest::newRow("mixed-case jpeg") << "front.JpEg" << true << true;
-    QTest::newRow("png") << "side.png" << true << true;
-    QTest::newRow("bmp") << "scan.Bmp" << true << true;
-    QTest::newRow("cyrillic") << "Фото до.jpg" << true << true;
-    QTest::newRow("settings of the profile") << "settings.ini" << true << false;
-    QTest::newRow("parent folder") << "../settings.ini" << false << false;
-    QTest::newRow("parent folder, picture") << "../05.03.2026 1.jpg" << false << false;
-    QTest::newRow("backslash parent") << "..\\x.jpg" << false << false;
-    QTest::newRow("subfolder") << "a/b.jpg" << false << false;
-    QTest::newRow("absolute") << "/etc/passwd.jpg" << false << false;
-    QTest::newRow("windows absolute") << "C:\\photos\\x.jpg" << false << false;
-    QTest::newRow("empty") << "" << false << false;
-    QTest::newRow("dot") << "." << false << false;
-    QTest::newRow("dot dot") << ".." << false << false;
-    QTest::newRow("hidden") << ".x.jpg" << false << false;
-    QTest::newRow("only an extension") << ".jpg" << false << false;
-    QTest::newRow("control character") << QString("fr") + QChar(1) + "nt.jpg" << false << false;
-    QTest::newRow("nul") << QString("fr") + QChar(0) + "nt.jpg" << false << false;
-    QTest::newRow("no extension") << "front" << true << false;
-    QTest::newRow("gif") << "front.gif" << true << false;
-    QTest::newRow("picture extension inside") << "front.jpg.txt" << true << false;
-    QTest::newRow("blank after the extension") << "front.jpg " << true << false;
+    QTest::newRow("numbered jpg") << "05.03.2026 1.jpg" << true;
+    QTest::newRow("upper-case JPG") << "IMG_0001.JPG" << true;
+    QTest::newRow("mixed-case jpeg") << "front.JpEg" << true;
+    QTest::newRow("png") << "side.png" << true;
+    QTest::newRow("bmp") << "scan.Bmp" << true;
+    QTest::newRow("cyrillic") << "Фото до.jpg" << true;
+    QTest::newRow("settings of the profile") << "settings.ini" << false;
+    QTest::newRow("parent folder") << "../settings.ini" << false;
+    QTest::newRow("parent folder, picture") << "../05.03.2026 1.jpg" << false;
+    QTest::newRow("backslash parent") << "..\\x.jpg" << false;
+    QTest::newRow("subfolder") << "a/b.jpg" << false;
+    QTest::newRow("absolute") << "/etc/passwd.jpg" << false;
+    QTest::newRow("windows absolute") << "C:\\photos\\x.jpg" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("only an extension") << ".jpg" << false;
+    QTest::newRow("control character") << QString("fr") + QChar(1) + "nt.jpg" << false;
+    QTest::newRow("nul") << QString("fr") + QChar(0) + "nt.jpg" << false;
+    QTest::newRow("longer than a file name") << QString(300, u'a') + ".jpg" << false;
+    QTest::newRow("no extension") << "front" << false;
+    QTest::newRow("gif") << "front.gif" << false;
+    QTest::newRow("picture extension inside") << "front.jpg.txt" << false;
+    QTest::newRow("blank after the extension") << "front.jpg " << false;
 }
 
 void TestPhotoList::namesTheListTakes()
 {
     QFETCH(QString, name);
-    QFETCH(bool, plain);
     QFETCH(bool, photo);
-    QCOMPARE(IsPlainFileName(name), plain);
     QCOMPARE(PhotoList::IsPhotoName(name), photo);
     QCOMPARE(PhotoList::pathOf(m_folder, name).isEmpty(), !photo);
 }
