@@ -74,7 +74,8 @@ QString newName(const TextGrid& photos, const QString& folder, const QDate& date
     QSet<QString> taken;
     for (int row = 1; row < photos.rows(); ++row)
         taken.insert(stem(photos.cell(row, PhotoColumn::FileName)));
-    for (const QString& file : QDir(folder).entryList({ prefix + u'*' }, QDir::Files | QDir::Hidden))
+    for (const QString& file : QDir(folder).entryList(
+             { prefix + u'*' }, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         taken.insert(stem(file));
     int number = 1;
     while (taken.contains(stem(prefix + QString::number(number) + u'.' + suffix)))

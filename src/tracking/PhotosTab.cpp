@@ -229,9 +229,11 @@ void PhotosTab::addPhoto()
 void PhotosTab::saveAs()
 {
     const int row = selectedPhoto();
+    if (row == 0)
+        return;
     const QString name = photosOf(m_session).cell(row, PhotoColumn::FileName);
     const QString path = PhotoList::pathOf(folder(), name);
-    if (row == 0 || path.isEmpty())
+    if (path.isEmpty())
         return;
     Prompts& prompts = m_session.prompts();
     const QString suffix = QFileInfo(name).suffix();

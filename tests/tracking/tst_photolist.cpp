@@ -190,6 +190,8 @@ void TestPhotoList::newNameTakesTheFirstFreeNumber_data()
     QTest::newRow("extension case is the source's")
         << QStringList { "05.03.2026 1.JPG" } << QStringList() << "JPG"
         << "05.03.2026 2.JPG";
+    QTest::newRow("folder of that name") << QStringList() << QStringList { "05.03.2026 1.jpg/" } << "jpg"
+                                         << "05.03.2026 2.jpg";
     QTest::newRow("11 is not 1") << QStringList { "05.03.2026 11.jpg" } << QStringList() << "jpg"
                                  << "05.03.2026 1.jpg";
 }
@@ -200,8 +202,12 @@ void TestPhotoList::newNameTakesTheFirstFreeNumber()
     QFETCH(QStringList, files);
     QFETCH(QString, suffix);
     QFETCH(QString, name);
-    for (const QString& file : files)
-        touch(m_folder + u'/' + file);
+    for (const QString& file : files) {
+        if (file.endsWith(u'/'))
+            QDir().mkpath(m_folder + u'/' + file);
+        else
+            touch(m_folder + u'/' + file);
+    }
     TextGrid photos(PhotoColumn::Count);
     fill(photos, listed);
     QCOMPARE(PhotoList::newName(photos, m_folder, QDate(2026, 3, 5), suffix), name);
