@@ -1,21 +1,18 @@
 #include "core/DayGrids.h"
 #include "core/TextFile.h"
 #include "support/FileBytes.h"
+#include "support/Pictures.h"
 #include "support/SessionFixture.h"
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
 #include "tracking/PhotoList.h"
-#include "tracking/PhotoPair.h"
 #include "tracking/PhotoView.h"
 #include "tracking/PhotosTab.h"
 #include "widgets/DesktopOpener.h"
 #include "widgets/EditPopup.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDateEdit>
-#include <QImage>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,48 +23,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(ZUMO_FIXTURES) + u'/';
 const QDate kDate(2026, 3, 5);
-
-// A small picture of one colour; the format follows the extension.
-void makePicture(const QString& path, const QSize& size = QSize(40, 30), const QColor& colour = Qt::red)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(path));
-}
-
-// A photo as a camera held upright stores it: the pixels lie on their side,
-// and a mark in the file says to turn them a quarter to the right.
-void makeTurnedPhoto(const QString& path, const QSize& stored)
-{
-    QImage image(stored, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(image.save(&buffer, "JPG"));
-    // Exif: one big-endian TIFF entry, orientation (0x0112) = 6.
-    const QByteArray exif
-        = QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
-    QByteArray segment("\xff\xe1");
-    segment.append(char(0)).append(char(exif.size() + 2)).append(exif);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(jpeg.left(2) + segment + jpeg.mid(2));
-}
-
-// The most address space the process has ever held, in kB.
-qint64 peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmPeak:"))
-            return line.mid(7).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -92,10 +47,6 @@ private slots:
     void saveAsWritesOrSaysWhy();
     void viewsAndFolderOpenInTheSystem();
     void buttonsAndDoubleClickFillTheViews();
-    void viewsHalveThePanelAndReadAtTheirSize();
-    void turnedPhotoShowsUpright();
-    void hugeOrBrokenPicturesShowNothing_data();
-    void hugeOrBrokenPicturesShowNothing();
     void mainWindowShowsTheTab();
 
 private:
@@ -504,84 +455,6 @@ void TestPhotosTab::buttonsAndDoubleClickFillTheViews()
     QCOMPARE(first()->path(), photo("b.jpg"));
     QCOMPARE(child<QPushButton>("toFirstViewButton")->toolTip(),
         QStringLiteral("Загрузить выбранный снимок в первое окно"));
-}
-
-void TestPhotosTab::viewsHalveThePanelAndReadAtTheirSize()
-{
-    makePicture(photo("05.03.2026 1.jpg"), QSize(1600, 1200));
-    makePicture(photo("01.03.2026 1.png"), QSize(60, 40));
-    QVERIFY(TextFile::writeLines(listFile(), { "05.03.2026 1.jpg;;", "01.03.2026 1.png;;" }));
-    m_tab->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    auto* panel = child<PhotoPair>("photoPanel");
-    for (const QSize size : { QSize(1000, 600), QSize(1400, 700), QSize(700, 500) }) {
-        m_tab->resize(size);
-        QTRY_COMPARE(first()->width(), panel->width() / 2);
-        QCOMPARE(first()->width() + second()->width(), panel->width());
-        QCOMPARE(second()->x(), first()->width());
-        // The large photo is read no larger than its view, keeping its shape; the
-        // small one is never blown up.
-        const QSize inside = first()->contentsRect().size();
-        QTRY_VERIFY(
-            first()->picture().width() == inside.width() || first()->picture().height() == inside.height());
-        QVERIFY(
-            first()->picture().width() <= inside.width() && first()->picture().height() <= inside.height());
-        QVERIFY(qAbs(first()->picture().width() * 3 - first()->picture().height() * 4) <= 4);
-        QCOMPARE(second()->picture().size(), QSize(60, 40));
-    }
-
-    // A photo too large to read whole under the reader's memory limit still
-    // shows, read at the view's size.
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(4);
-    first()->clear();
-    first()->showPhoto(photo("05.03.2026 1.jpg"));
-    QImageReader::setAllocationLimit(limit);
-    QVERIFY(!first()->picture().isNull());
-    QVERIFY(first()->picture().width() <= first()->contentsRect().width());
-}
-
-void TestPhotosTab::turnedPhotoShowsUpright()
-{
-    QDir().mkpath(folder());
-    makeTurnedPhoto(photo("05.03.2026 1.jpg"), QSize(1600, 800));
-    m_tab->show();
-    const QImage shown = first()->picture();
-    const QSize inside = first()->contentsRect().size();
-    QVERIFY(qAbs(shown.width() * 2 - shown.height()) <= 2);
-    QVERIFY(shown.width() == inside.width() || shown.height() == inside.height());
-    QVERIFY(shown.width() <= inside.width() && shown.height() <= inside.height());
-}
-
-void TestPhotosTab::hugeOrBrokenPicturesShowNothing_data()
-{
-    QTest::addColumn<QString>("fixture");
-    QTest::newRow("20000 x 20000 png") << "photo-huge.png";
-    QTest::newRow("20000 x 20000 bmp") << "photo-huge.bmp";
-    QTest::newRow("text named jpg") << "photo-not-a-picture.jpg";
-}
-
-void TestPhotosTab::hugeOrBrokenPicturesShowNothing()
-{
-    QFETCH(QString, fixture);
-    QDir().mkpath(folder());
-    const QString name = "05.03.2026 1." + QFileInfo(fixture).suffix();
-    QVERIFY(QFile::copy(kFixtures + fixture, photo(name)));
-    makePicture(photo("01.03.2026 1.jpg"));
-    QVERIFY(TextFile::writeLines(listFile(), { name + ";;", "01.03.2026 1.jpg;;" }));
-    const qint64 before = peakMemory();
-    m_tab->show();
-    QCOMPARE(first()->path(), photo(name));
-    QVERIFY(first()->picture().isNull());
-    QVERIFY(!second()->picture().isNull());
-    m_tab->resize(1200, 800);
-    QTest::qWait(200);
-    QVERIFY(first()->picture().isNull());
-    // Far less than the gigabyte the picture would take whole.
-    QVERIFY2(peakMemory() - before < 200 * 1024, qPrintable(QString::number(peakMemory() - before)));
-    // It is still a listed photo: the system may open it.
-    QTest::mouseClick(first(), Qt::LeftButton);
-    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(photo(name)) });
 }
 
 void TestPhotosTab::mainWindowShowsTheTab()
