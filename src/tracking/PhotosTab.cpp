@@ -200,6 +200,8 @@ int PhotosTab::selectedPhoto() const
 
 void PhotosTab::showInView(PhotoView* view, int row)
 {
+    if (row < 1)
+        return;
     const QString path = PhotoList::pathOf(folder(), photosOf(m_session).cell(row, PhotoColumn::FileName));
     if (!path.isEmpty())
         view->showPhoto(path);
