@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +39,7 @@ private slots:
     void folderWithoutListIsListedAndSaved();
     void addingTwoPhotosOnOneDate();
     void addingAfterADeletionLosesNothing();
+    void unreadableListIsNeverWrittenOver();
     void addRefusesWithAMessage_data();
     void addRefusesWithAMessage();
     void insertKeyAndPopupItemAdd();
@@ -233,6 +235,25 @@ void TestPhotosTab::addingAfterADeletionLosesNothing()
     QCOMPARE(bytesOf(photo("05.03.2026 2.jpg")), bytesOf(m_camera + "two.jpg"));
     QCOMPARE(bytesOf(photo("05.03.2026 1.jpg")), bytesOf(m_camera + "three.jpg"));
     QCOMPARE(bytesOf(listFile()), QByteArray("05.03.2026 1.jpg;;\r\n05.03.2026 2.jpg;;\r\n"));
+}
+
+void TestPhotosTab::unreadableListIsNeverWrittenOver()
+{
+    // A list that cannot be read: the folder's photos are shown instead, and
+    // what the saves write goes beside the list.
+    makePicture(photo("01.03.2026 1.jpg"));
+    QVERIFY(::mkfifo(QFile::encodeName(listFile()).constData(), 0600) == 0);
+    m_tab->show();
+    reshow();
+    QCOMPARE(names(), QStringList({ "01.03.2026 1.jpg" }));
+    QCOMPARE(m_f->prompts.shown.size(), 1);
+    QVERIFY(m_f->prompts.shown.first().startsWith("Не удалось прочитать файл"));
+
+    makePicture(m_camera + "IMG_1.jpg");
+    add(m_camera + "IMG_1.jpg");
+    QCOMPARE(names(), QStringList({ "05.03.2026 1.jpg", "01.03.2026 1.jpg" }));
+    QVERIFY(!QFileInfo(listFile()).isFile());
+    QCOMPARE(bytesOf(listFile() + ".unsaved"), QByteArray("05.03.2026 1.jpg;;\r\n01.03.2026 1.jpg;;\r\n"));
 }
 
 void TestPhotosTab::addRefusesWithAMessage_data()
