@@ -1,17 +1,8 @@
 #include "activity/WebSearch.h"
 
-#include <QDesktopServices>
+#include "widgets/DesktopOpener.h"
+
 #include <QUrlQuery>
-
-namespace {
-
-WebSearch::Opener& opener()
-{
-    static WebSearch::Opener current;
-    return current;
-}
-
-} // namespace
 
 QUrl WebSearch::searchUrl(const QString& exercise)
 {
@@ -26,14 +17,5 @@ void WebSearch::open(const QString& exercise)
 {
     if (exercise.trimmed().isEmpty())
         return;
-    const QUrl url = searchUrl(exercise);
-    if (opener())
-        opener()(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-void WebSearch::setOpener(Opener replacement)
-{
-    opener() = std::move(replacement);
+    DesktopOpener::open(searchUrl(exercise));
 }

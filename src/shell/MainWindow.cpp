@@ -17,6 +17,7 @@
 #include "shell/Theme.h"
 #include "shell/WindowGeometry.h"
 #include "tracking/MeasurementsTab.h"
+#include "tracking/PhotosTab.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
@@ -98,6 +99,7 @@ void MainWindow::buildTabs()
     built[int(MainTab::Burner)] = new BurnerTab(*m_session, m_tabs);
     built[int(MainTab::Trainings)] = new TrainingsTab(*m_session, m_tabs);
     built[int(MainTab::Measurements)] = new MeasurementsTab(*m_session, m_tabs);
+    built[int(MainTab::Photos)] = new PhotosTab(*m_session, m_tabs);
     for (int index = 0; index < MainTabCount; ++index) {
         QWidget* tab = built[index];
         if (!tab) {
@@ -200,8 +202,6 @@ QString MainWindow::comingText(MainTab tab)
     switch (tab) {
     case MainTab::Statistics:
         return tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.");
-    case MainTab::Photos:
-        return tr("Здесь будут фотоотчеты: снимки по датам, чтобы видеть перемены.");
     case MainTab::Readings:
         return tr("Здесь будут показания, лекарства и напоминания о них.");
     case MainTab::Forum:

@@ -1,7 +1,6 @@
 #include "activity/ExerciseDialog.h"
 #include "activity/TrainingPlan.h"
 #include "activity/TrainingsTab.h"
-#include "activity/WebSearch.h"
 #include "core/Fields.h"
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
@@ -10,6 +9,7 @@
 #include "support/StandInServer.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 
@@ -144,7 +144,10 @@ void TestTrainingsTab::init()
     m_f->store->setValue("service", m_service->address());
     m_f->session->profile().settings.name = QStringLiteral("Анна");
     m_opened.clear();
-    WebSearch::setOpener([this](const QUrl& url) { m_opened.append(url); });
+    DesktopOpener::setOpener([this](const QUrl& url) {
+        m_opened.append(url);
+        return true;
+    });
     m_tab = std::make_unique<TrainingsTab>(*m_f->session);
     m_f->session->bases().loadexe();
     m_tab->resize(1100, 700);
@@ -157,7 +160,7 @@ void TestTrainingsTab::cleanup()
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_tab.reset();
     m_f.reset();
-    WebSearch::setOpener({});
+    DesktopOpener::setOpener({});
 }
 
 void TestTrainingsTab::choosingAnExerciseShowsItsDetails_data()

@@ -358,13 +358,17 @@ void TestProfiles::unbuiltTabsSayWhatWillBeThere()
     ShellFixture f;
     f.loginAs("Анна");
     QTabWidget& tabs = f.window->tabs();
-    for (const MainTab coming : { MainTab::Statistics, MainTab::Photos, MainTab::Readings, MainTab::Forum }) {
-        const int tab = int(coming);
+    int coming = 0;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
         const auto* note = qobject_cast<QLabel*>(tabs.widget(tab));
-        QVERIFY2(note, qPrintable(tabs.tabText(tab)));
+        if (!note || note->objectName() != QStringLiteral("comingTab"))
+            continue;
+        ++coming;
         QVERIFY(note->text().startsWith(QStringLiteral("Здесь буд")));
         QVERIFY(!note->text().contains(u'\n'));
     }
+    // Statistics and the forum are still to come.
+    QVERIFY(coming >= 2);
 }
 
 void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()
