@@ -18,6 +18,9 @@
 #include "shell/WindowGeometry.h"
 #include "tracking/MeasurementsTab.h"
 #include "tracking/PhotosTab.h"
+#include "tracking/ReadingsTab.h"
+#include "tracking/ReminderAlert.h"
+#include "tracking/ReminderSoundEffect.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
@@ -41,6 +44,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_session->setVendor(new VendorService(*m_store, this));
     buildTabs();
     buildMenu();
+    startSecondTimer(config.reminderSound);
     FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 
@@ -100,6 +104,7 @@ void MainWindow::buildTabs()
     built[int(MainTab::Trainings)] = new TrainingsTab(*m_session, m_tabs);
     built[int(MainTab::Measurements)] = new MeasurementsTab(*m_session, m_tabs);
     built[int(MainTab::Photos)] = new PhotosTab(*m_session, m_tabs);
+    built[int(MainTab::Readings)] = new ReadingsTab(*m_session, m_tabs);
     for (int index = 0; index < MainTabCount; ++index) {
         QWidget* tab = built[index];
         if (!tab) {
@@ -140,6 +145,26 @@ void MainWindow::showStoredTab()
     const int stored = m_session->profile().settings.activeTab;
     const bool usable = stored >= 0 && stored < MainTabCount && !m_comingTabs.contains(MainTab(stored));
     m_tabs->setCurrentIndex(usable ? stored : int(MainTab::Profile));
+}
+
+void MainWindow::startSecondTimer(ReminderSound* sound)
+{
+    if (!sound)
+        sound = new ReminderSoundEffect(this);
+    m_reminders = new ReminderAlert(*m_session, *sound, this);
+    connect(m_reminders, &ReminderAlert::windowWanted, this, &MainWindow::comeForward);
+    auto* seconds = new QTimer(this);
+    seconds->setObjectName(QStringLiteral("secondTimer"));
+    connect(seconds, &QTimer::timeout, m_reminders, &ReminderAlert::tick);
+    seconds->start(1000);
+}
+
+void MainWindow::comeForward()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::buildMenu()
@@ -202,8 +227,6 @@ QString MainWindow::comingText(MainTab tab)
     switch (tab) {
     case MainTab::Statistics:
         return tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.");
-    case MainTab::Readings:
-        return tr("Здесь будут показания, лекарства и напоминания о них.");
     case MainTab::Forum:
         return tr("Здесь будет форум.");
     default:

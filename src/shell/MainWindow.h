@@ -15,6 +15,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class ReminderAlert;
+class ReminderSound;
 class Session;
 class StartWindow;
 class UserStore;
@@ -29,6 +31,8 @@ struct ShellConfig
     QString executable;
     QString commandLineProfile;
     Prompts* prompts = nullptr;
+    // The reminders' chime; the sound system when none is given.
+    ReminderSound* reminderSound = nullptr;
 };
 
 // The main window: ten tabs over the open profile, the menu, and the way in
@@ -67,6 +71,9 @@ private:
     void showStartWindowFirstTime();
     void restoreGeometry();
     void showStoredTab();
+    void startSecondTimer(ReminderSound* sound);
+    // Brings the window back from the task bar or the tray, to the front.
+    void comeForward();
 
     std::unique_ptr<UserStore> m_store;
     std::unique_ptr<Autostart> m_autostart;
@@ -78,6 +85,7 @@ private:
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
     QMap<MainTab, QLabel*> m_comingTabs;
+    ReminderAlert* m_reminders = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_switchProfileAction = nullptr;
