@@ -23,9 +23,12 @@ int rowForNewEntry(TextGrid& grid, int keyColumn)
 
 QString EntryTime(const QString& fieldTime, const QDateTime& now)
 {
-    if (fieldTime != QLatin1String("00:00"))
-        return fieldTime;
-    return now.time().toString(QStringLiteral("HH:mm"));
+    const QString format = QStringLiteral("HH:mm");
+    // A field caught halfway through an edit holds no time; the row would get none and be lost on saving.
+    const QTime typed = QTime::fromString(fieldTime, format);
+    if (typed.isValid() && typed != QTime(0, 0))
+        return typed.toString(format);
+    return now.time().toString(format);
 }
 
 int AddReading(TextGrid& readings, const QString& time, const QString& name, const QString& value,

@@ -10,7 +10,7 @@ class TextGrid;
 namespace ReadingEntry {
 
 // The time of a new row: the time field's "hh:mm", or the current time while
-// the field reads 00:00.
+// the field reads 00:00 or holds no time at all.
 QString EntryTime(const QString& fieldTime, const QDateTime& now);
 
 // Appends a reading, or fills the last row when it has no name. Every text is

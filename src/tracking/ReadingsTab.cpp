@@ -39,6 +39,8 @@ ReadingsTab::ReadingsTab(Session& session, QWidget* parent)
     connect(&m_session.profile(), &Profile::closed, this, &ReadingsTab::clearEntry);
     FollowLanguage(this, [this] { retranslate(); });
     regroup();
+    if (m_session.profile().isOpen())
+        loadNames();
 }
 
 void ReadingsTab::buildLayout()
