@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -54,6 +55,37 @@ protected:
 private:
     TimeField* m_field;
     Clock& m_clock;
+};
+
+// Tab in the open list of suggestions takes the highlighted name and moves on,
+// as it does from the field itself, instead of vanishing in the list.
+class TabLeavesSuggestions : public QObject
+{
+public:
+    TabLeavesSuggestions(QComboBox* box, QWidget* next)
+        : QObject(box)
+        , m_box(box)
+        , m_next(next)
+    {
+        box->completer()->popup()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab)
+            return false;
+        QAbstractItemView* list = m_box->completer()->popup();
+        if (list->currentIndex().isValid())
+            m_box->setEditText(list->currentIndex().data().toString());
+        list->hide();
+        m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QComboBox* m_box;
+    QWidget* m_next;
 };
 
 class GridClicks : public QObject
@@ -114,6 +146,7 @@ QComboBox* NewNameBox(const QString& objectName, QWidget* next, QWidget* parent)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     KeyFilterBinder::attach(box, KeyFilterKind::StoredText);
     QObject::connect(box->lineEdit(), &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
+    new TabLeavesSuggestions(box, next);
     return box;
 }
 

@@ -10,7 +10,9 @@
 #include "widgets/EditPopup.h"
 #include "widgets/TimeField.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -277,21 +279,39 @@ void TestReadingsTab::enterInTheNameMovesOn_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("next");
-    QTest::newRow("reading") << "readingName"
-                             << "readingValue";
-    QTest::newRow("reminder") << "reminderText"
-                              << "reminderComment";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("reading, Enter") << "readingName"
+                                    << "readingValue"
+                                    << "Пульс" << int(Qt::Key_Return) << "Пульс";
+    QTest::newRow("reminder, Enter") << "reminderText"
+                                     << "reminderComment"
+                                     << "Пульс" << int(Qt::Key_Return) << "Пульс";
+    QTest::newRow("Tab in the suggestions") << "readingName"
+                                            << "readingValue"
+                                            << "дав" << int(Qt::Key_Tab) << "Давление артериальное";
 }
 
 void TestReadingsTab::enterInTheNameMovesOn()
 {
     QFETCH(QString, name);
     QFETCH(QString, next);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, taken);
     box(name)->setFocus();
-    typeText(box(name), "Пульс");
-    QTest::keyClick(box(name), Qt::Key_Return);
+    typeText(box(name), typed);
+    QWidget* suggestions = box(name)->completer()->popup();
+    QVERIFY(suggestions->isVisible());
+    QTest::keyClick(suggestions, Qt::Key_Down);
+    QTest::keyClick(suggestions, Qt::Key(key));
+    QVERIFY(!suggestions->isVisible());
     QCOMPARE(QApplication::focusWidget(), field(next));
-    QCOMPARE(box(name)->currentText(), QStringLiteral("Пульс"));
+    QCOMPARE(box(name)->currentText(), taken);
+    // What is typed next lands in the next field.
+    typeText(field(next), "72");
+    QCOMPARE(field(next)->text(), QStringLiteral("72"));
     QCOMPARE(box(name)->count(), 5);
     QVERIFY(m_f->prompts.shown.isEmpty());
 }
