@@ -1,7 +1,6 @@
 #include "tracking/NewMedNameDialog.h"
 
 #include "core/Fields.h"
-#include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "tracking/MedNames.h"
@@ -109,10 +108,8 @@ void NewMedNameDialog::add()
 
 void NewMedNameDialog::askToDelete(int row)
 {
-    if (m_unreadable || !ReadingWidgets::AskToDelete(m_session.prompts(), m_grid.cell(row, kNameColumn)))
-        return;
-    GridDeleteRow(row, m_grid);
-    m_changed = true;
+    if (!m_unreadable && ReadingWidgets::DeleteRowAfterAsking(m_session.prompts(), m_grid, row, kNameColumn))
+        m_changed = true;
 }
 
 bool NewMedNameDialog::save()

@@ -1,6 +1,7 @@
 #include "tracking/ReadingWidgets.h"
 
 #include "core/Clock.h"
+#include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "core/TextGrid.h"
 #include "tracking/ReadingEntry.h"
@@ -199,9 +200,12 @@ void EditCell(CellEditor editor, QWidget* owner, const QPoint& at, TextGrid& gri
         EditPopup::open<CommentPopup>(at, owner, grid.cell(row, column), std::move(write));
 }
 
-bool AskToDelete(Prompts& prompts, const QString& name)
+bool DeleteRowAfterAsking(Prompts& prompts, TextGrid& grid, int row, int nameColumn)
 {
-    return prompts.askOkCancel(Texts::tr("Удалить \"%1\"?").arg(name));
+    if (!prompts.askOkCancel(Texts::tr("Удалить \"%1\"?").arg(grid.cell(row, nameColumn))))
+        return false;
+    GridDeleteRow(row, grid);
+    return true;
 }
 
 } // namespace ReadingWidgets

@@ -39,7 +39,7 @@ enum class CellEditor { Time, Text };
 void EditCell(CellEditor editor, QWidget* owner, const QPoint& at, TextGrid& grid, int row, int column,
     std::function<void()> changed);
 
-// The question before a row goes: Удалить "name"?
-bool AskToDelete(Prompts& prompts, const QString& name);
+// Asks Удалить "name"? and on OK removes the row; true when it was removed.
+bool DeleteRowAfterAsking(Prompts& prompts, TextGrid& grid, int row, int nameColumn);
 
 } // namespace ReadingWidgets

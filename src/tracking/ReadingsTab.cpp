@@ -1,7 +1,6 @@
 #include "tracking/ReadingsTab.h"
 
 #include "core/DayGrids.h"
-#include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "tracking/MedNames.h"
@@ -188,9 +187,8 @@ void ReadingsTab::clicked(int row, int column, const QPoint& at)
 void ReadingsTab::askToDelete(int row)
 {
     TextGrid& readings = m_session.day().ReadingsGrid;
-    if (!ReadingWidgets::AskToDelete(m_session.prompts(), readings.cell(row, ReadingColumn::Name)))
+    if (!ReadingWidgets::DeleteRowAfterAsking(m_session.prompts(), readings, row, ReadingColumn::Name))
         return;
-    GridDeleteRow(row, readings);
     // The groups on either side of the row may now be one.
     SortAndGroupReadings(readings);
     m_session.day().save();

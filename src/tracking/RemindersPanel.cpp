@@ -1,7 +1,6 @@
 #include "tracking/RemindersPanel.h"
 
 #include "core/DayGrids.h"
-#include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "tracking/ReadingEntry.h"
@@ -142,9 +141,8 @@ void RemindersPanel::clicked(int row, int column, const QPoint& at)
 void RemindersPanel::askToDelete(int row)
 {
     TextGrid& reminders = m_session.day().RemindersGrid;
-    if (!ReadingWidgets::AskToDelete(m_session.prompts(), reminders.cell(row, ReminderColumn::Text)))
+    if (!ReadingWidgets::DeleteRowAfterAsking(m_session.prompts(), reminders, row, ReminderColumn::Text))
         return;
-    GridDeleteRow(row, reminders);
     GroupReminders(reminders);
     m_session.day().save();
 }
