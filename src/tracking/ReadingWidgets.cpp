@@ -126,7 +126,6 @@ TimeField* NewEntryTimeField(const QString& objectName, Clock& clock, QWidget* p
     auto* field = new TimeField(parent);
     field->setObjectName(objectName);
     auto* filter = new NowOnDoubleClick(field, clock);
-    field->installEventFilter(filter);
     for (QObject* part : field->children()) {
         if (part->isWidgetType())
             part->installEventFilter(filter);
