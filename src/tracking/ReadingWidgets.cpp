@@ -17,7 +17,6 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,7 +31,7 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(ReadingWidgets)
 };
 
-// Sets a time field to the current minute on a double-click anywhere in it.
+// Sets a time field to the current minute on a double-click on its text.
 class NowOnDoubleClick : public QObject
 {
 public:
