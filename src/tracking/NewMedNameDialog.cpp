@@ -66,6 +66,8 @@ NewMedNameDialog::NewMedNameDialog(Session& session, QWidget* parent)
 
     FollowLanguage(this, [this] { retranslate(); });
     load();
+    // A name typed at once goes into the field, not into a cell of the list.
+    m_name->setFocus();
 }
 
 void NewMedNameDialog::retranslate()

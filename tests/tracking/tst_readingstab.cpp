@@ -524,6 +524,7 @@ void TestReadingsTab::newNameDialogAddsEditsDeletesAndWrites()
 
         auto* add = namedChild<QPushButton>(&dialog, "addMedNameButton");
         auto* name = namedChild<QLineEdit>(&dialog, "medNameField");
+        QCOMPARE(dialog.focusWidget(), name);
         QVERIFY(!add->isEnabled());
         name->setText("   ");
         QVERIFY(!add->isEnabled());
