@@ -21,6 +21,12 @@ std::optional<QChar> FilterTypedChar(KeyFilterKind kind, QChar typed)
         if (digit || backspace || typed == u',')
             return typed;
         return std::nullopt;
+    case KeyFilterKind::SignedDecimal:
+        if (typed == u'.')
+            return QChar(u',');
+        if (digit || backspace || typed == u',' || typed == u'-')
+            return typed;
+        return std::nullopt;
     case KeyFilterKind::SignedWhole:
         if (digit || backspace || typed == u'-')
             return typed;

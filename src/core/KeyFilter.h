@@ -8,6 +8,7 @@
 enum class KeyFilterKind {
     Decimal, // digits, ",", a typed "." becomes ","
     DecimalNoChange, // digits and ","
+    SignedDecimal, // digits, "," and "-", a typed "." becomes ","
     SignedWhole, // digits and "-"
     Whole, // digits
     Period, // digits ("." and "," are swallowed)

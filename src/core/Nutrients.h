@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Proteins, fats and carbohydrates in grams and the energy in kcal: of 100 g of
 // a product, of one diary entry, of a meal or a day, or what a day aims at.
 struct Nutrients
@@ -15,3 +17,8 @@ struct Nutrients
     Nutrients& operator+=(const Nutrients& other);
     bool operator==(const Nutrients& other) const = default;
 };
+
+// Grams of carbohydrate in one bread unit, from the setting; 12 when it is 0, negative or not a number.
+double GramsPerBreadUnit(const QString& setting);
+// The bread units of carbs grams of carbohydrate with 2 decimals; "0" without carbohydrates.
+QString BreadUnits(double carbs, const QString& breadUnitGrams);

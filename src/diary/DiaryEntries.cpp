@@ -11,17 +11,6 @@
 
 namespace {
 
-double gramsPerBreadUnit(const QString& setting)
-{
-    const DecimalResult grams = ParseDecimal(setting);
-    return grams.ok && grams.value > 0 ? grams.value : 12.0;
-}
-
-QString breadUnits(double carbs, const QString& breadUnitGrams)
-{
-    return carbs != 0 ? FormatNum(2, carbs / gramsPerBreadUnit(breadUnitGrams)) : QStringLiteral("0");
-}
-
 QString orZero(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("0") : text;
@@ -45,13 +34,6 @@ bool findIn(const TextGrid& table, const QString& name, CurrentProduct* product)
     return false;
 }
 
-// A product of the user table or, failing that, of the shipped table, by name without regard to case.
-bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
-{
-    *fromUserTable = findIn(base.UserTable, name, product);
-    return *fromUserTable || findIn(base.ShippedTable, name, product);
-}
-
 // The proteins, fats and carbohydrates of an entry cut to 2 decimals; its kcal
 // and bread units are left to the caller, which rounds them its own way.
 QuantityValues gramValues(const Nutrients& entry)
@@ -66,6 +48,12 @@ QuantityValues gramValues(const Nutrients& entry)
 
 } // namespace
 
+bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
+{
+    *fromUserTable = findIn(base.UserTable, name, product);
+    return *fromUserTable || findIn(base.ShippedTable, name, product);
+}
+
 QuantityValues ValuesForQuantity(
     const QString& grams, const CurrentProduct& product, const QString& breadUnitGrams)
 {
@@ -76,7 +64,7 @@ QuantityValues ValuesForQuantity(
     QuantityValues values = gramValues(entry);
     values.kcal = QString::number(RoundHalfEven(entry.kcal));
     // The bread units of the entry line follow the carbohydrates as shown.
-    values.breadUnits = breadUnits(ParseDecimal(values.carbs).value, breadUnitGrams);
+    values.breadUnits = BreadUnits(ParseDecimal(values.carbs).value, breadUnitGrams);
     return values;
 }
 
@@ -118,7 +106,7 @@ bool ChangeQuantity(
         row, DiaryColumn::Kcal, user ? FormatNum(2, entry.kcal) : QString::number(RoundHalfEven(entry.kcal)));
     // A changed quantity takes its bread units from the carbohydrates before they are cut.
     diary.setCell(row, DiaryColumn::BreadUnits,
-        product.per100g.carbs != 0 ? breadUnits(entry.carbs, breadUnitGrams) : "0");
+        product.per100g.carbs != 0 ? BreadUnits(entry.carbs, breadUnitGrams) : "0");
     return true;
 }
 

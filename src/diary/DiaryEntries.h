@@ -16,6 +16,9 @@ struct CurrentProduct
     QString gi;
 };
 
+// A product of the user table or, failing that, of the shipped table, by name without regard to case.
+bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable);
+
 // The value fields of the entry line for a quantity; ok is false when the grams
 // are empty or not a number, and the fields are then empty.
 struct QuantityValues

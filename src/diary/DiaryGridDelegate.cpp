@@ -1,7 +1,6 @@
 #include "diary/DiaryGridDelegate.h"
 
 #include "core/DayGrids.h"
-#include "core/Numbers.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
 
@@ -28,19 +27,11 @@ QColor DiaryGridDelegate::rowBackground(
 
 GridColours::Level DiaryGridDelegate::levelOf(int column, const QString& cell)
 {
-    using Level = GridColours::Level;
-    if (column != DiaryColumn::GI && column != DiaryColumn::GL)
-        return Level::None;
-    if (cell.trimmed().isEmpty())
-        return Level::None;
-    const DecimalResult level = ParseDecimal(cell);
-    if (!level.ok)
-        return Level::None;
-    const double low = column == DiaryColumn::GI ? 30 : 10;
-    const double high = column == DiaryColumn::GI ? 60 : 20;
-    if (level.value < low)
-        return Level::Low;
-    return level.value < high ? Level::Medium : Level::High;
+    if (column == DiaryColumn::GI)
+        return GridColours::giLevel(cell);
+    if (column == DiaryColumn::GL)
+        return GridColours::glLevel(cell);
+    return GridColours::Level::None;
 }
 
 QString DiaryGridDelegate::shownText(int row, int column) const

@@ -129,13 +129,18 @@ QString ProductBase::backupPath() const
     return m_userDataRoot + QLatin1String("data/base.bak");
 }
 
+QString ProductBase::recipesFolder() const
+{
+    return m_userDataRoot + QLatin1String("recipes/");
+}
+
 QString ProductBase::recipeFile(const QString& name) const
 {
     const QString file = name + QLatin1String(".txt");
     if (Folders::CheckFileName(name) != Folders::NameFault::None
         || Folders::CheckFileName(file) != Folders::NameFault::None)
         return QString();
-    return m_userDataRoot + QLatin1String("recipes/") + file;
+    return recipesFolder() + file;
 }
 
 void ProductBase::deleteUserRow(int row, bool withRecipe)

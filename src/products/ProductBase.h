@@ -38,6 +38,7 @@ public:
     QString shippedPath() const;
     QString userBasePath() const;
     QString backupPath() const;
+    QString recipesFolder() const;
     // The recipe file of a product name, or an empty text when the name could
     // not be a file inside the recipes folder.
     QString recipeFile(const QString& name) const;

@@ -28,7 +28,7 @@ public:
         const QColor background = rowBackground ? rowBackground(index.row() + 1) : QColor();
         if (background.isValid() && !(option.state & QStyle::State_Selected))
             painter->fillRect(option.rect, background);
-        if (m_grid.cell(index.row() + 1, m_keyColumn).isEmpty())
+        if (!hasIcon(index.row() + 1))
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -46,7 +46,13 @@ public:
         return nullptr;
     }
 
+    bool hasIcon(int row) const
+    {
+        return !m_grid.cell(row, m_keyColumn).isEmpty() && (!iconRows || iconRows(row));
+    }
+
     std::function<QColor(int row)> rowBackground;
+    std::function<bool(int row)> iconRows;
 
 private:
     TextGrid& m_grid;
@@ -57,9 +63,7 @@ private:
 DeleteIconColumn::DeleteIconColumn(QTableView* view, TextGrid& grid, int column, int keyColumn)
     : QObject(view)
     , m_view(view)
-    , m_grid(grid)
     , m_column(column)
-    , m_keyColumn(keyColumn)
     , m_delegate(new DeleteIconDelegate(grid, keyColumn, view))
 {
     view->setItemDelegateForColumn(column, m_delegate);
@@ -78,6 +82,16 @@ void DeleteIconColumn::setRowBackground(std::function<QColor(int row)> backgroun
     m_delegate->rowBackground = std::move(background);
 }
 
+void DeleteIconColumn::setIconRows(std::function<bool(int row)> hasIcon)
+{
+    m_delegate->iconRows = std::move(hasIcon);
+}
+
+bool DeleteIconColumn::hasIcon(int row) const
+{
+    return m_delegate->hasIcon(row);
+}
+
 bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
 {
     // The type first: the viewport also reports events while the view is being taken down.
@@ -92,8 +106,7 @@ bool DeleteIconColumn::eventFilter(QObject* watched, QEvent* event)
         m_view->selectRow(index.row());
         return false;
     }
-    if (mouse->button() == Qt::LeftButton && index.column() == m_column
-        && !m_grid.cell(row, m_keyColumn).isEmpty()) {
+    if (mouse->button() == Qt::LeftButton && index.column() == m_column && hasIcon(row)) {
         emit deleteClicked(row);
         return true;
     }

@@ -23,6 +23,8 @@ public:
     // The background of the icon cell of a grid row, for tables whose rows
     // have their own colours; an invalid colour keeps the table's own.
     void setRowBackground(std::function<QColor(int row)> background);
+    // Narrows the rows with an icon further: only rows with a key for which hasIcon holds.
+    void setIconRows(std::function<bool(int row)> hasIcon);
 
 signals:
     // row is the grid row (1 is the first data row).
@@ -32,9 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool hasIcon(int row) const;
+
     QTableView* m_view;
-    TextGrid& m_grid;
     int m_column;
-    int m_keyColumn;
     class DeleteIconDelegate* m_delegate;
 };

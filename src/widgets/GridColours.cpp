@@ -1,6 +1,25 @@
 #include "widgets/GridColours.h"
 
+#include "core/Numbers.h"
+
 #include <QAbstractItemView>
+
+namespace {
+
+GridColours::Level graded(const QString& cell, double low, double high)
+{
+    using Level = GridColours::Level;
+    if (cell.trimmed().isEmpty())
+        return Level::None;
+    const DecimalResult level = ParseDecimal(cell);
+    if (!level.ok)
+        return Level::None;
+    if (level.value < low)
+        return Level::Low;
+    return level.value < high ? Level::Medium : Level::High;
+}
+
+} // namespace
 
 GridColours::GridColours(QWidget* parent)
     : QWidget(parent)
@@ -13,6 +32,16 @@ GridColours* GridColours::of(QAbstractItemView* view)
     if (auto* colours = view->findChild<GridColours*>(QString(), Qt::FindDirectChildrenOnly))
         return colours;
     return new GridColours(view);
+}
+
+GridColours::Level GridColours::giLevel(const QString& cell)
+{
+    return graded(cell, 30, 60);
+}
+
+GridColours::Level GridColours::glLevel(const QString& cell)
+{
+    return graded(cell, 10, 20);
 }
 
 // A hidden widget is polished only when asked: the theme's values arrive then.

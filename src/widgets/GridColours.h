@@ -27,6 +27,10 @@ public:
     explicit GridColours(QWidget* parent = nullptr);
     // The colours of a view, made on first use.
     static GridColours* of(QAbstractItemView* view);
+    // The grade of a glycaemic index or load cell: below 30 (10) low, below 60 (20)
+    // medium, higher high; Level::None for an empty cell or one that is not a number.
+    static Level giLevel(const QString& cell);
+    static Level glLevel(const QString& cell);
 
     // The day's total row.
     QColor totalRow() const;

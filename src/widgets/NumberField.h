@@ -33,6 +33,7 @@ inline constexpr NumberRange Count { 0, 1000 };
 inline constexpr NumberRange Repetitions { 0, 10000 };
 inline constexpr NumberRange Millilitres { 0, 100000 };
 inline constexpr NumberRange WaterChange { -100000, 100000 };
+inline constexpr NumberRange WeightChange { -100000, 100000 };
 inline constexpr NumberRange Percent { 0, 100 };
 inline constexpr NumberRange BurnRate { 0, 1000 };
 inline constexpr NumberRange GlycaemicIndex { 0, 1000 };
