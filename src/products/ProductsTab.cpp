@@ -5,6 +5,7 @@
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "online/VendorService.h"
+#include "products/MixerWindow.h"
 #include "products/NewProduct.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductSearch.h"
@@ -122,7 +123,7 @@ void ProductsTab::buildLayout()
     connect(m_importButton, &QToolButton::clicked, this, &ProductsTab::importBase);
     m_mixerButton = new QToolButton(this);
     m_mixerButton->setObjectName(QStringLiteral("mixerButton"));
-    m_mixerButton->setEnabled(false);
+    connect(m_mixerButton, &QToolButton::clicked, this, [this] { mixer()->openForDish(); });
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(m_search, 1);
@@ -209,7 +210,12 @@ void ProductsTab::buildLayout()
     });
     m_editRecipe = new QAction(m_userView);
     m_editRecipe->setObjectName(QStringLiteral("editRecipeAction"));
-    m_editRecipe->setEnabled(false);
+    connect(m_editRecipe, &QAction::triggered, this, [this] {
+        if (m_userView->currentIndex().isValid())
+            editRecipe(m_userView->currentIndex().row() + 1, false);
+    });
+    connect(m_userView, &QTableView::doubleClicked, this,
+        [this](const QModelIndex& index) { editRecipe(index.row() + 1, true); });
     for (QAction* action : { m_copyCell, m_deleteRow, m_editRecipe }) {
         action->setShortcutContext(Qt::WidgetShortcut);
         m_userView->addAction(action);
@@ -353,6 +359,20 @@ void ProductsTab::showUserMenu(const QPoint& position)
     QMenu menu(this);
     menu.addActions({ m_copyCell, m_deleteRow, m_editRecipe });
     menu.exec(m_userView->viewport()->mapToGlobal(position));
+}
+
+MixerWindow* ProductsTab::mixer()
+{
+    if (!m_mixer)
+        m_mixer = new MixerWindow(m_session, this);
+    return m_mixer;
+}
+
+void ProductsTab::editRecipe(int row, bool clearFirst)
+{
+    const QString name = m_session.bases().Products.UserTable.cell(row, 0);
+    if (!name.isEmpty())
+        mixer()->editRecipe(name, clearFirst);
 }
 
 void ProductsTab::copyUserCell()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class MixerWindow;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +38,9 @@ private:
     void deleteUserRow(int row, bool withRecipe);
     void showUserMenu(const QPoint& position);
     void copyUserCell();
+    // The mixer, made when it is first opened.
+    MixerWindow* mixer();
+    void editRecipe(int row, bool clearFirst);
 
     Session& m_session;
     // Presses of "Искать далее" since the counter last ran past the last match.
@@ -62,6 +66,7 @@ private:
     QToolButton* m_exportButton = nullptr;
     QToolButton* m_importButton = nullptr;
     QToolButton* m_mixerButton = nullptr;
+    MixerWindow* m_mixer = nullptr;
     QGroupBox* m_editor = nullptr;
     QVector<QLabel*> m_captions;
     QPushButton* m_saveButton = nullptr;

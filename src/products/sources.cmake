@@ -3,4 +3,4 @@ set(AREA_CORE_SOURCES
   NewProduct.h Portions.cpp Portions.h ProductBase.cpp ProductBase.h ProductSearch.cpp ProductSearch.h Recipe.cpp
   Recipe.h RecipeFiles.cpp RecipeFiles.h Unscramble.cpp Unscramble.h)
 set(AREA_GUI_SOURCES
-  PortionsDialog.cpp PortionsDialog.h ProductBaseSaving.cpp ProductBaseSaving.h ProductsTab.cpp ProductsTab.h)
+  MixerEntry.cpp MixerEntry.h MixerGridDelegate.cpp MixerGridDelegate.h MixerWindow.cpp MixerWindow.h PortionsDialog.cpp PortionsDialog.h ProductBaseSaving.cpp ProductBaseSaving.h ProductsTab.cpp ProductsTab.h)

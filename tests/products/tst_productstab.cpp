@@ -188,8 +188,8 @@ void TestProductsTab::tabShowsBothTables()
     QVERIFY(!child<QPushButton>("addProductButton")->isEnabled());
     // Opened by later parts of the program.
     QVERIFY(!child<QPushButton>("updateBaseButton")->isEnabled());
-    QVERIFY(!child<QToolButton>("mixerButton")->isEnabled());
-    QVERIFY(!child<QAction>("editRecipeAction")->isEnabled());
+    QVERIFY(child<QToolButton>("mixerButton")->isEnabled());
+    QVERIFY(child<QAction>("editRecipeAction")->isEnabled());
 }
 
 void TestProductsTab::searchSelectsAsTheUserTypes_data()

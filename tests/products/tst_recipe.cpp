@@ -32,6 +32,7 @@ private slots:
     void nameProblem();
     void saveWritesOnlyInsideTheRecipesFolder();
     void loadIgnoresNamesThatAreNotFiles();
+    void aFolderIsNoRecipe();
     void unreadableRecipeIsReported();
     void failedWriteKeepsTheOldRecipe();
     void missingFolderThatCannotBeMadeIsReported();
@@ -185,13 +186,24 @@ void TestRecipe::loadIgnoresNamesThatAreNotFiles()
     QCOMPARE(error, QString());
 }
 
-void TestRecipe::unreadableRecipeIsReported()
+void TestRecipe::aFolderIsNoRecipe()
 {
     QDir().mkpath(root() + "recipes/Папка.txt");
     Recipe recipe;
     QString error;
     QCOMPARE(RecipeFiles::load(*m_base, "Папка", &recipe, &error), RecipeFiles::Loaded::None);
     QVERIFY(RecipeFiles::names(*m_base).isEmpty());
+}
+
+void TestRecipe::unreadableRecipeIsReported()
+{
+    QDir().mkpath(root() + "recipes");
+    QVERIFY(TextFile::writeBytes(root() + "recipes/Огромный.txt", QByteArray(5 * 1024 * 1024, 'a')));
+    Recipe recipe;
+    QString error;
+    QCOMPARE(RecipeFiles::load(*m_base, "Огромный", &recipe, &error), RecipeFiles::Loaded::Unreadable);
+    QVERIFY2(error.startsWith("Не удалось прочитать рецепт"), qPrintable(error));
+    QVERIFY(recipe.ingredients.isEmpty());
 }
 
 void TestRecipe::failedWriteKeepsTheOldRecipe()

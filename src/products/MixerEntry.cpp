@@ -1,0 +1,236 @@
+#include "products/MixerEntry.h"
+
+#include "core/Numbers.h"
+#include "core/Prompts.h"
+#include "diary/ProductLookup.h"
+#include "diary/ProductLookupModel.h"
+#include "document/Session.h"
+#include "products/MixerTable.h"
+#include "widgets/GridColours.h"
+#include "widgets/LanguageFollower.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
+#include "widgets/NumberField.h"
+#include "widgets/PortionPicker.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+QStringList gramItems()
+{
+    QStringList items;
+    for (int grams : { 10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500, 600, 700,
+             800, 900, 1000, 1500, 2000, 2500 })
+        items << QString::number(grams);
+    return items;
+}
+
+} // namespace
+
+MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    int column = 0;
+    const auto add = [&](QWidget* field, bool captioned, int stretch = 0) {
+        if (captioned) {
+            m_captions.append(new QLabel(this));
+            grid->addWidget(m_captions.last(), 0, column);
+        }
+        grid->addWidget(field, 1, column);
+        grid->setColumnStretch(column, stretch);
+        ++column;
+    };
+
+    m_results = new ProductLookupModel(this);
+    m_nameField = new LookupField(LookupField::Style::DropDown, m_results, panelHost, this);
+    m_nameField->setObjectName(QStringLiteral("ingredientField"));
+    m_nameField->panel()->setObjectName(QStringLiteral("ingredientPanel"));
+    m_nameField->panel()->list()->setObjectName(QStringLiteral("ingredientList"));
+    m_results->setColours(GridColours::of(m_nameField->panel()->list()));
+    for (int i = 1; i < m_results->columnCount(); ++i)
+        m_nameField->panel()->list()->setColumnWidth(i, 48);
+    connect(m_nameField, &QLineEdit::textChanged, this, &MixerEntry::search);
+    connect(m_nameField, &LookupField::resultsWanted, this, [this] { search(m_nameField->text()); });
+    add(m_nameField, true, 1);
+
+    m_clear = new QToolButton(this);
+    m_clear->setObjectName(QStringLiteral("clearIngredient"));
+    m_clear->setText(QStringLiteral("×"));
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        m_nameField->clear();
+        m_nameField->setFocus();
+    });
+    add(m_clear, false);
+
+    m_grams = NewNumberBox(QStringLiteral("ingredientGrams"), this, Ranges::Grams, gramItems(),
+        QStringLiteral("100"), KeyFilterKind::DecimalNoChange);
+    m_grams->installEventFilter(this);
+    connect(m_grams, &QComboBox::editTextChanged, this, &MixerEntry::gramsChanged);
+    connect(m_nameField, &LookupField::taken, this, [this] {
+        if (m_grams->isEnabled())
+            m_grams->setFocus();
+    });
+    add(m_grams, true);
+
+    m_portions = new PortionPicker(m_session, PortionPicker::Owner::Mixer, this);
+    m_portions->portionList()->installEventFilter(this);
+    m_portions->countBox()->installEventFilter(this);
+    connect(m_portions, &PortionPicker::gramsChosen, this,
+        [this](const QString& grams) { m_grams->setEditText(grams); });
+    add(m_portions, true);
+
+    m_proteins = NewNumberField(QStringLiteral("ingredientProteins"), this, Ranges::Grams);
+    m_fats = NewNumberField(QStringLiteral("ingredientFats"), this, Ranges::Grams);
+    m_carbs = NewNumberField(QStringLiteral("ingredientCarbs"), this, Ranges::Grams);
+    m_kcal = NewNumberField(QStringLiteral("ingredientKcal"), this, Ranges::Kcal);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal }) {
+        field->setReadOnly(true);
+        add(field, true);
+    }
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("addIngredientButton"));
+    connect(m_add, &QPushButton::clicked, this, &MixerEntry::add);
+    add(m_add, false);
+
+    reset();
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void MixerEntry::retranslate()
+{
+    SetTexts(m_captions, { tr("Ингредиент"), tr("Кол-во"), tr("или Порция (штук)"), tr("Б"), tr("Ж"), tr("У"),
+                             tr("ККал") });
+    m_nameField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
+                               "приготовления, некоторые продукты указаны в сыром виде)"));
+    m_nameField->panel()->setTabText(0, tr("Поиск по базе"));
+    m_clear->setToolTip(tr("Очистить"));
+    m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
+    m_add->setText(tr("Добавить"));
+}
+
+void MixerEntry::search(const QString& text)
+{
+    // Whatever the field holds now, it is no longer the chosen product's name.
+    if (m_chosen && text != m_name)
+        forgetProduct();
+    const LookupResult result
+        = ProductLookup(text, m_session.bases().Products, m_session.bases().EatenProducts,
+            m_session.profile().settings.noSharedBase, m_session.bases().RecentProducts);
+    if (result.outcome == LookupResult::Unchanged)
+        return;
+    if (result.outcome == LookupResult::Chosen) {
+        choose(result.table->rowCells(result.row));
+        return;
+    }
+    m_results->setRows(result.rows);
+    if (result.rows.isEmpty() && text.isEmpty())
+        m_nameField->hidePanel();
+    else if (m_nameField->hasFocus())
+        m_nameField->showPanel();
+}
+
+void MixerEntry::choose(const QStringList& cells)
+{
+    double values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const DecimalResult value = ParseDecimal(cells.value(i + 1));
+        if (!value.ok) {
+            m_session.prompts().message(value.error);
+            return;
+        }
+        values[i] = value.value;
+    }
+    m_chosen = true;
+    m_name = cells.value(0);
+    m_per100g = { values[0], values[1], values[2], values[3] };
+    m_gi = cells.value(5);
+    m_nameField->hidePanel();
+    m_grams->setEnabled(true);
+    m_portions->portionList()->setEnabled(true);
+    m_portions->countBox()->setEnabled(true);
+    gramsChanged();
+}
+
+void MixerEntry::forgetProduct()
+{
+    m_chosen = false;
+    m_name.clear();
+    m_gi.clear();
+    m_grams->setEnabled(false);
+    m_portions->portionList()->setEnabled(false);
+    m_portions->countBox()->setEnabled(false);
+    m_add->setEnabled(false);
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal })
+        field->clear();
+}
+
+void MixerEntry::gramsChanged()
+{
+    if (!m_chosen)
+        return;
+    const QString grams = m_grams->currentText();
+    const bool number = !grams.isEmpty() && ParseDecimal(grams).ok;
+    m_add->setEnabled(number);
+    const QStringList cells = MixerTable::IngredientCells(m_name, grams, m_per100g, m_gi);
+    const QList<QLineEdit*> fields = { m_proteins, m_fats, m_carbs, m_kcal };
+    for (int i = 0; i < fields.size(); ++i)
+        fields.at(i)->setText(number ? cells.at(MixerColumn::Proteins + i) : QString());
+}
+
+void MixerEntry::add()
+{
+    if (!m_chosen || !m_add->isEnabled())
+        return;
+    emit ingredientAdded(MixerTable::IngredientCells(m_name, m_grams->currentText(), m_per100g, m_gi));
+    reset();
+    m_nameField->setFocus();
+}
+
+void MixerEntry::reset()
+{
+    {
+        QSignalBlocker quiet(m_nameField);
+        m_nameField->clear();
+    }
+    m_nameField->hidePanel();
+    forgetProduct();
+    for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal })
+        field->setText(QStringLiteral("0"));
+    QSignalBlocker quietPortions(m_portions->portionList());
+    QSignalBlocker quietCount(m_portions->countBox());
+    m_portions->portionList()->setCurrentIndex(-1);
+    m_portions->countBox()->setEditText(QStringLiteral("0"));
+}
+
+void MixerEntry::takeBack(const QString& name, const QString& grams)
+{
+    m_nameField->setText(name);
+    m_grams->setEditText(grams);
+}
+
+bool MixerEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_grams || watched == m_portions->portionList() || watched == m_portions->countBox())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            add();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
