@@ -346,9 +346,9 @@ void TestMixerWindow::addTakesOnlyTheProductTheFieldNames()
     typeText(ingredient, "Молоко 3,2%");
     QVERIFY(add->isEnabled());
     QCOMPARE(field("ingredientProteins")->text(), "2,9");
-    // Back to two letters: the milk is no longer chosen.
-    for (int i = 0; i < 9; ++i)
-        QTest::keyClick(ingredient, Qt::Key_Backspace);
+    // Two letters typed over the chosen name: the milk is no longer chosen.
+    ingredient->selectAll();
+    typeText(ingredient, "Мо");
     QCOMPARE(ingredient->text(), "Мо");
     QVERIFY(!add->isEnabled());
     QVERIFY(!box("ingredientGrams")->isEnabled());
