@@ -27,8 +27,8 @@ namespace {
 QStringList gramItems()
 {
     QStringList items;
-    for (int grams : { 10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500, 600, 700,
-             800, 900, 1000, 1500, 2000, 2500 })
+    for (int grams : { 10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500, 600,
+             700, 800, 900, 1000, 1500, 2000, 2500 })
         items << QString::number(grams);
     return items;
 }
@@ -112,8 +112,8 @@ MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
 
 void MixerEntry::retranslate()
 {
-    SetTexts(m_captions, { tr("Ингредиент"), tr("Кол-во"), tr("или Порция (штук)"), tr("Б"), tr("Ж"), tr("У"),
-                             tr("ККал") });
+    SetTexts(m_captions,
+        { tr("Ингредиент"), tr("Кол-во"), tr("или Порция (штук)"), tr("Б"), tr("Ж"), tr("У"), tr("ККал") });
     m_nameField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
                                "приготовления, некоторые продукты указаны в сыром виде)"));
     m_nameField->panel()->setTabText(0, tr("Поиск по базе"));
@@ -225,7 +225,8 @@ void MixerEntry::takeBack(const QString& name, const QString& grams)
 bool MixerEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress
-        && (watched == m_grams || watched == m_portions->portionList() || watched == m_portions->countBox())) {
+        && (watched == m_grams || watched == m_portions->portionList()
+            || watched == m_portions->countBox())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             add();

@@ -15,7 +15,8 @@ MixerGridDelegate::MixerGridDelegate(const TextGrid& table, QAbstractItemView* v
 {
 }
 
-QColor MixerGridDelegate::cellBackground(const TextGrid& table, int row, int column, const GridColours& colours)
+QColor MixerGridDelegate::cellBackground(
+    const TextGrid& table, int row, int column, const GridColours& colours)
 {
     if (row == table.lastRow())
         return colours.totalRow();

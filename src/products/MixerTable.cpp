@@ -26,8 +26,8 @@ QStringList zeros()
 QStringList headers()
 {
     return { QCoreApplication::translate("MixerTable", "Ингредиенты"),
-        QCoreApplication::translate("MixerTable", "грамм"), QCoreApplication::translate("MixerTable", "Белки"),
-        QCoreApplication::translate("MixerTable", "Жиры"),
+        QCoreApplication::translate("MixerTable", "грамм"),
+        QCoreApplication::translate("MixerTable", "Белки"), QCoreApplication::translate("MixerTable", "Жиры"),
         QCoreApplication::translate("MixerTable", "Углеводы"),
         QCoreApplication::translate("MixerTable", "ккал"), QCoreApplication::translate("MixerTable", "ГИ"),
         QString() };
@@ -148,8 +148,8 @@ QStringList IngredientCells(
     const QString& name, const QString& grams, const Nutrients& per100g, const QString& gi)
 {
     const Nutrients values = per100g.forGrams(ParseDecimal(grams).value);
-    return { name, grams, FormatNum(2, values.proteins), FormatNum(2, values.fats), FormatNum(2, values.carbs),
-        FormatNum(2, values.kcal), gi };
+    return { name, grams, FormatNum(2, values.proteins), FormatNum(2, values.fats),
+        FormatNum(2, values.carbs), FormatNum(2, values.kcal), gi };
 }
 
 } // namespace MixerTable

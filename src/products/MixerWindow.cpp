@@ -145,7 +145,8 @@ QLayout* MixerWindow::buildDishRow()
     connect(m_print, &QToolButton::clicked, this, &MixerWindow::print);
     m_notesButton = new QPushButton(this);
     m_notesButton->setObjectName(QStringLiteral("notesButton"));
-    connect(m_notesButton, &QPushButton::clicked, this, [this] { m_notes->setVisible(!m_notes->isVisible()); });
+    connect(
+        m_notesButton, &QPushButton::clicked, this, [this] { m_notes->setVisible(!m_notes->isVisible()); });
 
     auto* row = new QGridLayout;
     row->addWidget(m_nameCaption, 0, 0);
@@ -201,8 +202,8 @@ QWidget* MixerWindow::buildResults()
     connect(m_portionCount, &QComboBox::editTextChanged, this, &MixerWindow::splitIntoPortions);
     grid->addWidget(m_portionsCaption, 0, column);
     grid->addWidget(m_portionCount, 1, column++);
-    for (const char* name :
-        { "portionGrams", "portionProteins", "portionFats", "portionCarbs", "portionKcal", "portionBreadUnits" }) {
+    for (const char* name : { "portionGrams", "portionProteins", "portionFats", "portionCarbs", "portionKcal",
+             "portionBreadUnits" }) {
         m_portionCaptions.append(new QLabel(box));
         m_portion.append(NewNumberField(QString::fromLatin1(name), box, Ranges::Kcal));
         m_portion.last()->setReadOnly(true);
@@ -231,8 +232,9 @@ void MixerWindow::retranslate()
     m_weightChange->setToolTip(tr("На сколько изменился вес в процессе готовки (уварка/ужарка)"));
     SetTexts(m_per100Captions, { tr("Белки"), tr("Жиры"), tr("Углеводы"), tr("ккал") });
     m_giCaption->setText(tr("ГИ"));
-    m_gi->setToolTip(tr("На самом деле ГИ составного продукта очень сильно зависит от способа приготовления, и "
-                        "рассчитать его не представляется возможным"));
+    m_gi->setToolTip(
+        tr("На самом деле ГИ составного продукта очень сильно зависит от способа приготовления, и "
+           "рассчитать его не представляется возможным"));
     m_portionsCaption->setText(tr("Разбить на порции"));
     SetTexts(m_portionCaptions,
         { tr("В 1й порции (грамм)"), tr("Белки"), tr("Жиры"), tr("Углеводы"), tr("ккал"), tr("ХЕ") });
@@ -342,8 +344,8 @@ void MixerWindow::recompute()
 
 void MixerWindow::splitIntoPortions()
 {
-    const MixerTable::PortionSplit split = MixerTable::SplitIntoPortions(m_dishWeight,
-        m_portionCount->currentText(), per100g(), m_session.profile().settings.breadUnitGrams);
+    const MixerTable::PortionSplit split = MixerTable::SplitIntoPortions(
+        m_dishWeight, m_portionCount->currentText(), per100g(), m_session.profile().settings.breadUnitGrams);
     const QStringList texts
         = { split.grams, split.proteins, split.fats, split.carbs, split.kcal, split.breadUnits };
     for (int i = 0; i < m_portion.size(); ++i)
@@ -468,20 +470,22 @@ void MixerWindow::tablePressed(const QModelIndex& index, const QPoint& globalPos
 {
     EditPopup::closeOpen();
     const int row = index.row() + 1;
-    if (!index.isValid() || index.column() != MixerColumn::Grams || !MixerTable::isIngredientRow(m_table, row))
+    if (!index.isValid() || index.column() != MixerColumn::Grams
+        || !MixerTable::isIngredientRow(m_table, row))
         return;
     const QString name = m_table.cell(row, MixerColumn::Name);
     // The popup does not block: by the time it is confirmed the row must still be the one it was opened for.
-    EditPopup::open<QuantityPopup>(globalPos, this, m_table.cell(row, MixerColumn::Grams), m_session.prompts(),
-        [this, row, name](const QString& grams) {
+    EditPopup::open<QuantityPopup>(globalPos, this, m_table.cell(row, MixerColumn::Grams),
+        m_session.prompts(), [this, row, name](const QString& grams) {
             if (!MixerTable::isIngredientRow(m_table, row) || m_table.cell(row, MixerColumn::Name) != name)
                 return;
             CurrentProduct product;
             bool user = false;
             if (!FindProduct(m_session.bases().Products, name, &product, &user))
                 return;
-            m_table.setRowCells(
-                row, MixerTable::IngredientCells(name, grams, product.per100g, m_table.cell(row, MixerColumn::GI)));
+            m_table.setRowCells(row,
+                MixerTable::IngredientCells(
+                    name, grams, product.per100g, m_table.cell(row, MixerColumn::GI)));
             recompute();
         });
 }
@@ -504,7 +508,8 @@ bool MixerWindow::eventFilter(QObject* watched, QEvent* event)
             tablePressed(m_view->indexAt(mouse->position().toPoint()), mouse->globalPosition().toPoint());
         if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             const int row = m_view->indexAt(mouse->position().toPoint()).row() + 1;
-            if (MixerTable::isIngredientRow(m_table, row) && m_view->indexAt(mouse->position().toPoint()).isValid())
+            if (MixerTable::isIngredientRow(m_table, row)
+                && m_view->indexAt(mouse->position().toPoint()).isValid())
                 takeBack(row);
             return true;
         }

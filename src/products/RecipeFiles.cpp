@@ -26,8 +26,9 @@ QString shown(const QString& path)
 
 QStringList names(const ProductBase& base)
 {
-    const QFileInfoList files = QDir(base.recipesFolder())
-                                    .entryInfoList({ QStringLiteral("*.txt") }, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    const QFileInfoList files
+        = QDir(base.recipesFolder())
+              .entryInfoList({ QStringLiteral("*.txt") }, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
     QStringList found;
     for (const QFileInfo& file : files) {
         const QString name = file.fileName().chopped(4);

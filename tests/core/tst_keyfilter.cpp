@@ -29,7 +29,8 @@ void TestKeyFilter::filter_data()
     QTest::newRow("signed decimal: minus") << int(KeyFilterKind::SignedDecimal) << QChar('-') << "-";
     QTest::newRow("signed decimal: dot becomes comma")
         << int(KeyFilterKind::SignedDecimal) << QChar('.') << ",";
-    QTest::newRow("signed decimal: letter swallowed") << int(KeyFilterKind::SignedDecimal) << QChar('e') << "";
+    QTest::newRow("signed decimal: letter swallowed")
+        << int(KeyFilterKind::SignedDecimal) << QChar('e') << "";
     QTest::newRow("whole: comma swallowed") << int(KeyFilterKind::Whole) << QChar(',') << "";
     QTest::newRow("period: dot swallowed") << int(KeyFilterKind::Period) << QChar('.') << "";
     QTest::newRow("period: digit") << int(KeyFilterKind::Period) << QChar('3') << "3";

@@ -55,14 +55,15 @@ void TestMixer::totals_data()
     QTest::newRow("boiled down by half")
         << both << "-150" << QStringList { "Итого:", "150", "30", "7", "40", "340", "", "" } << 150.0
         << QStringList { "20", "4,6", "26,6", "226,6" };
-    QTest::newRow("empty weight change") << both << "" << QStringList { "Итого:", "300", "30", "7", "40", "340", "", "" }
-                                         << 300.0 << QStringList { "10", "2,3", "13,3", "113,3" };
+    QTest::newRow("empty weight change")
+        << both << "" << QStringList { "Итого:", "300", "30", "7", "40", "340", "", "" } << 300.0
+        << QStringList { "10", "2,3", "13,3", "113,3" };
     QTest::newRow("a lone minus is not a number yet")
         << both << "-" << QStringList { "Итого:", "300", "30", "7", "40", "340", "", "" } << 300.0
         << QStringList { "10", "2,3", "13,3", "113,3" };
-    QTest::newRow("weight gained")
-        << Rows { kChicken } << "100" << QStringList { "Итого:", "200", "20", "5", "0", "130", "", "" } << 200.0
-        << QStringList { "10", "2,5", "0", "65" };
+    QTest::newRow("weight gained") << Rows { kChicken } << "100"
+                                   << QStringList { "Итого:", "200", "20", "5", "0", "130", "", "" } << 200.0
+                                   << QStringList { "10", "2,5", "0", "65" };
     QTest::newRow("all of it boiled away")
         << Rows { kChicken } << "-100" << QStringList { "Итого:", "0", "20", "5", "0", "130", "", "" } << 0.0
         << QStringList { "0", "0", "0", "0" };
@@ -100,7 +101,8 @@ void TestMixer::totalsStopAtACellThatIsNotANumber_data()
                            << "'щепотка' is not a valid floating point value";
     QTest::newRow("kcal") << QStringList { "Соль", "5", "0", "0", "0", "1,2,3", "" } << "0"
                           << "'1,2,3' is not a valid floating point value";
-    QTest::newRow("weight change") << kChicken << "5-" << "'5-' is not a valid floating point value";
+    QTest::newRow("weight change") << kChicken << "5-"
+                                   << "'5-' is not a valid floating point value";
 }
 
 void TestMixer::totalsStopAtACellThatIsNotANumber()
@@ -158,10 +160,11 @@ void TestMixer::portions_data()
         << 300.0 << "3" << dish << "0" << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
     QTest::newRow("bread unit setting not a number counts as 12")
         << 300.0 << "3" << dish << "ХЕ" << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
-    QTest::newRow("no carbohydrates, no bread units") << 200.0 << "2" << QStringList { "10", "2,5", "0", "65" }
-                                                      << "12" << QStringList { "100", "10", "2,5", "0", "65", "0" };
-    QTest::newRow("kcal rounded half to even") << 100.0 << "1" << QStringList { "0", "0", "0", "112,5" } << "12"
-                                               << QStringList { "100", "0", "0", "0", "112", "0" };
+    QTest::newRow("no carbohydrates, no bread units")
+        << 200.0 << "2" << QStringList { "10", "2,5", "0", "65" } << "12"
+        << QStringList { "100", "10", "2,5", "0", "65", "0" };
+    QTest::newRow("kcal rounded half to even") << 100.0 << "1" << QStringList { "0", "0", "0", "112,5" }
+                                               << "12" << QStringList { "100", "0", "0", "0", "112", "0" };
     QTest::newRow("count 0") << 300.0 << "0" << dish << "12" << QStringList(6);
     QTest::newRow("count empty") << 300.0 << "" << dish << "12" << QStringList(6);
     QTest::newRow("count not a number") << 300.0 << "," << dish << "12" << QStringList(6);
@@ -181,7 +184,8 @@ void TestMixer::portions()
     QFETCH(QStringList, portion);
     const MixerTable::PortionSplit split
         = MixerTable::SplitIntoPortions(dishWeight, count, per100g, breadUnitGrams);
-    QCOMPARE((QStringList { split.grams, split.proteins, split.fats, split.carbs, split.kcal, split.breadUnits }),
+    QCOMPARE(
+        (QStringList { split.grams, split.proteins, split.fats, split.carbs, split.kcal, split.breadUnits }),
         portion);
 }
 
@@ -224,7 +228,8 @@ void TestMixer::forumCopy()
     const auto owned = tableOf({ kChicken });
     TextGrid& table = *owned;
     MixerTable::Recompute(table, "0");
-    QCOMPARE(MixerTexts::ForumCopy("Курица", table, { "20", "5", "0", "130" }, "http://example.org/download/"),
+    QCOMPARE(
+        MixerTexts::ForumCopy("Курица", table, { "20", "5", "0", "130" }, "http://example.org/download/"),
         "[b][color=blue]Курица[/color][/b] /  Белки [b]20[/b]  Жиры: [b]5[/b]  Углеводы: [b]0[/b]  |  ккал: "
         "[b]130[/b][table]"
         "[tr][td][b]Ингредиенты[/b][/td][td][b]грамм[/b][/td][td][b]Белки[/b][/td][td][b]Жиры[/b][/td]"

@@ -96,8 +96,8 @@ private:
     QStringList portion() const
     {
         QStringList values;
-        for (const char* name : { "portionGrams", "portionProteins", "portionFats", "portionCarbs", "portionKcal",
-                 "portionBreadUnits" })
+        for (const char* name : { "portionGrams", "portionProteins", "portionFats", "portionCarbs",
+                 "portionKcal", "portionBreadUnits" })
             values.append(field(name)->text());
         return values;
     }
@@ -206,11 +206,12 @@ void TestMixerWindow::composeSplitAndSaveABorscht()
     QVERIFY(!mixer()->isVisible());
     QCOMPARE(MixerTable::ingredientCount(mixer()->table()), 0);
     QCOMPARE(TextFile::readLines(recipe("Борщ")).lines,
-        (QStringList { "Свекла;300;4,5;0,3;27,3;126;64;-300", "Капуста белокочанная;400;7,2;0,4;18,8;112;15;-300",
-            "Картофель;300;6;1,2;48,9;231;65;-300", "Морковь;150;1,95;0,15;10,35;48;35;-300",
-            "Лук репчатый;100;1,4;0;10,4;47;15;-300", "Говядина;500;94,5;61;0;935;;-300", "1%%", "Варить 2 часа.",
-            "Подавать со сметаной.", "2%%" }));
-    QCOMPARE(products().UserTable.rowCells(3).mid(0, 6), (QStringList { "Борщ", "7,9", "4,3", "7,9", "103,3", "40" }));
+        (QStringList { "Свекла;300;4,5;0,3;27,3;126;64;-300",
+            "Капуста белокочанная;400;7,2;0,4;18,8;112;15;-300", "Картофель;300;6;1,2;48,9;231;65;-300",
+            "Морковь;150;1,95;0,15;10,35;48;35;-300", "Лук репчатый;100;1,4;0;10,4;47;15;-300",
+            "Говядина;500;94,5;61;0;935;;-300", "1%%", "Варить 2 часа.", "Подавать со сметаной.", "2%%" }));
+    QCOMPARE(products().UserTable.rowCells(3).mid(0, 6),
+        (QStringList { "Борщ", "7,9", "4,3", "7,9", "103,3", "40" }));
     QVERIFY(products().UserBaseDirty);
 
     // The diary finds the dish at once.
@@ -256,7 +257,8 @@ void TestMixerWindow::reopeningFromTheUserTableUpdatesTheProduct()
     QVERIFY(checked);
     QVERIFY(!mixer()->isVisible());
     QCOMPARE(products().UserTable.rows(), 3);
-    QCOMPARE(products().UserTable.rowCells(2).mid(0, 6), (QStringList { "Салат", "8,3", "1,8", "8", "83,7", "" }));
+    QCOMPARE(
+        products().UserTable.rowCells(2).mid(0, 6), (QStringList { "Салат", "8,3", "1,8", "8", "83,7", "" }));
     QCOMPARE(TextFile::readLines(recipe("Салат")).lines.at(5), "Курица;500;100;25;0;650;;-300");
 
     // "Редактировать" keeps what the mixer holds when there is no recipe to read.
@@ -295,12 +297,17 @@ void TestMixerWindow::weightChangeWhileTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("dishWeight");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("a lone minus counts as 0") << "-" << "300" << QStringList();
-    QTest::newRow("minus and digits") << "-30" << "270" << QStringList();
-    QTest::newRow("a dot becomes the decimal comma") << "-7.5" << "292,5" << QStringList();
-    QTest::newRow("letters are not taken") << "-1x0" << "290" << QStringList();
+    QTest::newRow("a lone minus counts as 0") << "-"
+                                              << "300" << QStringList();
+    QTest::newRow("minus and digits") << "-30"
+                                      << "270" << QStringList();
+    QTest::newRow("a dot becomes the decimal comma") << "-7.5"
+                                                     << "292,5" << QStringList();
+    QTest::newRow("letters are not taken") << "-1x0"
+                                           << "290" << QStringList();
     QTest::newRow("a minus after digits is not a number")
-        << "5-" << "305" << QStringList { "'5-' is not a valid floating point value" };
+        << "5-"
+        << "305" << QStringList { "'5-' is not a valid floating point value" };
 }
 
 void TestMixerWindow::weightChangeWhileTyping()
@@ -319,10 +326,14 @@ void TestMixerWindow::portionFieldsStayEmptyWithoutAPortion_data()
 {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("weightChange");
-    QTest::newRow("count 0") << "0" << "0";
-    QTest::newRow("no count") << "" << "0";
-    QTest::newRow("dish weight 0") << "2" << "-300";
-    QTest::newRow("dish weight below 0") << "2" << "-400";
+    QTest::newRow("count 0") << "0"
+                             << "0";
+    QTest::newRow("no count") << ""
+                              << "0";
+    QTest::newRow("dish weight 0") << "2"
+                                   << "-300";
+    QTest::newRow("dish weight below 0") << "2"
+                                         << "-400";
 }
 
 void TestMixerWindow::portionFieldsStayEmptyWithoutAPortion()
@@ -370,7 +381,8 @@ void TestMixerWindow::addTakesOnlyTheProductTheFieldNames()
     QCOMPARE(ingredient->text(), "Салат");
     QVERIFY(add->isEnabled());
     QTest::keyClick(box("ingredientGrams"), Qt::Key_Return);
-    QCOMPARE(mixer()->table().rowCells(1).mid(0, 7), (QStringList { "Салат", "100", "1", "1", "1", "1", "" }));
+    QCOMPARE(
+        mixer()->table().rowCells(1).mid(0, 7), (QStringList { "Салат", "100", "1", "1", "1", "1", "" }));
     QCOMPARE(ingredient->text(), QString());
     QVERIFY(!add->isEnabled());
 }
@@ -387,7 +399,8 @@ void TestMixerWindow::portionGivesTheGrams()
     retypeEdit(box("portionCount"), "3");
     QCOMPARE(box("ingredientGrams")->currentText(), "99,9");
     button("addIngredientButton")->click();
-    QCOMPARE(mixer()->table().rowCells(1).mid(0, 7), (QStringList { "Рис", "99,9", "4,99", "0,99", "19,98", "104,89", "70" }));
+    QCOMPARE(mixer()->table().rowCells(1).mid(0, 7),
+        (QStringList { "Рис", "99,9", "4,99", "0,99", "19,98", "104,89", "70" }));
     QCOMPARE(box("portionCount")->currentText(), "0");
     QCOMPARE(portions->currentIndex(), -1);
 }
@@ -429,8 +442,10 @@ void TestMixerWindow::refusedNames_data()
     QTest::addColumn<QString>("message");
     const QString notAFile = "Название блюда не может быть именем файла: в нем не должно быть знаков \"/\" и "
                              "\"\\\", оно не может быть \".\" или \"..\" и не должно быть слишком длинным.";
-    QTest::newRow("blank") << "   " << "Введите название создаваемого блюда.";
-    QTest::newRow("only quotes") << "\"\"" << "Введите название создаваемого блюда.";
+    QTest::newRow("blank") << "   "
+                           << "Введите название создаваемого блюда.";
+    QTest::newRow("only quotes") << "\"\""
+                                 << "Введите название создаваемого блюда.";
     QTest::newRow("a day file") << "../Тест/12.12.2026" << notAFile;
     QTest::newRow("the user base") << "../userbase.csv" << notAFile;
     QTest::newRow("dot dot") << ".." << notAFile;
@@ -468,7 +483,8 @@ void TestMixerWindow::failedWriteKeepsTheMixer()
     retypeEdit(box("dishName"), "Борщ");
     button("saveDishButton")->click();
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY2(m_prompts.shown.first().startsWith("Не удалось сохранить рецепт"), qPrintable(m_prompts.shown.first()));
+    QVERIFY2(m_prompts.shown.first().startsWith("Не удалось сохранить рецепт"),
+        qPrintable(m_prompts.shown.first()));
     QVERIFY(mixer()->isVisible());
     QCOMPARE(MixerTable::ingredientCount(mixer()->table()), 1);
     QCOMPARE(per100g(), (QStringList { "5", "1", "20", "105" }));
@@ -542,7 +558,8 @@ void TestMixerWindow::quantityPopupChangesTheIngredient()
     QCOMPARE(grams->currentText(), "50");
     grams->setEditText("25");
     QTest::keyClick(grams, Qt::Key_Return);
-    QCOMPARE(mixer()->table().rowCells(2).mid(0, 7), (QStringList { "Сыр", "25", "6", "7,5", "0", "92,5", "" }));
+    QCOMPARE(
+        mixer()->table().rowCells(2).mid(0, 7), (QStringList { "Сыр", "25", "6", "7,5", "0", "92,5", "" }));
     QCOMPARE(mixer()->table().cell(3, MixerColumn::Grams), "225");
 
     // A product no longer in the base keeps its row.
@@ -595,7 +612,8 @@ void TestMixerWindow::exportHasNoRowLimit()
     m_prompts.queueAnswer(false);
     child<QToolButton>("exportDishButton")->click();
     QCOMPARE(m_prompts.shown,
-        (QStringList { "Курица Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt", "Экспорт завершен, открыть файл?" }));
+        (QStringList {
+            "Курица Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt", "Экспорт завершен, открыть файл?" }));
     const QStringList lines = TextFile::readLines(target + ".csv").lines;
     QCOMPARE(lines.size(), 62);
     QCOMPARE(lines.at(1), "Курица;100;20;5;0;130;;;");

@@ -62,10 +62,12 @@ void TestRecipe::fileRoundTripKeepsEveryByte()
     QString error;
     QCOMPARE(RecipeFiles::load(*m_base, "Борщ", &recipe, &error), RecipeFiles::Loaded::Read);
     QCOMPARE(recipe.ingredients.size(), 6);
-    QCOMPARE(recipe.ingredients.first(), (QStringList { "Свекла", "300", "4,5", "0,3", "27,3", "126", "64" }));
+    QCOMPARE(
+        recipe.ingredients.first(), (QStringList { "Свекла", "300", "4,5", "0,3", "27,3", "126", "64" }));
     QCOMPARE(recipe.ingredients.last().at(6), QString());
     QCOMPARE(recipe.weightChange, "-300");
-    QCOMPARE(recipe.notes, (QStringList { "Свеклу натереть, варить 1,5 часа.", "", "Подавать со сметаной." }));
+    QCOMPARE(
+        recipe.notes, (QStringList { "Свеклу натереть, варить 1,5 часа.", "", "Подавать со сметаной." }));
 
     QVERIFY(RecipeFiles::save(*m_base, "Борщ 2", recipe, &error));
     QCOMPARE(bytesOf(root() + "recipes/Борщ 2.txt"), bytesOf(kFixtures + "recipe-borscht.txt"));
@@ -81,21 +83,18 @@ void TestRecipe::readingLines_data()
     const QStringList salt = { "Соль", "5", "0", "0", "0", "0", "" };
     QTest::newRow("starts with the notes mark")
         << QStringList { "1%%", "Соль;5;0;0;0;0;;", "2%%" } << Rows {} << QString() << QStringList {};
-    QTest::newRow("no notes mark: every line an ingredient")
-        << QStringList { "Соль;5;0;0;0;0;;-10", "Соль;5;0;0;0;0;" } << Rows { salt, salt } << "-10"
-        << QStringList {};
-    QTest::newRow("empty lines are skipped")
-        << QStringList { "", "Соль;5;0;0;0;0;;", "", "1%%", "2%%" } << Rows { salt } << QString()
-        << QStringList {};
+    QTest::newRow("no notes mark: every line an ingredient") << QStringList { "Соль;5;0;0;0;0;;-10",
+        "Соль;5;0;0;0;0;" } << Rows { salt, salt } << "-10" << QStringList {};
+    QTest::newRow("empty lines are skipped") << QStringList { "", "Соль;5;0;0;0;0;;", "", "1%%", "2%%" }
+                                             << Rows { salt } << QString() << QStringList {};
     QTest::newRow("the last weight change given wins")
         << QStringList { "Соль;5;0;0;0;0;;-10", "Соль;5;0;0;0;0;;-20", "Соль;5;0;0;0;0;;" }
         << Rows { salt, salt, salt } << "-20" << QStringList {};
     QTest::newRow("short line: missing cells are empty")
         << QStringList { "Соль;5" } << Rows { { "Соль", "5", "", "", "", "", "" } } << QString()
         << QStringList {};
-    QTest::newRow("notes without an end mark run to the end")
-        << QStringList { "Соль;5;0;0;0;0;;", "1%%", "Посолить" } << Rows { salt } << QString()
-        << QStringList { "Посолить" };
+    QTest::newRow("notes without an end mark run to the end") << QStringList { "Соль;5;0;0;0;0;;", "1%%",
+        "Посолить" } << Rows { salt } << QString() << QStringList { "Посолить" };
     QTest::newRow("lines after the end mark are not notes")
         << QStringList { "Соль;5;0;0;0;0;;", "1%%", "Посолить", "2%%", "мусор" } << Rows { salt } << QString()
         << QStringList { "Посолить" };
@@ -129,10 +128,14 @@ void TestRecipe::dishName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("blanks at the ends") << " Борщ " << "Борщ";
-    QTest::newRow("double quotes") << "Салат \"Мимоза\"" << "Салат Мимоза";
-    QTest::newRow("quotes around blanks") << "\" Борщ \"" << "Борщ";
-    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("blanks at the ends") << " Борщ "
+                                        << "Борщ";
+    QTest::newRow("double quotes") << "Салат \"Мимоза\""
+                                   << "Салат Мимоза";
+    QTest::newRow("quotes around blanks") << "\" Борщ \""
+                                          << "Борщ";
+    QTest::newRow("only blanks") << "   "
+                                 << "";
 }
 
 void TestRecipe::dishName()
@@ -243,7 +246,8 @@ void TestRecipe::storingUpdatesTheProductOfThatName()
     RecipeFiles::storeAsProduct(*m_base, "Борщ", { "4,1", "2,7", "5", "61,3" }, "30");
     QCOMPARE(m_base->UserTable.rows(), 4);
     QCOMPARE(m_base->UserTable.rowCells(1).mid(0, 6), (QStringList { "борщ", "1", "1", "1", "1", "" }));
-    QCOMPARE(m_base->UserTable.rowCells(2).mid(0, 6), (QStringList { "Борщ", "4,1", "2,7", "5", "61,3", "30" }));
+    QCOMPARE(
+        m_base->UserTable.rowCells(2).mid(0, 6), (QStringList { "Борщ", "4,1", "2,7", "5", "61,3", "30" }));
     QCOMPARE(m_base->UserTable.rowCells(3).mid(0, 6), (QStringList { "Борщ", "3", "3", "3", "3", "" }));
     QVERIFY(m_base->UserBaseDirty);
 }
@@ -252,7 +256,8 @@ void TestRecipe::storingAddsANewProduct()
 {
     RecipeFiles::storeAsProduct(*m_base, "Борщ", { "4,1", "2,7", "5", "61,3" }, "");
     QCOMPARE(m_base->UserTable.rows(), 2);
-    QCOMPARE(m_base->UserTable.rowCells(1).mid(0, 6), (QStringList { "Борщ", "4,1", "2,7", "5", "61,3", "" }));
+    QCOMPARE(
+        m_base->UserTable.rowCells(1).mid(0, 6), (QStringList { "Борщ", "4,1", "2,7", "5", "61,3", "" }));
     RecipeFiles::storeAsProduct(*m_base, "Щи", { "1", "2", "3", "4" }, "15");
     QCOMPARE(m_base->UserTable.rows(), 3);
     QCOMPARE(m_base->UserTable.rowCells(2).mid(0, 6), (QStringList { "Щи", "1", "2", "3", "4", "15" }));
