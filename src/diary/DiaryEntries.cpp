@@ -48,6 +48,21 @@ QuantityValues gramValues(const Nutrients& entry)
 
 } // namespace
 
+bool ProductOfRow(const QStringList& cells, CurrentProduct* product, QString* error)
+{
+    double values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const DecimalResult value = ParseDecimal(cells.value(i + 1));
+        if (!value.ok) {
+            *error = value.error;
+            return false;
+        }
+        values[i] = value.value;
+    }
+    *product = { cells.value(0), { values[0], values[1], values[2], values[3] }, cells.value(5) };
+    return true;
+}
+
 bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable)
 {
     *fromUserTable = findIn(base.UserTable, name, product);

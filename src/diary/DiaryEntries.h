@@ -16,6 +16,10 @@ struct CurrentProduct
     QString gi;
 };
 
+// The product of a table row (name, proteins, fats, carbohydrates and kcal per
+// 100 g, GI); false with the number parser's message when a value is not a number.
+bool ProductOfRow(const QStringList& cells, CurrentProduct* product, QString* error);
+
 // A product of the user table or, failing that, of the shipped table, by name without regard to case.
 bool FindProduct(const ProductBase& base, const QString& name, CurrentProduct* product, bool* fromUserTable);
 

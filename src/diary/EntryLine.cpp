@@ -6,7 +6,7 @@
 #include "diary/ProductLookup.h"
 #include "diary/ProductLookupModel.h"
 #include "document/Session.h"
-#include "widgets/GridColours.h"
+#include "widgets/CaptionedRow.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,19 +28,10 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
-    int column = 0;
+    CaptionedRow row(this);
     const auto add = [&](QWidget* field, bool captioned = false, int stretch = 0) {
-        if (captioned) {
-            m_captions.append(new QLabel(this));
-            grid->addWidget(m_captions.last(), 0, column);
-        }
-        grid->addWidget(field, 1, column);
-        grid->setColumnStretch(column, stretch);
-        ++column;
+        if (QLabel* caption = row.add(field, captioned, stretch))
+            m_captions.append(caption);
     };
 
     m_time = new TimeField(this);
@@ -55,9 +45,7 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     m_productField->setObjectName(QStringLiteral("productField"));
     m_productField->panel()->setObjectName(QStringLiteral("lookupPanel"));
     m_productField->panel()->list()->setObjectName(QStringLiteral("lookupList"));
-    m_results->setColours(GridColours::of(m_productField->panel()->list()));
-    for (int column = 1; column < m_results->columnCount(); ++column)
-        m_productField->panel()->list()->setColumnWidth(column, 56);
+    m_results->showIn(m_productField, 56);
     connect(m_productField, &QLineEdit::textChanged, this, &EntryLine::search);
     connect(m_productField, &LookupField::resultsWanted, this, [this] { search(m_productField->text()); });
     add(m_productField, true, 1);
@@ -101,9 +89,7 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     add(m_fats, true);
     add(m_carbs, true);
     add(m_kcal, true);
-    m_breadUnitsCaption = new QLabel(this);
-    grid->addWidget(m_breadUnitsCaption, 0, column);
-    grid->addWidget(m_breadUnits, 1, column);
+    m_breadUnitsCaption = row.add(m_breadUnits, true);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
         field->setText(QStringLiteral("0"));
     FollowLanguage(this, [this] { retranslate(); });
@@ -150,16 +136,11 @@ void EntryLine::search(const QString& text)
 
 void EntryLine::chooseProduct(const QStringList& cells)
 {
-    double values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        const DecimalResult value = ParseDecimal(cells.value(i + 1));
-        if (!value.ok) {
-            m_session.prompts().message(value.error);
-            return;
-        }
-        values[i] = value.value;
+    QString error;
+    if (!ProductOfRow(cells, &m_product, &error)) {
+        m_session.prompts().message(error);
+        return;
     }
-    m_product = { cells.value(0), { values[0], values[1], values[2], values[3] }, cells.value(5) };
     {
         QSignalBlocker quiet(m_productField);
         m_productField->setText(m_product.name);

@@ -1,6 +1,10 @@
 #include "diary/ProductLookupModel.h"
 
 #include "widgets/GridColours.h"
+#include "widgets/LookupField.h"
+#include "widgets/LookupPanel.h"
+
+#include <QTableView>
 
 namespace {
 
@@ -13,6 +17,14 @@ void ProductLookupModel::setRows(const QVector<LookupRow>& rows)
     beginResetModel();
     m_rows = rows;
     endResetModel();
+}
+
+void ProductLookupModel::showIn(LookupField* field, int valueWidth)
+{
+    QTableView* list = field->panel()->list();
+    setColours(GridColours::of(list));
+    for (int column = 1; column < ShownColumns; ++column)
+        list->setColumnWidth(column, valueWidth);
 }
 
 int ProductLookupModel::rowCount(const QModelIndex& parent) const

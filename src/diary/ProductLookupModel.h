@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 
 class GridColours;
+class LookupField;
 
 // The rows the product lookup found, with the user's products and the products
 // eaten lately in colours of their own.
@@ -17,6 +18,8 @@ public:
     void setRows(const QVector<LookupRow>& rows);
     // The colours of the view that shows the rows.
     void setColours(const GridColours* colours) { m_colours = colours; }
+    // Makes the rows the list of field: in the list's colours, the value columns valueWidth wide.
+    void showIn(LookupField* field, int valueWidth);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

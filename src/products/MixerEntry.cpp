@@ -2,11 +2,12 @@
 
 #include "core/Numbers.h"
 #include "core/Prompts.h"
+#include "diary/DiaryEntries.h"
 #include "diary/ProductLookup.h"
 #include "diary/ProductLookupModel.h"
 #include "document/Session.h"
 #include "products/MixerTable.h"
-#include "widgets/GridColours.h"
+#include "widgets/CaptionedRow.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
@@ -14,7 +15,6 @@
 #include "widgets/PortionPicker.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,19 +39,10 @@ MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
-    int column = 0;
+    CaptionedRow row(this);
     const auto add = [&](QWidget* field, bool captioned, int stretch = 0) {
-        if (captioned) {
-            m_captions.append(new QLabel(this));
-            grid->addWidget(m_captions.last(), 0, column);
-        }
-        grid->addWidget(field, 1, column);
-        grid->setColumnStretch(column, stretch);
-        ++column;
+        if (QLabel* caption = row.add(field, captioned, stretch))
+            m_captions.append(caption);
     };
 
     m_results = new ProductLookupModel(this);
@@ -59,9 +50,7 @@ MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
     m_nameField->setObjectName(QStringLiteral("ingredientField"));
     m_nameField->panel()->setObjectName(QStringLiteral("ingredientPanel"));
     m_nameField->panel()->list()->setObjectName(QStringLiteral("ingredientList"));
-    m_results->setColours(GridColours::of(m_nameField->panel()->list()));
-    for (int i = 1; i < m_results->columnCount(); ++i)
-        m_nameField->panel()->list()->setColumnWidth(i, 48);
+    m_results->showIn(m_nameField, 48);
     connect(m_nameField, &QLineEdit::textChanged, this, &MixerEntry::search);
     connect(m_nameField, &LookupField::resultsWanted, this, [this] { search(m_nameField->text()); });
     add(m_nameField, true, 1);
@@ -125,7 +114,7 @@ void MixerEntry::retranslate()
 void MixerEntry::search(const QString& text)
 {
     // Whatever the field holds now, it is no longer the chosen product's name.
-    if (m_chosen && text != m_name)
+    if (m_chosen && text != m_product.name)
         forgetProduct();
     const LookupResult result
         = ProductLookup(text, m_session.bases().Products, m_session.bases().EatenProducts,
@@ -145,19 +134,12 @@ void MixerEntry::search(const QString& text)
 
 void MixerEntry::choose(const QStringList& cells)
 {
-    double values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        const DecimalResult value = ParseDecimal(cells.value(i + 1));
-        if (!value.ok) {
-            m_session.prompts().message(value.error);
-            return;
-        }
-        values[i] = value.value;
+    QString error;
+    if (!ProductOfRow(cells, &m_product, &error)) {
+        m_session.prompts().message(error);
+        return;
     }
     m_chosen = true;
-    m_name = cells.value(0);
-    m_per100g = { values[0], values[1], values[2], values[3] };
-    m_gi = cells.value(5);
     m_nameField->hidePanel();
     m_grams->setEnabled(true);
     m_portions->portionList()->setEnabled(true);
@@ -168,8 +150,7 @@ void MixerEntry::choose(const QStringList& cells)
 void MixerEntry::forgetProduct()
 {
     m_chosen = false;
-    m_name.clear();
-    m_gi.clear();
+    m_product = CurrentProduct();
     m_grams->setEnabled(false);
     m_portions->portionList()->setEnabled(false);
     m_portions->countBox()->setEnabled(false);
@@ -185,7 +166,8 @@ void MixerEntry::gramsChanged()
     const QString grams = m_grams->currentText();
     const bool number = !grams.isEmpty() && ParseDecimal(grams).ok;
     m_add->setEnabled(number);
-    const QStringList cells = MixerTable::IngredientCells(m_name, grams, m_per100g, m_gi);
+    const QStringList cells
+        = MixerTable::IngredientCells(m_product.name, grams, m_product.per100g, m_product.gi);
     const QList<QLineEdit*> fields = { m_proteins, m_fats, m_carbs, m_kcal };
     for (int i = 0; i < fields.size(); ++i)
         fields.at(i)->setText(number ? cells.at(MixerColumn::Proteins + i) : QString());
@@ -195,7 +177,8 @@ void MixerEntry::add()
 {
     if (!m_chosen || !m_add->isEnabled())
         return;
-    emit ingredientAdded(MixerTable::IngredientCells(m_name, m_grams->currentText(), m_per100g, m_gi));
+    emit ingredientAdded(
+        MixerTable::IngredientCells(m_product.name, m_grams->currentText(), m_product.per100g, m_product.gi));
     reset();
     m_nameField->setFocus();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Nutrients.h"
+#include "diary/DiaryEntries.h"
 
 #include <QWidget>
 
@@ -47,9 +47,7 @@ private:
     Session& m_session;
     // The product whose name the field holds; none while the name is not a product's.
     bool m_chosen = false;
-    QString m_name;
-    Nutrients m_per100g;
-    QString m_gi;
+    CurrentProduct m_product;
 
     ProductLookupModel* m_results;
     LookupField* m_nameField;

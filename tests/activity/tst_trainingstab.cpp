@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 #include "products/Unscramble.h"
 #include "support/FileBytes.h"
+#include "support/PdfPages.h"
 #include "support/SessionFixture.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
@@ -24,7 +25,6 @@
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -42,15 +42,6 @@ QStringList column(const TextGrid& grid, int column)
     for (int row = 1; row < grid.rows(); ++row)
         cells.append(grid.cell(row, column));
     return cells;
-}
-
-int pdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
 } // namespace

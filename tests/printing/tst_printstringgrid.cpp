@@ -1,11 +1,10 @@
 #include "core/TextGrid.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintStringGrid.h"
+#include "support/PdfPages.h"
 
-#include <QFile>
 #include <QFont>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,16 +15,6 @@ const QString kOutsideJob
 
 // Margins of every print button, in printer pixels.
 constexpr int kMargin = 200;
-
-// Pages of a PDF file: its page objects, not the page tree.
-int pdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
 
 // A plan-like grid of rows numbered exercises; a row listed in tall holds a long text.
 std::unique_ptr<TextGrid> makeGrid(int rows, const QList<int>& tall = {})

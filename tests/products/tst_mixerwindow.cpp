@@ -9,6 +9,7 @@
 #include "products/ProductsTab.h"
 #include "products/Unscramble.h"
 #include "support/FileBytes.h"
+#include "support/PdfPages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
@@ -25,7 +26,6 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -40,15 +40,6 @@ const QStringList kShipped = { "Свекла;1,5;0,1;9,1;42;64", "Капуста
     "Картофель;2;0,4;16,3;77;65", "Морковь;1,3;0,1;6,9;32;35", "Лук репчатый;1,4;0;10,4;47;15",
     "Говядина;18,9;12,2;0;187;", "Рис;5;1;20;105;70", "Курица;20;5;0;130;", "Молоко 3,2%;2,9;3,2;4,7;59;30" };
 const QStringList kUser = { "Сыр;24;30;0;370;", "Салат;1;1;1;1;" };
-
-int pdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
 
 } // namespace
 
