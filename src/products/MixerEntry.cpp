@@ -51,6 +51,8 @@ MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
     m_nameField->panel()->setObjectName(QStringLiteral("ingredientPanel"));
     m_nameField->panel()->list()->setObjectName(QStringLiteral("ingredientList"));
     m_results->showIn(m_nameField, 48);
+    // The drop-down list is as wide as the field: wide enough for a product's name.
+    m_nameField->setMinimumWidth(320);
     connect(m_nameField, &QLineEdit::textChanged, this, &MixerEntry::search);
     connect(m_nameField, &LookupField::resultsWanted, this, [this] { search(m_nameField->text()); });
     add(m_nameField, true, 1);
@@ -87,6 +89,7 @@ MixerEntry::MixerEntry(Session& session, QWidget* panelHost, QWidget* parent)
     m_kcal = NewNumberField(QStringLiteral("ingredientKcal"), this, Ranges::Kcal);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal }) {
         field->setReadOnly(true);
+        field->setMaximumWidth(64);
         add(field, true);
     }
 

@@ -69,7 +69,7 @@ MixerWindow::MixerWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("mixerWindow"));
     buildLayout();
     FollowLanguage(this, [this] { retranslate(); });
-    resize(900, 640);
+    resize(1080, 660);
 }
 
 void MixerWindow::buildLayout()
