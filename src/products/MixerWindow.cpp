@@ -34,6 +34,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +109,10 @@ void MixerWindow::buildLayout()
     layout->addWidget(m_view, 1);
     layout->addWidget(buildResults());
     layout->addWidget(m_notes);
+
+    // Enter in a field of the dish is no press of a button: it would save or clear the dish.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 }
 
 QLayout* MixerWindow::buildDishRow()
@@ -119,7 +124,9 @@ QLayout* MixerWindow::buildDishRow()
     m_dishName->setInsertPolicy(QComboBox::NoInsert);
     m_dishName->setMinimumContentsLength(24);
     KeyFilterBinder::attach(m_dishName, KeyFilterKind::ProfileName);
-    // Only a name chosen from the list loads its recipe: a typed name may be new.
+    // Only a name chosen from the list loads its recipe: a typed name may be new,
+    // and Enter after typing it must not replace the ingredients with a saved recipe.
+    m_dishName->lineEdit()->installEventFilter(this);
     connect(m_dishName, &QComboBox::activated, this,
         [this](int index) { loadRecipe(m_dishName->itemText(index)); });
 
@@ -502,6 +509,10 @@ void MixerWindow::takeBack(int row)
 
 bool MixerWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_dishName->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
     if (watched == m_view->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)

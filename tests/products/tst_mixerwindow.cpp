@@ -407,6 +407,11 @@ void TestMixerWindow::typedNameLoadsNoRecipe()
     addIngredient("Курица", "100");
     retypeEdit(box("dishName"), "Салат оливье");
     QCOMPARE(mixer()->table().cell(1, MixerColumn::Name), "Курица");
+    // Enter after a typed name that is a saved recipe's does not load it either.
+    retypeEdit(box("dishName"), "Плов");
+    QTest::keyClick(box("dishName")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(mixer()->table().cell(1, MixerColumn::Name), "Курица");
+    retypeEdit(box("dishName"), "Салат оливье");
     QCOMPARE(MixerTable::ingredientCount(mixer()->table()), 1);
 
     // Coming back to the window refills the names and keeps the typed one.
@@ -486,6 +491,18 @@ void TestMixerWindow::failedWriteKeepsTheMixer()
 void TestMixerWindow::perHundredGramsMustBeNumbersToSave()
 {
     addIngredient("Рис", "100");
+    retypeEdit(box("dishName"), "Каша");
+    // Enter in a field saves nothing, whichever button was last used.
+    mixer()->activateWindow();
+    QTRY_VERIFY(mixer()->isActiveWindow());
+    button("notesButton")->setFocus();
+    for (const char* name : { "per100Kcal", "dishGi" }) {
+        field(name)->setFocus();
+        QTest::keyClick(field(name), Qt::Key_Return);
+    }
+    QTest::keyClick(box("weightChange"), Qt::Key_Return);
+    QVERIFY(!QFileInfo::exists(recipe("Каша")));
+    QCOMPARE(MixerTable::ingredientCount(mixer()->table()), 1);
     field("per100Kcal")->setText("1,0,5");
     retypeEdit(box("dishName"), "Каша");
     button("saveDishButton")->click();
