@@ -459,7 +459,10 @@ void TestMixerWindow::refusedNames()
     const QByteArray day = bytesOf(m_root + "Тест/12.12.2026.txt");
     const QByteArray base = bytesOf(m_root + "userbase.csv");
     addIngredient("Рис", "100");
-    // As a paste would put it there, past the key filter.
+    // Typing cannot put these characters there.
+    retypeEdit(box("dishName"), "Щи \"*/:<>?\\`|;2");
+    QCOMPARE(box("dishName")->currentText(), "Щи 2");
+    // A paste puts them there, past the key filter.
     box("dishName")->setEditText(name);
     button("saveDishButton")->click();
     QCOMPARE(m_prompts.shown, QStringList { message });

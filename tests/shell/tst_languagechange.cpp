@@ -1,6 +1,7 @@
 #include "activity/ActivityDialog.h"
 #include "activity/ExerciseDialog.h"
 #include "diary/WaterDialog.h"
+#include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
 #include "support/ShellFixture.h"
 #include "widgets/CommentPopup.h"
@@ -168,11 +169,12 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     ActivityDialog activities(session, f.window.get());
     ExerciseDialog exercises(session, f.window.get());
     PortionsDialog portions(session, f.window.get());
+    MixerWindow mixer(session, f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window :
-            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions })
+            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions, &mixer })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.
