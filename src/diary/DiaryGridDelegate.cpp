@@ -3,10 +3,9 @@
 #include "core/DayGrids.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
+#include "widgets/GridCellPainter.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QPainter>
 
 DiaryGridDelegate::DiaryGridDelegate(
     const TextGrid& diary, const ProfileSettings& settings, QAbstractItemView* view)
@@ -50,7 +49,6 @@ void DiaryGridDelegate::paint(
     const int column = index.column();
     const bool totalRow = m_diary.cell(row, DiaryColumn::Time).isEmpty();
     const bool dayTotal = totalRow && row == m_diary.lastRow();
-    const bool selected = option.state & QStyle::State_Selected;
 
     QColor background = rowBackground(m_diary, row, option.palette, m_colours);
     QColor text;
@@ -64,21 +62,5 @@ void DiaryGridDelegate::paint(
 
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    cell.text.clear();
-    if (!selected && background.isValid())
-        cell.backgroundBrush = background;
-    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-
-    painter->save();
-    QFont font = option.font;
-    font.setBold(totalRow);
-    painter->setFont(font);
-    if (selected)
-        painter->setPen(option.palette.color(QPalette::HighlightedText));
-    else
-        painter->setPen(text.isValid() ? text : option.palette.color(QPalette::Text));
-    const QRect area = option.rect.adjusted(4, 4, -2, 0);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-        painter->fontMetrics().elidedText(shownText(row, column), Qt::ElideRight, area.width()));
-    painter->restore();
+    PaintGridCell(painter, cell, shownText(row, column), { background, text, totalRow });
 }

@@ -1,0 +1,29 @@
+#include "widgets/GridCellPainter.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+void PaintGridCell(QPainter* painter, QStyleOptionViewItem cell, const QString& text, const CellLook& look)
+{
+    const bool selected = cell.state & QStyle::State_Selected;
+    const QRect rect = cell.rect;
+    const QPalette palette = cell.palette;
+    QFont font = cell.font;
+    cell.text.clear();
+    if (!selected && look.background.isValid())
+        cell.backgroundBrush = look.background;
+    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+    painter->save();
+    font.setBold(look.bold);
+    painter->setFont(font);
+    if (selected)
+        painter->setPen(palette.color(QPalette::HighlightedText));
+    else
+        painter->setPen(look.text.isValid() ? look.text : palette.color(QPalette::Text));
+    const QRect area = rect.adjusted(4, 4, -2, 0);
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
+    painter->restore();
+}
