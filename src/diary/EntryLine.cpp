@@ -115,12 +115,15 @@ void EntryLine::search(const QString& text)
     const LookupResult result
         = ProductLookup(text, m_session.bases().Products, m_session.bases().EatenProducts,
             m_session.profile().settings.noSharedBase, m_session.bases().RecentProducts);
-    if (result.outcome == LookupResult::Unchanged)
+    // One or two letters list nothing new, but they no longer name the chosen product.
+    if (result.outcome == LookupResult::Unchanged && text == m_product.name)
         return;
     m_eat->setEnabled(false);
     m_grams->setEnabled(false);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal })
         field->clear();
+    if (result.outcome == LookupResult::Unchanged)
+        return;
     if (result.outcome == LookupResult::Chosen) {
         chooseProduct(result.table->rowCells(result.row));
         return;

@@ -173,6 +173,13 @@ void TestDiaryTab::exactNameChoosesWithoutTheList()
     product->setText("творог 5%");
     QVERIFY(!child<QPushButton>("eatButton")->isEnabled());
     QVERIFY(child<LookupPanel>("lookupPanel")->isVisible());
+    // One or two letters typed over a chosen product list nothing, and they name no product to eat.
+    product->setText("Творог 5%");
+    QVERIFY(child<QPushButton>("eatButton")->isEnabled());
+    product->setText("Тв");
+    QVERIFY(!child<QPushButton>("eatButton")->isEnabled());
+    QVERIFY(!child<QComboBox>("gramsField")->isEnabled());
+    QCOMPARE(child<QLineEdit>("kcalField")->text(), QString());
 }
 
 void TestDiaryTab::lookupKeysAndEscape()
