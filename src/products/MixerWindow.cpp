@@ -513,9 +513,10 @@ bool MixerWindow::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
-    if (watched == m_view->viewport()) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == m_view->viewport() && (press || event->type() == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        if (press && mouse->button() == Qt::LeftButton)
             tablePressed(m_view->indexAt(mouse->position().toPoint()), mouse->globalPosition().toPoint());
         if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             const int row = m_view->indexAt(mouse->position().toPoint()).row() + 1;
