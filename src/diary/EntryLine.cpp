@@ -1,6 +1,7 @@
 #include "diary/EntryLine.h"
 
 #include "core/DayGrids.h"
+#include "core/EntryTime.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
 #include "diary/ProductLookup.h"
@@ -185,11 +186,9 @@ void EntryLine::eat()
             return;
         }
     }
-    const QString picked = m_time->timeText();
-    const QString now = m_session.clock().now().time().toString(QStringLiteral("HH:mm"));
     const EntryFields fields { m_product.name, m_grams->currentText(), m_proteins->text(), m_fats->text(),
         m_carbs->text(), m_kcal->text(), m_breadUnits->text(),
-        picked == QLatin1String("00:00") ? now : picked };
+        EntryTime(m_time->timeText(), m_session.clock().now()) };
     TextGrid& diary = m_session.day().DiaryGrid;
     if (!diary.cell(1, DiaryColumn::Time).isEmpty())
         diary.insertRowBefore(1);

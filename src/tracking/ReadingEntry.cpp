@@ -21,16 +21,6 @@ int rowForNewEntry(TextGrid& grid, int keyColumn)
 
 } // namespace
 
-QString EntryTime(const QString& fieldTime, const QDateTime& now)
-{
-    const QString format = QStringLiteral("HH:mm");
-    // A field caught halfway through an edit holds no time; the row would get none and be lost on saving.
-    const QTime typed = QTime::fromString(fieldTime, format);
-    if (typed.isValid() && typed != QTime(0, 0))
-        return typed.toString(format);
-    return now.time().toString(format);
-}
-
 int AddReading(TextGrid& readings, const QString& time, const QString& name, const QString& value,
     const QString& comment)
 {

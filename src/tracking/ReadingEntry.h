@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +7,6 @@ class TextGrid;
 
 // What the entry lines of the readings and reminders put into their grids.
 namespace ReadingEntry {
-
-// The time of a new row: the time field's "hh:mm", or the current time while
-// the field reads 00:00 or holds no time at all.
-QString EntryTime(const QString& fieldTime, const QDateTime& now);
 
 // Appends a reading, or fills the last row when it has no name. Every text is
 // made safe to store in one field of a line. Returns the grid row.

@@ -1,6 +1,7 @@
 #include "tracking/ReadingsTab.h"
 
 #include "core/DayGrids.h"
+#include "core/EntryTime.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "tracking/MedNames.h"
@@ -145,7 +146,7 @@ void ReadingsTab::record()
         return;
     }
     TextGrid& readings = m_session.day().ReadingsGrid;
-    const QString time = ReadingEntry::EntryTime(m_time->timeText(), m_session.clock().now());
+    const QString time = EntryTime(m_time->timeText(), m_session.clock().now());
     ReadingEntry::AddReading(readings, time, name, m_value->text(), m_comment->text());
     clearEntry();
     m_name->setFocus();

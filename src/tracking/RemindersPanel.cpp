@@ -1,6 +1,7 @@
 #include "tracking/RemindersPanel.h"
 
 #include "core/DayGrids.h"
+#include "core/EntryTime.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
 #include "tracking/ReadingEntry.h"
@@ -97,7 +98,7 @@ void RemindersPanel::add()
         return;
     }
     TextGrid& reminders = m_session.day().RemindersGrid;
-    const QString time = ReadingEntry::EntryTime(m_time->timeText(), m_session.clock().now());
+    const QString time = EntryTime(m_time->timeText(), m_session.clock().now());
     ReadingEntry::AddReminder(reminders, time, text, m_comment->text());
     clearEntry();
     GroupReminders(reminders);

@@ -1,5 +1,6 @@
 #include "core/DayFile.h"
 #include "core/DayGrids.h"
+#include "core/EntryTime.h"
 #include "core/TextFile.h"
 #include "core/TextGrid.h"
 #include "support/FileBytes.h"
@@ -209,7 +210,7 @@ void TestReadings::entryTime()
 {
     QFETCH(QString, field);
     QFETCH(QString, expected);
-    QCOMPARE(ReadingEntry::EntryTime(field, QDateTime(QDate(2026, 12, 12), QTime(14, 7, 59))), expected);
+    QCOMPARE(EntryTime(field, QDateTime(QDate(2026, 12, 12), QTime(14, 7, 59))), expected);
 }
 
 void TestReadings::newRowsReuseAnEmptyLastRowAndKeepTheirLinesWhole()

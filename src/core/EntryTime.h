@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The time of a new entry (a meal, a reading, a reminder): the time field's
+// "hh:mm", or the current time while the field reads 00:00 or holds no time at all.
+QString EntryTime(const QString& fieldTime, const QDateTime& now);
