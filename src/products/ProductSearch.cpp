@@ -5,11 +5,6 @@
 
 namespace ProductSearch {
 
-QString Query(const QString& typed)
-{
-    return LookupQuery(typed);
-}
-
 bool Matches(const QString& name, const QString& query, bool substring)
 {
     const QString folded = LookupQuery(name);
@@ -24,7 +19,7 @@ Found Search(const TextGrid& table, const QString& typed, bool substring, int co
         found.row = 1;
         return found;
     }
-    const QString query = Query(typed);
+    const QString query = LookupQuery(typed);
     int number = 0;
     for (int row = 1; row < table.rows(); ++row) {
         if (!Matches(table.cell(row, 0), query, substring))
@@ -39,7 +34,7 @@ Found Search(const TextGrid& table, const QString& typed, bool substring, int co
 
 int LastMatch(const TextGrid& table, const QString& typed, bool substring)
 {
-    const QString query = Query(typed);
+    const QString query = LookupQuery(typed);
     for (int row = table.lastRow(); row >= 1; --row) {
         if (Matches(table.cell(row, 0), query, substring))
             return row;

@@ -7,10 +7,9 @@ class TextGrid;
 // The search of the product tables by name, as the user types.
 namespace ProductSearch {
 
-// The typed text as it is searched for: lower case, "ё" read as "е".
-QString Query(const QString& typed);
-// A name matches when it starts with the query, or, when substring is set,
-// holds it anywhere; neither letter case nor "ё" against "е" matters.
+// A name matches when it starts with the query (a typed text in the form of
+// LookupQuery), or, when substring is set, holds it anywhere; neither letter
+// case nor "ё" against "е" matters.
 bool Matches(const QString& name, const QString& query, bool substring);
 
 struct Found

@@ -1,4 +1,5 @@
 #include "core/Fields.h"
+#include "core/LookupText.h"
 #include "core/Numbers.h"
 #include "core/TextCompare.h"
 #include "core/TextFile.h"
@@ -355,7 +356,7 @@ void TestShippedBase::searchFindsTheCommonProducts()
         QStringLiteral(ZUMO_PROGRAM_FOLDER "/"), QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
     QVERIFY(base.loadbase().isEmpty());
     const TextGrid& table = base.ShippedTable;
-    const QString query = ProductSearch::Query(typed);
+    const QString query = LookupQuery(typed);
     const TextCompare order;
     int found = -1;
     for (int row = 1; row <= table.lastRow(); ++row) {
