@@ -2,7 +2,7 @@
 # Installs the Debian packages the program needs to build, run and test,
 # skipping those already present. Runs as root or through sudo.
 set -e
-packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-multimedia-dev"
+packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-multimedia-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools"
 # clang with libFuzzer's runtime and the sanitizers builds the fuzz targets (scripts/fuzz.sh).
 packages="$packages clang libclang-rt-14-dev"
 missing=""

@@ -48,6 +48,8 @@ signals:
     void opened();
     void closed();
     void themeRequested(const QString& name);
+    // An option of the settings dialog changed; each part re-reads the options it uses.
+    void optionsChanged();
 
 private:
     void readSettings(const ProfileSettingsActions& actions);

@@ -264,6 +264,21 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error)
     return writeBytes(path, encodeLines(lines), error);
 }
 
+QByteArray encodeSpreadsheetLines(const QStringList& lines)
+{
+    QByteArray bytes = kUtf8Mark;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool writeSpreadsheetLines(const QString& path, const QStringList& lines, QString* error)
+{
+    return writeBytes(path, encodeSpreadsheetLines(lines), error);
+}
+
 bool copyFile(const QString& from, const QString& to, QString* error)
 {
     QByteArray bytes;

@@ -47,6 +47,10 @@ LinesResult readLines(const QString& path, qint64 limit = ReadLimit);
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 QByteArray encodeLines(const QStringList& lines);
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Files meant for a spreadsheet: UTF-8 with a byte-order mark, which spreadsheet
+// programs on Linux recognise, and CR LF after every line.
+QByteArray encodeSpreadsheetLines(const QStringList& lines);
+bool writeSpreadsheetLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
 
 } // namespace TextFile

@@ -35,6 +35,7 @@ void Session::leaveProfile()
     saveOnLeave();
     m_profile.close();
     m_day.close();
+    m_lastFilledDay.setDay(QDate());
     m_bases.loadburn();
     m_bases.loadexe();
     m_bases.loadProductBase();

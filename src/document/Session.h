@@ -5,6 +5,7 @@
 #include "core/OpenDay.h"
 #include "core/Profile.h"
 #include "document/Bases.h"
+#include "document/LastFilledDay.h"
 #include "norms/NormsModel.h"
 
 #include <QDate>
@@ -30,6 +31,7 @@ public:
     Bases& bases() { return m_bases; }
     NormsModel& norms() { return m_norms; }
     BurnerDay& burnerDay() { return m_burnerDay; }
+    LastFilledDay& lastFilledDay() { return m_lastFilledDay; }
 
     UserStore& store() { return m_store; }
     Prompts& prompts() { return m_prompts; }
@@ -56,5 +58,6 @@ private:
     Bases m_bases;
     NormsModel m_norms;
     BurnerDay m_burnerDay;
+    LastFilledDay m_lastFilledDay;
     VendorService* m_vendor = nullptr;
 };

@@ -1,1 +1,1 @@
-set(AREA_CORE_SOURCES Bases.cpp Bases.h Session.cpp Session.h)
+set(AREA_CORE_SOURCES Bases.cpp Bases.h LastFilledDay.cpp LastFilledDay.h Session.cpp Session.h)

@@ -60,6 +60,7 @@ private slots:
     void cp1251CoversEveryByte();
     void writesWindows1251WithCrLf();
     void keepsCharactersWindows1251CannotHold();
+    void spreadsheetFilesAreUtf8WithMarkAndCrLf();
     void failedWriteKeepsOldFile();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
@@ -163,6 +164,17 @@ void TestTextFile::keepsCharactersWindows1251CannotHold()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(TextFile::readLines(path).lines, lines);
+}
+
+void TestTextFile::spreadsheetFilesAreUtf8WithMarkAndCrLf()
+{
+    const QString path = m_dir.filePath("export.csv");
+    const QStringList lines = { QStringLiteral("Дата;Вес"), QStringLiteral("01.12.2026;80,5") };
+    QVERIFY(TextFile::writeSpreadsheetLines(path, lines));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Дата;Вес\r\n01.12.2026;80,5\r\n").toUtf8());
     QCOMPARE(TextFile::readLines(path).lines, lines);
 }
 
