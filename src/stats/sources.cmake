@@ -1,3 +1,3 @@
 # Statistics over a period, exports of the statistics.
-set(AREA_CORE_SOURCES)
+set(AREA_CORE_SOURCES DayRecord.cpp DayRecord.h DayRecordCache.cpp DayRecordCache.h Statistics.cpp Statistics.h)
 set(AREA_GUI_SOURCES)

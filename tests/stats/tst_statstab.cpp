@@ -1,0 +1,7 @@
+#include <QTest>
+class TestStatsTab : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestStatsTab)
+#include "tst_statstab.moc"
