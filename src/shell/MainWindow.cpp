@@ -16,6 +16,7 @@
 #include "shell/StartWindow.h"
 #include "shell/Theme.h"
 #include "shell/WindowGeometry.h"
+#include "stats/StatsTab.h"
 #include "tracking/MeasurementsTab.h"
 #include "tracking/PhotosTab.h"
 #include "tracking/ReadingsTab.h"
@@ -102,6 +103,8 @@ void MainWindow::buildTabs()
     built[int(MainTab::Products)] = m_productsTab;
     built[int(MainTab::Burner)] = new BurnerTab(*m_session, m_tabs);
     built[int(MainTab::Trainings)] = new TrainingsTab(*m_session, m_tabs);
+    m_statsTab = new StatsTab(*m_session, m_tabs);
+    built[int(MainTab::Statistics)] = m_statsTab;
     built[int(MainTab::Measurements)] = new MeasurementsTab(*m_session, m_tabs);
     built[int(MainTab::Photos)] = new PhotosTab(*m_session, m_tabs);
     built[int(MainTab::Readings)] = new ReadingsTab(*m_session, m_tabs);
@@ -119,6 +122,7 @@ void MainWindow::buildTabs()
         m_tabs->addTab(tab, QString());
     }
     connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
+    connect(m_statsTab, &StatsTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     auto* clearProduct = new QAction(this);
     clearProduct->setObjectName(QStringLiteral("clearProductAction"));
     clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -130,7 +134,11 @@ void MainWindow::buildTabs()
     auto* goal = new GoalStatusLabel(statusBar());
     statusBar()->addWidget(goal);
     const NormsModel& norms = m_session->norms();
-    connect(&norms, &NormsModel::changed, goal, [goal, &norms] { goal->setText(norms.goalStatus()); });
+    // The way to the goal, then the days and the weight change of the statistics.
+    const auto showStatus
+        = [goal, &norms, stats = m_statsTab] { goal->setText(norms.goalStatus() + stats->summary()); };
+    connect(&norms, &NormsModel::changed, goal, showStatus);
+    connect(m_statsTab, &StatsTab::summaryChanged, goal, showStatus);
     connect(
         goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(int(MainTab::Statistics)); });
     m_tabs->setCurrentIndex(int(MainTab::Profile));
@@ -225,8 +233,6 @@ void MainWindow::retranslate()
 QString MainWindow::comingText(MainTab tab)
 {
     switch (tab) {
-    case MainTab::Statistics:
-        return tr("Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.");
     case MainTab::Forum:
         return tr("Здесь будет форум.");
     default:
@@ -298,6 +304,8 @@ void MainWindow::LoginSequence()
     m_store->setValue(QStringLiteral("profile"), name);
 
     m_session->openProfile(name, m_start->chosenDay());
+    // Once the product base is in place, for the lookup's list of recent products.
+    m_statsTab->recompute();
 
     showTitle();
     if (!m_session->profile().settingsRead())

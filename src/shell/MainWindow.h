@@ -19,6 +19,7 @@ class ReminderAlert;
 class ReminderSound;
 class Session;
 class StartWindow;
+class StatsTab;
 class UserStore;
 
 // Where the program's folders and outside connections come from; tests give their own.
@@ -84,6 +85,7 @@ private:
     ProductsTab* m_productsTab = nullptr;
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
+    StatsTab* m_statsTab = nullptr;
     QMap<MainTab, QLabel*> m_comingTabs;
     ReminderAlert* m_reminders = nullptr;
     QMenu* m_menu = nullptr;

@@ -167,7 +167,7 @@ Result compute(const Input& input)
         const DecimalResult weight = ParseDecimal(row.at(StatsColumn::Weight));
         if (!weight.ok || !std::isfinite(weight.value))
             continue;
-        result.points.append({ row.at(StatsColumn::Date).left(5), weight.value,
+        result.points.append({ listedDates.at(r), row.at(StatsColumn::Date).left(5), weight.value,
             numberOr0(row.at(StatsColumn::Kcal)), numberOr0(row.at(StatsColumn::Burned)) });
     }
 

@@ -53,6 +53,8 @@ struct Input
 
 struct ChartPoint
 {
+    QDate date;
+    // "dd.mm"
     QString label;
     double weight = 0;
     double eaten = 0;

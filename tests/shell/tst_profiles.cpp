@@ -367,8 +367,8 @@ void TestProfiles::unbuiltTabsSayWhatWillBeThere()
         QVERIFY(note->text().startsWith(QStringLiteral("Здесь буд")));
         QVERIFY(!note->text().contains(u'\n'));
     }
-    // Statistics and the forum are still to come.
-    QVERIFY(coming >= 2);
+    // The forum is still to come.
+    QVERIFY(coming >= 1);
 }
 
 void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()

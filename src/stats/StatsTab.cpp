@@ -1,0 +1,304 @@
+#include "stats/StatsTab.h"
+
+#include "core/Prompts.h"
+#include "core/TextFile.h"
+#include "diary/ProductLookup.h"
+#include "document/Session.h"
+#include "stats/Statistics.h"
+#include "stats/StatsCharts.h"
+#include "stats/StatsGridDelegate.h"
+#include "widgets/CommentPopup.h"
+#include "widgets/DeleteIconColumn.h"
+#include "widgets/GridView.h"
+#include "widgets/LanguageFollower.h"
+#include "widgets/NumberField.h"
+#include "widgets/SpreadsheetExport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Days a period can hold: far more than any diary, little enough for any count.
+constexpr NumberRange PeriodDays { 0, 100000 };
+
+} // namespace
+
+StatsTab::StatsTab(Session& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_table(StatsColumn::Count)
+{
+    setObjectName(QStringLiteral("statsTab"));
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("statsHint"));
+    m_periodCaption = new QLabel(this);
+    m_period = NewNumberBox(QStringLiteral("statsPeriod"), this, PeriodDays,
+        { "7", "14", "30", "45", "60", "120", "1000" }, QStringLiteral("30"), KeyFilterKind::Period);
+    m_periodCaption->setBuddy(m_period);
+    m_daysCaption = new QLabel(this);
+    m_export = new QToolButton(this);
+    m_export->setObjectName(QStringLiteral("exportStatsButton"));
+    m_export->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(m_export, &QToolButton::clicked, this, &StatsTab::exportStatistics);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_hint);
+    top->addStretch(1);
+    top->addWidget(m_periodCaption);
+    top->addWidget(m_period);
+    top->addWidget(m_daysCaption);
+    top->addSpacing(12);
+    top->addWidget(m_export);
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("statsTable"));
+    m_view->setModel(&m_table);
+    PrepareGridView(m_view);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_delegate = new StatsGridDelegate(m_table, m_view);
+    m_view->setItemDelegate(m_delegate);
+    auto* icons = new DeleteIconColumn(m_view, m_table, StatsColumn::Delete);
+    icons->setIconRows([this](int row) { return isDayRow(row); });
+    icons->setRowBackground([this](int row) { return m_delegate->rowBackground(row, m_view->palette()); });
+    connect(icons, &DeleteIconColumn::deleteClicked, this, &StatsTab::askToDelete);
+    m_view->viewport()->installEventFilter(this);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+        [this] { m_fillAction->setEnabled(false); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { showPie(current.row() + 1); });
+
+    m_fillAction = new QAction(this);
+    m_fillAction->setObjectName(QStringLiteral("fillFromStatsDayAction"));
+    m_fillAction->setEnabled(false);
+    connect(m_fillAction, &QAction::triggered, this, [this] {
+        if (m_pressedDay.isValid())
+            emit fillDayRequested(m_pressedDay);
+    });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint& position) {
+        QMenu menu(this);
+        menu.addAction(m_fillAction);
+        menu.exec(m_view->viewport()->mapToGlobal(position));
+    });
+
+    m_charts = new StatsCharts(this);
+    connect(m_charts, &StatsCharts::pieClicked, this, &StatsTab::ownNormDialogRequested);
+    m_chartsCaption = new QLabel(this);
+    m_chartsCaption->setObjectName(QStringLiteral("statsChartsCaption"));
+    m_chartsCaption->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_view, 3);
+    layout->addWidget(m_charts, 2);
+    layout->addWidget(m_chartsCaption);
+
+    connect(m_period, &QComboBox::currentTextChanged, this, &StatsTab::periodEdited);
+    connect(&m_session.profile(), &Profile::opened, this, &StatsTab::profileOpened);
+    connect(&m_session.day(), &OpenDay::dayLoaded, this, &StatsTab::recompute);
+    FollowLanguage(this, [this] { retranslate(); });
+}
+
+void StatsTab::retranslate()
+{
+    m_table.setHeaders(
+        { tr("Дата"), tr("Вес"), tr("Белки"), tr("Б/кг"), tr("Жиры"), tr("Ж/кг"), tr("Углеводы"), tr("У/кг"),
+            tr("ккал"), tr("Дефицит"), tr("Сжигатель"), tr("Вода"), tr("ХЕ"), QString(), tr("Комментарий") });
+    m_hint->setText(tr("Выберите день чтобы просмотреть подробнее"));
+    m_hint->setToolTip(tr("% показывает сколько калорий приходится на белки жиры или углеводы из набранных "
+                          "калорий (важно для сбалансированности питания)"));
+    m_periodCaption->setText(tr("Загружать последние:"));
+    m_daysCaption->setText(tr("дней"));
+    m_export->setToolTip(tr("Экспортировать статистику"));
+    m_fillAction->setText(tr("Заполнить приемы пищи из выбранного дня"));
+    m_chartsCaption->setText(tr("Чтобы посмотреть другой график кликните по нему"));
+    m_charts->retranslate();
+    // The averages row and the summary are texts of the recompute.
+    if (m_session.profile().isOpen())
+        recompute();
+}
+
+void StatsTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    recompute();
+}
+
+void StatsTab::profileOpened()
+{
+    const QSignalBlocker quiet(m_period);
+    m_period->setEditText(m_session.profile().settings.statsPeriod);
+}
+
+void StatsTab::periodEdited(const QString& text)
+{
+    if (!m_session.profile().isOpen())
+        return;
+    m_session.profile().settings.statsPeriod = text;
+    recompute();
+}
+
+void StatsTab::recompute()
+{
+    Profile& profile = m_session.profile();
+    Statistics::Input input;
+    if (profile.isOpen())
+        input.days = m_cache.days(profile.dir());
+    input.period = m_period->currentText().toInt();
+    input.dailyNeed = m_session.norms().values().dailyNeed;
+    input.weight = profile.settings.weight;
+    input.factors = EnergyFactors::forRounding(profile.settings.roundEnergy);
+    input.today = m_session.clock().today();
+    const Statistics::Result result = Statistics::compute(input);
+
+    m_dayRows = result.dayRows;
+    m_table.setDataRows(result.rows);
+    m_charts->setPoints(result.points);
+    m_charts->setShares({});
+
+    Bases& bases = m_session.bases();
+    bases.EatenProducts = result.eatenProducts;
+    bases.Activities.History = result.activities;
+    // Built once a run, from the first period read with a product base in place.
+    if (bases.RecentProducts.isEmpty())
+        bases.RecentProducts = BuildRecentProducts(bases.Products, bases.EatenProducts);
+    m_session.lastFilledDay().setDay(profile.isOpen() ? result.lastFilledDay : QDate());
+
+    m_view->selectRow(0);
+    showPie(1);
+    const QString summary = profile.isOpen() ? result.summary : QString();
+    if (summary != m_summary) {
+        m_summary = summary;
+        emit summaryChanged();
+    }
+}
+
+bool StatsTab::isDayRow(int row) const
+{
+    return row >= 1 && row <= m_dayRows;
+}
+
+QDate StatsTab::dateOfRow(int row) const
+{
+    return isDayRow(row) ? DayRecordCache::dateOfFileName(m_table.cell(row, StatsColumn::Date) + ".txt")
+                         : QDate();
+}
+
+void StatsTab::showPie(int row)
+{
+    // The averages row keeps the pie of the day chosen before.
+    if (!isDayRow(row))
+        return;
+    m_charts->setShares(Statistics::sharesOf(
+        m_table.rowCells(row), EnergyFactors::forRounding(m_session.profile().settings.roundEnergy)));
+}
+
+bool StatsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_view->viewport() || event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex index = m_view->indexAt(mouse->position().toPoint());
+    const int row = index.isValid() ? index.row() + 1 : 0;
+    if (!index.isValid()) {
+        m_fillAction->setEnabled(false);
+        return false;
+    }
+    // The averages row takes no clicks.
+    if (!isDayRow(row))
+        return true;
+    m_pressedDay = dateOfRow(row);
+    m_fillAction->setEnabled(m_pressedDay.isValid());
+    if (mouse->button() == Qt::LeftButton && index.column() == StatsColumn::Comment) {
+        m_view->selectRow(index.row());
+        editComment(row, mouse->globalPosition().toPoint());
+        return true;
+    }
+    return false;
+}
+
+void StatsTab::askToDelete(int row)
+{
+    const QDate date = dateOfRow(row);
+    if (!date.isValid())
+        return;
+    const QString dateText = m_table.cell(row, StatsColumn::Date);
+    if (!m_session.prompts().askOkCancel(tr("Удалить без возврата данные за ") + dateText + u'?'))
+        return;
+    const QString path = m_session.profile().dayFilePath(date);
+    QFile file(path);
+    if (file.exists() && !file.remove()) {
+        m_session.prompts().message(
+            tr("Не удалось удалить файл \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    OpenDay& day = m_session.day();
+    // The day shown is emptied too, so that no later save writes it back.
+    if (day.isOpen() && day.date() == date)
+        day.open(date);
+    else
+        recompute();
+}
+
+void StatsTab::editComment(int row, const QPoint& globalPosition)
+{
+    const QDate date = dateOfRow(row);
+    if (!date.isValid())
+        return;
+    m_session.day().save();
+    // The popup stays open while the table may be read again: it keeps the file it was opened for.
+    EditPopup::open<CommentPopup>(globalPosition, this, m_table.cell(row, StatsColumn::Comment),
+        [this, path = m_session.profile().dayFilePath(date)](
+            const QString& text) { writeComment(path, text); });
+}
+
+void StatsTab::writeComment(const QString& path, const QString& text)
+{
+    OpenDay& day = m_session.day();
+    // What the diary changed while the popup was open is kept.
+    day.save();
+    if (!QFileInfo::exists(path))
+        return;
+    TextFile::LinesResult file = TextFile::readLines(path);
+    QString error = file.error;
+    if (file.ok) {
+        if (file.lines.isEmpty())
+            file.lines.append(text);
+        else
+            file.lines[0] = text;
+        TextFile::writeLines(path, file.lines, &error);
+    }
+    if (!error.isEmpty()) {
+        m_session.prompts().message(
+            tr("Не удалось записать комментарий в \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    if (day.isOpen()) {
+        day.open(day.date());
+        day.save();
+    } else {
+        recompute();
+    }
+}
+
+void StatsTab::exportStatistics()
+{
+    SpreadsheetExport::save(
+        m_session.prompts(), QStringLiteral("statistics.csv"), Statistics::exportLines(m_table));
+}
