@@ -28,11 +28,14 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 // Days a period can hold: far more than any diary, little enough for any count.
 constexpr NumberRange PeriodDays { 0, 100000 };
+// Wider than any screen; a width read from a damaged file stops there.
+constexpr int MaximumColumnWidth = 4000;
 
 } // namespace
 
@@ -80,6 +83,12 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
     m_view->viewport()->installEventFilter(this);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this,
         [this] { m_fillAction->setEnabled(false); });
+    connect(
+        m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            QVector<int>& widths = m_session.profile().settings.statsColumnWidths;
+            if (column < widths.size())
+                widths[column] = m_view->isColumnHidden(column) ? -1 : width;
+        });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { showPie(current.row() + 1); });
 
@@ -142,8 +151,18 @@ void StatsTab::showEvent(QShowEvent* event)
 
 void StatsTab::profileOpened()
 {
+    const ProfileSettings& settings = m_session.profile().settings;
     const QSignalBlocker quiet(m_period);
-    m_period->setEditText(m_session.profile().settings.statsPeriod);
+    m_period->setEditText(settings.statsPeriod);
+    // The widths the person left the columns at; -1 hides a column.
+    const QSignalBlocker quietHeader(m_view->horizontalHeader());
+    for (int column = 0; column < settings.statsColumnWidths.size() && column < StatsColumn::Delete;
+         ++column) {
+        const int width = settings.statsColumnWidths.at(column);
+        m_view->setColumnHidden(column, width < 0);
+        if (width >= 0)
+            m_view->setColumnWidth(column, std::min(width, MaximumColumnWidth));
+    }
 }
 
 void StatsTab::periodEdited(const QString& text)
@@ -180,12 +199,26 @@ void StatsTab::recompute()
         bases.RecentProducts = BuildRecentProducts(bases.Products, bases.EatenProducts);
     m_session.lastFilledDay().setDay(profile.isOpen() ? result.lastFilledDay : QDate());
 
+    widenToContents();
     m_view->selectRow(0);
     showPie(1);
     const QString summary = profile.isOpen() ? result.summary : QString();
     if (summary != m_summary) {
         m_summary = summary;
         emit summaryChanged();
+    }
+}
+
+void StatsTab::widenToContents()
+{
+    // A column narrower than its texts is widened, never narrowed: the widths stay the person's.
+    for (int column = 0; column < StatsColumn::Delete; ++column) {
+        if (m_view->isColumnHidden(column))
+            continue;
+        const int width = m_view->columnWidth(column);
+        m_view->resizeColumnToContents(column);
+        m_view->setColumnWidth(
+            column, std::min(std::max(m_view->columnWidth(column), width), MaximumColumnWidth));
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void profileOpened();
     void periodEdited(const QString& text);
     void showPie(int row);
+    void widenToContents();
     void askToDelete(int row);
     void editComment(int row, const QPoint& globalPosition);
     void writeComment(const QString& path, const QString& text);
