@@ -1,6 +1,9 @@
 #include "stats/DayRecord.h"
 
 #include "core/Fields.h"
+#include "core/Numbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,14 @@ QString sectionLine(const QStringList& lines, qsizetype marker, int n)
             return lines.at(i);
     }
     return QString();
+}
+
+double numberOr0(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const DecimalResult n = ParseDecimal(text);
+    return n.ok && std::isfinite(n.value) ? n.value : 0;
 }
 
 } // namespace
@@ -51,5 +62,15 @@ DayRecord DayRecord::fromLines(const QStringList& lines)
     const qsizetype burned = lines.indexOf(kBurned, 1);
     day.burned = sectionLine(lines, burned, 1);
     day.water = sectionLine(lines, burned, 2);
+
+    day.eatenKcal = numberOr0(day.eaten);
+    day.proteinGrams = numberOr0(day.proteins);
+    day.fatGrams = numberOr0(day.fats);
+    day.carbGrams = numberOr0(day.carbs);
+    day.burnedKcal = numberOr0(day.burned);
+    day.waterMl = numberOr0(day.water);
+    const DecimalResult weight = ParseDecimal(day.weight);
+    if (weight.ok && std::isfinite(weight.value))
+        day.weightKg = weight.value;
     return day;
 }

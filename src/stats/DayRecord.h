@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the statistics take from one day file: the comment, the day's totals
 // as they were saved, and the names of the products and activities.
@@ -19,6 +20,17 @@ struct DayRecord
     QString water;
     QStringList productNames;
     QStringList activityNames;
+
+    // The numbers of those lines, read once with the file: what does not parse
+    // counts as 0, so that one damaged file never stops the statistics.
+    double eatenKcal = 0;
+    double proteinGrams = 0;
+    double fatGrams = 0;
+    double carbGrams = 0;
+    double burnedKcal = 0;
+    double waterMl = 0;
+    // The weight, when its line holds a number.
+    std::optional<double> weightKg;
 
     static DayRecord fromLines(const QStringList& lines);
 };

@@ -3,10 +3,27 @@
 #include "core/TextFile.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
+
+struct FileState
+{
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+};
+
+// One stat call, with the modification time to the nanosecond: QFileInfo's
+// local-time conversion of it took longer than the rest of a recompute.
+FileState stateOf(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return { qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
+}
 
 int twoDigits(const QString& text, int at)
 {
@@ -41,20 +58,18 @@ QVector<DayRecordCache::Day> DayRecordCache::days(const QString& dir)
     QHash<QString, Entry> kept;
     QDirIterator files(dir, { QStringLiteral("*.txt") }, QDir::Files);
     while (files.hasNext()) {
-        files.next();
-        const QFileInfo info = files.fileInfo();
-        const QDate date = dateOfFileName(info.fileName());
+        const QString path = files.next();
+        const QDate date = dateOfFileName(files.fileName());
         if (!date.isValid())
             continue;
-        const QString path = info.filePath();
         Entry entry = m_entries.value(path);
-        const QDateTime modified = info.lastModified();
-        if (!entry.record || entry.size != info.size() || entry.modified != modified) {
+        const FileState state = stateOf(path);
+        if (!entry.record || entry.size != state.size || entry.modifiedNs != state.modifiedNs) {
             const TextFile::LinesResult file = TextFile::readLines(path);
             entry.record
                 = std::make_shared<const DayRecord>(file.ok ? DayRecord::fromLines(file.lines) : DayRecord());
-            entry.size = info.size();
-            entry.modified = modified;
+            entry.size = state.size;
+            entry.modifiedNs = state.modifiedNs;
             // A file that could not be read is tried again next time.
             if (file.ok)
                 kept.insert(path, entry);

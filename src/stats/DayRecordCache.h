@@ -3,7 +3,6 @@
 #include "stats/DayRecord.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -33,7 +32,7 @@ private:
     struct Entry
     {
         qint64 size = -1;
-        QDateTime modified;
+        qint64 modifiedNs = 0;
         std::shared_ptr<const DayRecord> record;
     };
     QHash<QString, Entry> m_entries;

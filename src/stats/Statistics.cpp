@@ -39,32 +39,29 @@ QString gramsWithShare(double grams, double factor, int kcal)
     return rounded(grams) + QLatin1String(" |") + rounded(share) + u'%';
 }
 
-// Per kg of body weight; empty while the weight is not a positive number.
-QString perKg(double grams, double bodyWeight)
-{
-    return bodyWeight > 0 ? FormatNum(2, grams / bodyWeight) : QString();
-}
-
-// The mean of the cells of a column that are not empty; nothing when all are.
-std::optional<double> meanOfFilled(const QVector<QStringList>& rows, int count, int column)
+// The mean of the values of the days that have one.
+struct Mean
 {
     double sum = 0;
-    int filled = 0;
-    for (int r = 0; r < count; ++r) {
-        const QString& cell = rows.at(r).at(column);
-        if (cell.isEmpty())
-            continue;
-        sum += numberOr0(cell);
-        ++filled;
+    int count = 0;
+    void add(double value)
+    {
+        sum += value;
+        ++count;
     }
-    if (filled == 0)
-        return std::nullopt;
-    return sum / filled;
-}
+    std::optional<double> value() const
+    {
+        return count > 0 ? std::optional<double>(sum / count) : std::nullopt;
+    }
+};
 
+// "dd.mm.yyyy", written out: QDate::toString goes through the locale's
+// formatting, which took a third of a recompute over a thousand days.
 QString dateText(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const auto digits
+        = [](int value, int width) { return QString::number(value).rightJustified(width, u'0'); };
+    return digits(date.day(), 2) + u'.' + digits(date.month(), 2) + u'.' + digits(date.year(), 4);
 }
 
 } // namespace
@@ -80,27 +77,35 @@ Result compute(const Input& input)
     const qsizetype dayCount = input.days.size();
     const qsizetype period = std::clamp<qsizetype>(input.period, 0, dayCount);
     double proteinSum = 0, fatSum = 0, carbSum = 0, kcalSum = 0, deficitSum = 0;
-    QString newestWeight, oldestWeight;
-    QVector<QDate> listedDates;
+    Mean perKg[3], burned, water;
+    const DayRecord* newestWeighed = nullptr;
+    const DayRecord* oldestWeighed = nullptr;
+    QVector<const DayRecordCache::Day*> listed;
     for (qsizetype i = dayCount - 1; i >= dayCount - period; --i) {
         const DayRecordCache::Day& day = input.days.at(i);
         const DayRecord& record = *day.record;
         if (!record.listed)
             continue;
-        const double proteins = numberOr0(record.proteins);
-        const double fats = numberOr0(record.fats);
-        const double carbs = numberOr0(record.carbs);
-        const int kcal = RoundHalfEvenToInt(numberOr0(record.eaten));
+        const double proteins = record.proteinGrams;
+        const double fats = record.fatGrams;
+        const double carbs = record.carbGrams;
+        const int kcal = RoundHalfEvenToInt(record.eatenKcal);
 
         QStringList row(StatsColumn::Count, QString());
         row[StatsColumn::Date] = dateText(day.date);
         row[StatsColumn::Weight] = record.weight;
         row[StatsColumn::Proteins] = gramsWithShare(proteins, f.protein, kcal);
-        row[StatsColumn::ProteinsPerKg] = perKg(proteins, bodyWeight);
         row[StatsColumn::Fats] = gramsWithShare(fats, f.fat, kcal);
-        row[StatsColumn::FatsPerKg] = perKg(fats, bodyWeight);
         row[StatsColumn::Carbs] = gramsWithShare(carbs, f.carbohydrate, kcal);
-        row[StatsColumn::CarbsPerKg] = perKg(carbs, bodyWeight);
+        if (bodyWeight > 0) {
+            const double grams[3] = { proteins, fats, carbs };
+            const int columns[3]
+                = { StatsColumn::ProteinsPerKg, StatsColumn::FatsPerKg, StatsColumn::CarbsPerKg };
+            for (int k = 0; k < 3; ++k) {
+                row[columns[k]] = FormatNum(2, grams[k] / bodyWeight);
+                perKg[k].add(grams[k] / bodyWeight);
+            }
+        }
         row[StatsColumn::Kcal] = QString::number(kcal);
         row[StatsColumn::BreadUnits] = record.carbs.isEmpty() || record.carbs == QLatin1String("0")
             ? QStringLiteral("0")
@@ -113,15 +118,19 @@ Result compute(const Input& input)
                     = rounded(deficit) + QLatin1String(" |") + rounded(deficit * 100 / need) + u'%';
         }
         row[StatsColumn::Burned] = record.burned;
+        if (!record.burned.isEmpty())
+            burned.add(record.burnedKcal);
         row[StatsColumn::Water] = record.water;
+        if (!record.water.isEmpty())
+            water.add(record.waterMl);
         row[StatsColumn::Comment] = record.comment;
         result.rows.append(row);
-        listedDates.append(day.date);
+        listed.append(&day);
 
         if (!record.weight.isEmpty()) {
-            if (newestWeight.isEmpty())
-                newestWeight = record.weight;
-            oldestWeight = record.weight;
+            if (!newestWeighed)
+                newestWeighed = &record;
+            oldestWeighed = &record;
         }
         for (const QString& name : record.productNames) {
             if (!name.isEmpty())
@@ -145,37 +154,41 @@ Result compute(const Input& input)
         averages[StatsColumn::Proteins] = rounded(proteinSum / n);
         averages[StatsColumn::Fats] = rounded(fatSum / n);
         averages[StatsColumn::Carbs] = rounded(carbSum / n);
-        for (int column : { StatsColumn::ProteinsPerKg, StatsColumn::FatsPerKg, StatsColumn::CarbsPerKg }) {
-            if (const auto mean = meanOfFilled(result.rows, n, column))
-                averages[column] = FormatNum(2, *mean);
+        const int perKgColumns[3]
+            = { StatsColumn::ProteinsPerKg, StatsColumn::FatsPerKg, StatsColumn::CarbsPerKg };
+        for (int k = 0; k < 3; ++k) {
+            if (const auto mean = perKg[k].value())
+                averages[perKgColumns[k]] = FormatNum(2, *mean);
         }
         averages[StatsColumn::Kcal] = rounded(kcalSum / n);
         // Days above the need lower the average deficit; without a need there is none.
         if (need != 0)
             averages[StatsColumn::Deficit] = rounded(deficitSum / n);
-        for (int column : { StatsColumn::Burned, StatsColumn::Water }) {
-            if (const auto mean = meanOfFilled(result.rows, n, column))
-                averages[column] = rounded(*mean);
-        }
+        if (const auto mean = burned.value())
+            averages[StatsColumn::Burned] = rounded(*mean);
+        if (const auto mean = water.value())
+            averages[StatsColumn::Water] = rounded(*mean);
         result.rows.append(averages);
     } else {
         result.rows.append(QStringList(StatsColumn::Count, QString()));
     }
 
     for (int r = n - 1; r >= 0; --r) {
-        const QStringList& row = result.rows.at(r);
-        const DecimalResult weight = ParseDecimal(row.at(StatsColumn::Weight));
-        if (!weight.ok || !std::isfinite(weight.value))
+        const DayRecord& record = *listed.at(r)->record;
+        if (!record.weightKg)
             continue;
-        result.points.append({ listedDates.at(r), row.at(StatsColumn::Date).left(5), weight.value,
-            numberOr0(row.at(StatsColumn::Kcal)), numberOr0(row.at(StatsColumn::Burned)) });
+        result.points.append({ listed.at(r)->date, result.rows.at(r).at(StatsColumn::Date).left(5),
+            *record.weightKg, double(RoundHalfEvenToInt(record.eatenKcal)), record.burnedKcal });
     }
 
     // The newest listed day, or the one before it when the newest is today.
-    if (n > 0)
-        result.lastFilledDay = listedDates.at(0) != input.today ? listedDates.at(0) : listedDates.value(1);
+    if (n > 0) {
+        const QDate newest = listed.at(0)->date;
+        result.lastFilledDay = newest != input.today ? newest : n > 1 ? listed.at(1)->date : QDate();
+    }
 
-    const double change = numberOr0(newestWeight) - numberOr0(oldestWeight);
+    const auto weightOf = [](const DayRecord* record) { return record ? record->weightKg.value_or(0) : 0; };
+    const double change = weightOf(newestWeighed) - weightOf(oldestWeighed);
     result.summary = tr("Дней: ") + QString::number(std::abs(dayCount - 1))
         + (change > 0 ? tr(" | Изменение веса: +") : tr(" | Изменение веса: ")) + FormatNum(2, change)
         + tr(" кг");

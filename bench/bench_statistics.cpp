@@ -1,0 +1,106 @@
+// The statistics over 1,000 day files: the first recompute (every file read),
+// set against the floor of reading those files' bytes, and the recompute after
+// a change of day when no file changed (only the folder is listed again).
+//
+//   ./bench/bench_statistics
+
+#include "BenchSupport.h"
+#include "stats/DayRecordCache.h"
+#include "stats/Statistics.h"
+#include "stats/StatsTab.h"
+#include "support/SessionFixture.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+// A day of five to nine entries, a burner row, water and a readings line.
+QStringList benchDay(int index, QRandomGenerator& random)
+{
+    QStringList lines { index % 7 == 0 ? QStringLiteral("день %1").arg(index) : QString() };
+    const int entries = 5 + random.bounded(5);
+    for (int i = 0; i < entries; ++i)
+        lines.append(QStringLiteral("Продукт %1;%2;12,3;6,1;59,5;342;;4,96;40;%3:00;;;")
+                         .arg(random.bounded(300))
+                         .arg(50 + random.bounded(300))
+                         .arg(8 + i, 2, 10, QLatin1Char('0')));
+    lines << "1%%" << QStringLiteral("%1,5").arg(1200 + random.bounded(1500))
+          << (index % 3 ? QStringLiteral("%1,%2").arg(70 + random.bounded(10)).arg(random.bounded(10))
+                        : QString())
+          << "80,5"
+          << "60,25"
+          << "250"
+          << "2%%" << QStringLiteral("Бег;30;%1;").arg(200 + random.bounded(300)) << "3%%"
+          << "300"
+          << "1500"
+          << "4%%"
+          << "08:00;Давление;120/80;;"
+          << "5%%";
+    return lines;
+}
+
+qint64 readAllBytes(const QString& dir)
+{
+    qint64 total = 0;
+    QDirIterator files(dir, { QStringLiteral("*.txt") }, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().size();
+    }
+    return total;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    SessionFixture fixture(QStringLiteral("Бенч"));
+    Session& session = *fixture.session;
+    const QString dir = session.profile().dir();
+    QRandomGenerator random(2614);
+    for (int i = 0; i < 1000; ++i)
+        TextFile::writeLines(
+            session.profile().dayFilePath(SessionFixture::day().addDays(-i)), benchDay(i, random));
+
+    const auto compute = [&](DayRecordCache& cache, int period) {
+        Statistics::Input input;
+        input.days = cache.days(dir);
+        input.period = period;
+        input.dailyNeed = 2400;
+        input.weight = QStringLiteral("80");
+        input.today = SessionFixture::day();
+        return Statistics::compute(input);
+    };
+
+    qint64 bytes = 0;
+    out << "1,000 day files\n";
+    out << "  floor: list and read every file's bytes:   " << timed(10, [&] { bytes = readAllBytes(dir); })
+        << " (" << bytes / 1024 << " KB)\n";
+    out << "  cold: read, parse and compute, period 1000: " << timed(10, [&] {
+        DayRecordCache cache;
+        compute(cache, 1000);
+    }) << '\n';
+    DayRecordCache cache;
+    compute(cache, 1000);
+    out << "  no file changed, period 30:                " << timed(20, [&] { compute(cache, 30); }) << '\n';
+    out << "  no file changed, period 1000:              " << timed(20, [&] { compute(cache, 1000); })
+        << '\n';
+
+    StatsTab tab(session, nullptr);
+    tab.resize(1300, 800);
+    tab.show();
+    out << "  the tab's recompute, period 30, with its table and charts: "
+        << timed(20, [&] { tab.recompute(); }) << '\n';
+    out << "  a change of day (the day saved and synced, the next read, the recompute): " << timed(20, [&] {
+        session.day().changeDay(SessionFixture::day().addDays(-1 - random.bounded(5)));
+    }) << '\n';
+    return fixture.prompts.shown.isEmpty() ? 0 : 1;
+}
