@@ -424,7 +424,8 @@ void TestProfiles::savedTabIsShownAgain_data()
     QTest::addColumn<int>("shown");
     QTest::newRow("trainings") << 4 << 4;
     QTest::newRow("measurements") << 6 << 6;
-    QTest::newRow("a tab not built yet: the profile") << 5 << 0;
+    QTest::newRow("statistics") << 5 << 5;
+    QTest::newRow("a tab not built yet: the profile") << 9 << 0;
 }
 
 void TestProfiles::savedTabIsShownAgain()
