@@ -119,7 +119,9 @@ void StatsCharts::fitAxes()
     const auto [low, high] = std::minmax_element(
         points.cbegin(), points.cend(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
     const double margin = std::max((high->y() - low->y()) / 10, 1.0);
-    m_values->setRange(std::floor(low->y() - margin), std::ceil(high->y() + margin));
+    // Kcal and weights are never below 0, so the axis does not go there either.
+    const double bottom = low->y() >= 0 ? std::max(0.0, low->y() - margin) : low->y() - margin;
+    m_values->setRange(std::floor(bottom), std::ceil(high->y() + margin));
     m_values->applyNiceNumbers();
 }
 

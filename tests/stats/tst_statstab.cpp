@@ -112,6 +112,8 @@ void TestStatsTab::cleanup()
 
 void TestStatsTab::loginFillsTableStatusAndOtherTabs()
 {
+    QVERIFY(TextFile::writeLines(m_f->config.userDataRoot + "userbase.csv",
+        { "Сыр;25;27;0;350;", "Кефир;3;1;4;40;", "Гречка;12,6;3,3;62,1;313;40" }));
     loginWithThreeDays();
     QCOMPARE(column(StatsColumn::Date),
         QStringList({ dateText(m_today.addDays(-1)), dateText(m_today.addDays(-2)),
@@ -125,6 +127,11 @@ void TestStatsTab::loginFillsTableStatusAndOtherTabs()
     QCOMPARE(session.lastFilledDay().day(), m_today.addDays(-1));
     QCOMPARE(session.bases().EatenProducts, QSet<QString>({ "гречка", "кефир" }));
     QCOMPARE(session.bases().Activities.History, QStringList { "Бег" });
+    // The lookup's list for an empty field: the eaten products in the base's order.
+    QStringList recent;
+    for (const QStringList& product : session.bases().RecentProducts)
+        recent.append(product.value(0));
+    QCOMPARE(recent, QStringList({ "Кефир", "Гречка" }));
     QCOMPARE(m_f->prompts.shown, QStringList());
 }
 
