@@ -65,14 +65,15 @@ private:
         QVERIFY(TextFile::writeLines(dayFile(date), lines));
     }
     // Logs in with three filled days: yesterday, two and three days ago.
-    void loginWithThreeDays()
+    void loginWithThreeDays(bool showTab = true)
     {
         m_f->makeProfile(kProfile);
         writeDay(m_today.addDays(-3), dayLines("первый", "1900", "81"));
         writeDay(m_today.addDays(-2), dayLines("второй", "2000", ""));
         writeDay(m_today.addDays(-1), dayLines("третий", "2100", "80,5", "Кефир"));
         m_f->loginAs(kProfile);
-        m_f->window->tabs().setCurrentWidget(tab());
+        if (showTab)
+            m_f->window->tabs().setCurrentWidget(tab());
     }
     StatsTab* tab() const { return namedChild<StatsTab>(m_f->window.get(), "statsTab"); }
     QTableView* view() const { return namedChild<QTableView>(m_f->window.get(), "statsTable"); }
@@ -114,7 +115,8 @@ void TestStatsTab::loginFillsTableStatusAndOtherTabs()
 {
     QVERIFY(TextFile::writeLines(m_f->config.userDataRoot + "userbase.csv",
         { "Сыр;25;27;0;350;", "Кефир;3;1;4;40;", "Гречка;12,6;3,3;62,1;313;40" }));
-    loginWithThreeDays();
+    // Everything is in place before the tab is ever shown.
+    loginWithThreeDays(false);
     QCOMPARE(column(StatsColumn::Date),
         QStringList({ dateText(m_today.addDays(-1)), dateText(m_today.addDays(-2)),
             dateText(m_today.addDays(-3)), "В среднем:" }));
