@@ -9,27 +9,15 @@ namespace DayFile {
 
 namespace {
 
-const QString kTotals = QStringLiteral("1%%");
-const QString kBurner = QStringLiteral("2%%");
-const QString kBurned = QStringLiteral("3%%");
+const QString& kTotals = TotalsMarker;
+const QString& kBurner = BurnerMarker;
+const QString& kBurned = BurnedMarker;
 const QString kReadings = QStringLiteral("4%%");
 const QString kEnd = QStringLiteral("5%%");
 
 bool isMarker(const QString& line)
 {
     return line == kTotals || line == kBurner || line == kBurned || line == kReadings || line == kEnd;
-}
-
-// The lines of the section that starts at marker, up to the next marker line.
-QStringList section(const QStringList& lines, const QString& marker)
-{
-    const qsizetype start = lines.indexOf(marker);
-    QStringList body;
-    if (start < 0)
-        return body;
-    for (qsizetype i = start + 1; i < lines.size() && !isMarker(lines.at(i)); ++i)
-        body.append(lines.at(i));
-    return body;
 }
 
 QStringList fields(const QString& line, int count)
@@ -67,6 +55,17 @@ double columnSum(const TextGrid& grid, int column, int keyColumn)
 }
 
 } // namespace
+
+QStringList section(const QStringList& lines, const QString& marker)
+{
+    const qsizetype start = lines.indexOf(marker);
+    QStringList body;
+    if (start < 0)
+        return body;
+    for (qsizetype i = start + 1; i < lines.size() && !isMarker(lines.at(i)); ++i)
+        body.append(lines.at(i));
+    return body;
+}
 
 Loaded parse(const QStringList& lines, const Grids& grids)
 {

@@ -26,6 +26,14 @@ struct Loaded
     QString error;
 };
 
+// The marker lines that open the sections after the entries.
+inline const QString TotalsMarker = QStringLiteral("1%%");
+inline const QString BurnerMarker = QStringLiteral("2%%");
+inline const QString BurnedMarker = QStringLiteral("3%%");
+
+// The lines of the section that starts at marker, up to the next marker line.
+QStringList section(const QStringList& lines, const QString& marker);
+
 // Fills the (emptied) grids from the lines of a day file. A section without
 // its end marker runs to the next marker or the end of the file, so that a
 // damaged file loses nothing on the next save.

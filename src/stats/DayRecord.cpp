@@ -1,33 +1,12 @@
 #include "stats/DayRecord.h"
 
+#include "core/DayFile.h"
 #include "core/Fields.h"
 #include "core/Numbers.h"
 
 #include <cmath>
 
 namespace {
-
-const QString kTotals = QStringLiteral("1%%");
-const QString kBurner = QStringLiteral("2%%");
-const QString kBurned = QStringLiteral("3%%");
-
-bool isMarker(const QString& line)
-{
-    return line.size() == 3 && line.endsWith(QLatin1String("%%")) && line.at(0).isDigit();
-}
-
-// Line n after the marker, when the section still runs there; a damaged file
-// whose section is short gives empty values rather than the next section's lines.
-QString sectionLine(const QStringList& lines, qsizetype marker, int n)
-{
-    if (marker < 0)
-        return QString();
-    for (qsizetype i = marker + 1; i < lines.size() && !isMarker(lines.at(i)); ++i) {
-        if (i == marker + n)
-            return lines.at(i);
-    }
-    return QString();
-}
 
 double numberOr0(const QString& text)
 {
@@ -43,25 +22,24 @@ DayRecord DayRecord::fromLines(const QStringList& lines)
 {
     DayRecord day;
     day.comment = lines.value(0);
-    qsizetype i = 1;
-    for (; i < lines.size() && !lines.at(i).contains(QLatin1String("%%")); ++i)
+    for (qsizetype i = 1; i < lines.size() && !lines.at(i).contains(QLatin1String("%%")); ++i)
         day.productNames.append(FieldSplit(lines.at(i), 0));
 
-    const qsizetype totals = lines.indexOf(kTotals, 1);
-    day.eaten = sectionLine(lines, totals, 1);
-    day.weight = sectionLine(lines, totals, 2);
-    day.proteins = sectionLine(lines, totals, 3);
-    day.fats = sectionLine(lines, totals, 4);
-    day.carbs = sectionLine(lines, totals, 5);
+    // A damaged file whose section is short gives empty values rather than the next section's lines.
+    const QStringList totals = DayFile::section(lines, DayFile::TotalsMarker);
+    day.eaten = totals.value(0);
+    day.weight = totals.value(1);
+    day.proteins = totals.value(2);
+    day.fats = totals.value(3);
+    day.carbs = totals.value(4);
 
-    const qsizetype burner = lines.indexOf(kBurner, 1);
-    day.listed = burner >= 0;
-    for (qsizetype r = burner + 1; burner >= 0 && r < lines.size() && !isMarker(lines.at(r)); ++r)
-        day.activityNames.append(FieldSplit(lines.at(r), 0));
+    day.listed = lines.indexOf(DayFile::BurnerMarker, 1) >= 0;
+    for (const QString& line : DayFile::section(lines, DayFile::BurnerMarker))
+        day.activityNames.append(FieldSplit(line, 0));
 
-    const qsizetype burned = lines.indexOf(kBurned, 1);
-    day.burned = sectionLine(lines, burned, 1);
-    day.water = sectionLine(lines, burned, 2);
+    const QStringList burned = DayFile::section(lines, DayFile::BurnedMarker);
+    day.burned = burned.value(0);
+    day.water = burned.value(1);
 
     day.eatenKcal = numberOr0(day.eaten);
     day.proteinGrams = numberOr0(day.proteins);
