@@ -101,16 +101,6 @@ bool remove(const QString& profileDir, const QString& name, QString* error)
     return false;
 }
 
-bool exportPlan(const QString& path, const TextGrid& plan, QString* error)
-{
-    QString writeError;
-    if (TextFile::writeLines(path, TrainingPlan::exportLines(plan), &writeError))
-        return true;
-    *error = QCoreApplication::translate("TrainingFiles", "Не удалось экспортировать план в \"%1\": %2")
-                 .arg(shown(path), writeError);
-    return false;
-}
-
 bool importPlan(const QString& path, TextGrid& plan, QString* error)
 {
     if (QFileInfo(path).size() > kImportLimit) {

@@ -6,7 +6,7 @@
 class TextGrid;
 
 // The training plans a profile keeps, one file per name in its training
-// folder, and the export and import of a plan.
+// folder, and the import of an exported plan.
 namespace TrainingFiles {
 
 // The profile's training folder, ending in "/".
@@ -23,7 +23,6 @@ enum class LoadOutcome { Loaded, NoFile, Failed };
 LoadOutcome load(const QString& profileDir, const QString& name, TextGrid& plan, QString* error);
 bool remove(const QString& profileDir, const QString& name, QString* error);
 
-bool exportPlan(const QString& path, const TextGrid& plan, QString* error);
 // Replaces the plan with the rows of an exported file. A file that is too big
 // or not text leaves the plan as it was.
 bool importPlan(const QString& path, TextGrid& plan, QString* error);

@@ -11,6 +11,7 @@
 #include "document/Session.h"
 #include "printing/GridPrinting.h"
 #include "widgets/DeleteIconColumn.h"
+#include "widgets/SpreadsheetExport.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -422,15 +422,8 @@ void TrainingsTab::exportPlan()
 {
     if (m_plan.rows() <= 2)
         return;
-    QString path = m_session.prompts().saveFileName(
-        QString(), QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1String(".csv");
-    QString error;
-    if (!TrainingFiles::exportPlan(path, m_plan, &error))
-        m_session.prompts().message(error);
+    SpreadsheetExport::save(
+        m_session.prompts(), QString(), TrainingPlan::exportLines(m_plan), SpreadsheetExport::Finish::Silently);
 }
 
 void TrainingsTab::importPlan()

@@ -9,3 +9,8 @@ QString EntryTime(const QString& fieldTime, const QDateTime& now)
         return typed.toString(format);
     return now.time().toString(format);
 }
+
+bool IsEntryTime(const QString& text)
+{
+    return text.size() == 5 && text.at(2) == u':' && QTime::fromString(text, QStringLiteral("HH:mm")).isValid();
+}

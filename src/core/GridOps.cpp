@@ -75,3 +75,15 @@ void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
         sorted.append(e.cells);
     grid.setDataRows(sorted);
 }
+
+QStringList GridLines(const TextGrid& grid, int firstRow, int columns, LineEnd end)
+{
+    QStringList lines;
+    for (int row = firstRow; row < grid.rows(); ++row) {
+        QStringList cells = grid.rowCells(row).mid(0, columns);
+        if (end == LineEnd::SeparatorAfterEach)
+            cells.append(QString());
+        lines.append(cells.join(u';'));
+    }
+    return lines;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QString;
 class TextGrid;
 
@@ -15,3 +17,8 @@ enum class SortMode { Text, Decimal };
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending);
 // The key a cell sorts by in the given mode.
 QString SortKey(const QString& cell, SortMode mode);
+
+// Rows from firstRow to the last as lines of a ";"-separated file: the first
+// columns cells of each row, with ";" after every cell or only between them.
+enum class LineEnd { SeparatorAfterEach, SeparatorBetween };
+QStringList GridLines(const TextGrid& grid, int firstRow, int columns, LineEnd end);

@@ -279,6 +279,15 @@ bool writeSpreadsheetLines(const QString& path, const QStringList& lines, QStrin
     return writeBytes(path, encodeSpreadsheetLines(lines), error);
 }
 
+bool looksBinary(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
+            return true;
+    }
+    return false;
+}
+
 bool copyFile(const QString& from, const QString& to, QString* error)
 {
     QByteArray bytes;

@@ -51,6 +51,8 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error = 
 // programs on Linux recognise, and CR LF after every line.
 QByteArray encodeSpreadsheetLines(const QStringList& lines);
 bool writeSpreadsheetLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Control characters other than tab and line ends mean the text came from a binary file.
+bool looksBinary(const QString& text);
 bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
 
 } // namespace TextFile

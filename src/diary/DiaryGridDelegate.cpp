@@ -3,6 +3,7 @@
 #include "core/DayGrids.h"
 #include "core/ProfileSettings.h"
 #include "core/TextGrid.h"
+#include "diary/DiaryTotals.h"
 #include "widgets/GridCellPainter.h"
 
 #include <QAbstractItemView>
@@ -36,10 +37,9 @@ GridColours::Level DiaryGridDelegate::levelOf(int column, const QString& cell)
 QString DiaryGridDelegate::shownText(int row, int column) const
 {
     const QString cell = m_diary.cell(row, column);
-    if (column != DiaryColumn::Time || cell.isEmpty() || m_settings.showEachEntryTime || row == 1)
+    if (column != DiaryColumn::Time || MealTimeShown(m_diary, row, m_settings.showEachEntryTime))
         return cell;
-    return m_diary.cell(row, DiaryColumn::Meal) != m_diary.cell(row - 1, DiaryColumn::Meal) ? cell
-                                                                                            : QString();
+    return QString();
 }
 
 void DiaryGridDelegate::paint(

@@ -6,6 +6,7 @@
 #include "diary/DiaryGauges.h"
 #include "diary/DiaryGridDelegate.h"
 #include "diary/EntryLine.h"
+#include "diary/RationPanel.h"
 #include "diary/WaterDialog.h"
 #include "document/Session.h"
 #include "printing/GridPrinting.h"
@@ -48,10 +49,13 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     connect(m_gauges, &DiaryGauges::layoutChanged, this, &DiaryTab::recompute);
     connect(m_gauges, &DiaryGauges::printRequested, this,
         [this] { PrintGridOnDefaultPrinter(m_session.day().DiaryGrid, *m_grid, m_session.prompts()); });
+    m_ration = new RationPanel(m_session, this);
+    connect(m_ration, &RationPanel::rationChanged, this, &DiaryTab::recompute);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTopLine());
     layout->addWidget(m_entryLine);
     layout->addWidget(gridArea, 1);
+    layout->addWidget(m_ration);
     layout->addWidget(m_gauges);
     buildContextMenu();
 
@@ -86,6 +90,9 @@ void DiaryTab::retranslate()
     m_paste->setText(tr("Вставить"));
     m_cut->setText(tr("Вырезать"));
     m_delete->setText(tr("Удалить"));
+    m_htmlReport->setText(tr("Копировать HTML"));
+    m_forumReport->setText(tr("Копировать для форума"));
+    m_clearDay->setText(tr("Очистить все"));
     // The gauge hints, the water hint and the total rows.
     showNorms();
 }
@@ -93,6 +100,21 @@ void DiaryTab::retranslate()
 void DiaryTab::clearProduct()
 {
     m_entryLine->clearProduct();
+}
+
+bool DiaryTab::fillFromChosenDay(const QDate& day)
+{
+    return m_ration->fillFromChosenDay(day);
+}
+
+void DiaryTab::exportMeals()
+{
+    m_ration->exportMeals();
+}
+
+void DiaryTab::importMeals()
+{
+    m_ration->importMeals();
 }
 
 QWidget* DiaryTab::buildTopLine()
@@ -183,6 +205,15 @@ void DiaryTab::buildContextMenu()
     m_cut = action(QStringLiteral("cutEntry"), QKeySequence::Cut, &DiaryTab::cutEntry);
     m_delete = action(QStringLiteral("deleteEntry"), QKeySequence::Delete, &DiaryTab::deleteEntry);
     setEntryActionsEnabled(false);
+    m_menu->addSeparator();
+    const auto rationItem = [this](const QString& name, void (RationPanel::*command)()) {
+        QAction* item = m_menu->addAction(QString(), m_ration, command);
+        item->setObjectName(name);
+        return item;
+    };
+    m_htmlReport = rationItem(QStringLiteral("gridHtmlReport"), &RationPanel::copyHtmlReport);
+    m_forumReport = rationItem(QStringLiteral("gridForumReport"), &RationPanel::copyForumReport);
+    m_clearDay = rationItem(QStringLiteral("gridClearDay"), &RationPanel::clearDay);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });

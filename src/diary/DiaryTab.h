@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
+class RationPanel;
 class Session;
 
 // "Приемы пищи": the food diary of one day. The entry line picks a product and
@@ -29,6 +30,13 @@ public:
     // Orders the day, rebuilds its totals and shows them.
     void recompute();
     const DiaryTotals& totals() const { return m_totals; }
+
+    // The statistics' "Заполнить приемы пищи из выбранного дня": asks, then
+    // replaces the day's entries with those of day and saves; true when it filled.
+    bool fillFromChosenDay(const QDate& day);
+    // The meals of the day to a spreadsheet file, and back.
+    void exportMeals();
+    void importMeals();
 
 signals:
     // A help page of the program folder's data/ was asked for.
@@ -68,12 +76,16 @@ private:
 
     EntryLine* m_entryLine;
     DiaryGauges* m_gauges;
+    RationPanel* m_ration;
     QTableView* m_grid;
     QMenu* m_menu;
     QAction* m_copy;
     QAction* m_paste;
     QAction* m_cut;
     QAction* m_delete;
+    QAction* m_htmlReport;
+    QAction* m_forumReport;
+    QAction* m_clearDay;
     GaugeBar* m_waterGauge;
     QLineEdit* m_weight;
     QLabel* m_weightCaption;

@@ -192,3 +192,10 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
     diary.setDataRows(rows);
     return totals;
 }
+
+bool MealTimeShown(const TextGrid& diary, int row, bool everyTime)
+{
+    if (diary.cell(row, DiaryColumn::Time).isEmpty())
+        return false;
+    return everyTime || row == 1 || diary.cell(row, DiaryColumn::Meal) != diary.cell(row - 1, DiaryColumn::Meal);
+}

@@ -53,3 +53,7 @@ struct DiaryTotals
 // Orders the entries of the diary, numbers its meals and rebuilds every total
 // row from scratch. Cells that are not numbers count as 0.
 DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input);
+
+// Whether the time of a row is shown: on every entry row when everyTime is
+// set, otherwise only on the first row of each meal as the grid stands.
+bool MealTimeShown(const TextGrid& diary, int row, bool everyTime);

@@ -1,5 +1,6 @@
 set(AREA_CORE_SOURCES
-  DiaryEntries.cpp DiaryEntries.h DiaryTotals.cpp DiaryTotals.h ProductLookup.cpp ProductLookup.h)
+  DayReport.cpp DayReport.h DiaryEntries.cpp DiaryEntries.h DiaryTotals.cpp DiaryTotals.h MealsFile.cpp MealsFile.h
+  ProductLookup.cpp ProductLookup.h RationFill.cpp RationFill.h)
 set(AREA_GUI_SOURCES
   DiaryGauges.cpp DiaryGauges.h DiaryGridDelegate.cpp DiaryGridDelegate.h DiaryTab.cpp DiaryTab.h EntryLine.cpp
-  EntryLine.h ProductLookupModel.cpp ProductLookupModel.h WaterDialog.cpp WaterDialog.h)
+  EntryLine.h ProductLookupModel.cpp ProductLookupModel.h RationPanel.cpp RationPanel.h WaterDialog.cpp WaterDialog.h)

@@ -4,7 +4,6 @@
 #include "core/GridOps.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
-#include "core/TextFile.h"
 #include "diary/DiaryEntries.h"
 #include "document/Session.h"
 #include "online/VendorService.h"
@@ -22,14 +21,12 @@
 #include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
 #include "widgets/QuantityPopup.h"
+#include "widgets/SpreadsheetExport.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,12 +42,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kExportFilter = QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt");
 
 QToolButton* toolButton(const QString& name, QStyle::StandardPixmap icon, QWidget* parent)
 {
@@ -424,19 +418,7 @@ void MixerWindow::exportTable()
         return;
     const QString name = RecipeFiles::dishName(m_dishName->currentText());
     const bool fileName = !m_session.bases().Products.recipeFile(name).isEmpty();
-    QString path = m_session.prompts().saveFileName(fileName ? name : QString(), kExportFilter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1String(".csv");
-    QString error;
-    if (!TextFile::writeLines(path, MixerTexts::ExportLines(m_table), &error)) {
-        m_session.prompts().message(
-            tr("Не удалось экспортировать рецепт в \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    if (m_session.prompts().askOkCancel(tr("Экспорт завершен, открыть файл?")))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    SpreadsheetExport::save(m_session.prompts(), fileName ? name : QString(), MixerTexts::ExportLines(m_table));
 }
 
 void MixerWindow::print()

@@ -18,16 +18,6 @@
 
 namespace {
 
-// Control characters other than tab and line ends mean a binary file.
-bool looksBinary(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
-            return true;
-    }
-    return false;
-}
-
 // A product record has a name and four numbers: proteins, fats, carbohydrates and kcal.
 bool isProductRecord(const QString& record)
 {
@@ -280,7 +270,7 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
         return result;
     }
     const QString text = TextFile::decode(bytes, &result.replacedBytes);
-    if (looksBinary(text)) {
+    if (TextFile::looksBinary(text)) {
         result.error = QCoreApplication::translate("ProductBase",
             "Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
             "База не изменена.")
@@ -329,13 +319,3 @@ ProductBase::RestoreOutcome ProductBase::restoreShippedBase(UserStore& store, QS
     return RestoreOutcome::Failed;
 }
 
-bool ProductBase::exportUserBase(const QString& target, QString* error) const
-{
-    QString copyError;
-    if (TextFile::copyFile(userBasePath(), target, &copyError))
-        return true;
-    *error
-        = QCoreApplication::translate("ProductBase", "Не удалось экспортировать базу продуктов в \"%1\": %2")
-              .arg(QDir::toNativeSeparators(target), copyError);
-    return false;
-}

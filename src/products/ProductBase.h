@@ -72,8 +72,6 @@ public:
     // over the shipped base; the caller reloads.
     RestoreOutcome restoreShippedBase(UserStore& store, QString* error);
 
-    bool exportUserBase(const QString& target, QString* error) const;
-
     TextGrid UserTable;
     TextGrid ShippedTable;
     QVector<ProductName> ProductNameList;

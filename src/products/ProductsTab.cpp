@@ -3,9 +3,11 @@
 #include "core/Fields.h"
 #include "core/GridOps.h"
 #include "core/Prompts.h"
+#include "core/TextFile.h"
 #include "document/Session.h"
 #include "online/VendorService.h"
 #include "products/MixerWindow.h"
+#include "products/BaseLines.h"
 #include "products/NewProduct.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductSearch.h"
@@ -14,11 +16,12 @@
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
+#include "widgets/SpreadsheetExport.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,7 +36,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -411,17 +413,13 @@ void ProductsTab::exportBase()
         return;
     if (!QFileInfo::exists(products.userBasePath()))
         return;
-    const QString target = m_session.prompts().saveFileName(
-        QStringLiteral("userbase.csv"), QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt"));
-    if (target.isEmpty())
-        return;
-    QString error;
-    if (!products.exportUserBase(target, &error)) {
-        m_session.prompts().message(error);
+    const TextFile::LinesResult read = TextFile::readLines(products.userBasePath(), BaseReadLimit);
+    if (!read.ok) {
+        m_session.prompts().message(tr("Не удалось прочитать файл \"%1\": %2")
+                                        .arg(QDir::toNativeSeparators(products.userBasePath()), read.error));
         return;
     }
-    if (m_session.prompts().askOkCancel(tr("Экспорт завершен, открыть файл?")))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    SpreadsheetExport::save(m_session.prompts(), QStringLiteral("userbase.csv"), read.lines);
 }
 
 void ProductsTab::importBase()

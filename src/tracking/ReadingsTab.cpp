@@ -2,8 +2,10 @@
 
 #include "core/DayGrids.h"
 #include "core/EntryTime.h"
+#include "core/GridOps.h"
 #include "core/Prompts.h"
 #include "document/Session.h"
+#include "printing/GridPrinting.h"
 #include "tracking/MedNames.h"
 #include "tracking/NewMedNameDialog.h"
 #include "tracking/ReadingEntry.h"
@@ -15,6 +17,7 @@
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/ShadedRowsDelegate.h"
+#include "widgets/SpreadsheetExport.h"
 #include "widgets/TimeField.h"
 
 #include <QComboBox>
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -97,8 +101,18 @@ void ReadingsTab::buildLayout()
     m_reminders = new RemindersPanel(m_session, this);
     m_reminders->setObjectName(QStringLiteral("remindersPanel"));
 
+    m_export = new QToolButton(this);
+    m_export->setObjectName(QStringLiteral("exportReadingsButton"));
+    m_export->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    connect(m_export, &QToolButton::clicked, this, &ReadingsTab::exportReadings);
+    m_print = new QToolButton(this);
+    m_print->setObjectName(QStringLiteral("printReadingsButton"));
+    connect(m_print, &QToolButton::clicked, this, &ReadingsTab::print);
+
     auto* top = new QHBoxLayout;
     top->addWidget(new DayPicker(m_session, this));
+    top->addWidget(m_export);
+    top->addWidget(m_print);
     top->addWidget(m_title, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -120,6 +134,9 @@ void ReadingsTab::retranslate()
     m_record->setText(tr("Записать"));
     m_newName->setText(tr("+"));
     m_newName->setToolTip(tr("Новое лекарство или параметр"));
+    m_export->setToolTip(tr("Экспортировать в Excel (*.csv)"));
+    m_print->setText(tr("Печать"));
+    m_print->setToolTip(tr("Печать"));
 }
 
 void ReadingsTab::loadNames()
@@ -200,4 +217,15 @@ void ReadingsTab::openNewNameDialog()
     NewMedNameDialog dialog(m_session, this);
     dialog.exec();
     loadNames();
+}
+
+void ReadingsTab::exportReadings()
+{
+    SpreadsheetExport::save(m_session.prompts(), QString(),
+        GridLines(m_session.day().ReadingsGrid, 0, ReadingColumn::Group, LineEnd::SeparatorBetween));
+}
+
+void ReadingsTab::print()
+{
+    PrintGridOnDefaultPrinter(m_session.day().ReadingsGrid, *m_table, m_session.prompts());
 }

@@ -34,6 +34,8 @@ private:
     void askToDelete(int row);
     void openNewNameDialog();
     void clearEntry();
+    void exportReadings();
+    void print();
 
     Session& m_session;
     QLabel* m_title = nullptr;
@@ -43,6 +45,8 @@ private:
     QLineEdit* m_comment = nullptr;
     QPushButton* m_record = nullptr;
     QToolButton* m_newName = nullptr;
+    QToolButton* m_export = nullptr;
+    QToolButton* m_print = nullptr;
     QTableView* m_table = nullptr;
     RemindersPanel* m_reminders = nullptr;
     QVector<QLabel*> m_captions;

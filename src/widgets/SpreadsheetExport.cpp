@@ -10,7 +10,8 @@
 
 const QString SpreadsheetExport::Filter = QStringLiteral("Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt");
 
-bool SpreadsheetExport::save(Prompts& prompts, const QString& defaultName, const QStringList& lines)
+bool SpreadsheetExport::save(
+    Prompts& prompts, const QString& defaultName, const QStringList& lines, Finish finish)
 {
     QString path = prompts.saveFileName(defaultName, Filter);
     if (path.isEmpty())
@@ -22,7 +23,7 @@ bool SpreadsheetExport::save(Prompts& prompts, const QString& defaultName, const
         prompts.message(tr("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
-    if (prompts.askOkCancel(tr("Экспорт завершен, открыть файл?")))
+    if (finish == Finish::OfferToOpen && prompts.askOkCancel(tr("Экспорт завершен, открыть файл?")))
         DesktopOpener::open(QUrl::fromLocalFile(path));
     return true;
 }

@@ -15,7 +15,11 @@ class SpreadsheetExport
 public:
     static const QString Filter;
 
+    // Some exports end without a word once the file is written.
+    enum class Finish { OfferToOpen, Silently };
+
     // False when the person cancelled or the write failed; a failure is shown
     // and never followed by "Экспорт завершен".
-    static bool save(Prompts& prompts, const QString& defaultName, const QStringList& lines);
+    static bool save(Prompts& prompts, const QString& defaultName, const QStringList& lines,
+        Finish finish = Finish::OfferToOpen);
 };
