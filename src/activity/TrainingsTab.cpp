@@ -11,13 +11,13 @@
 #include "document/Session.h"
 #include "printing/GridPrinting.h"
 #include "widgets/DeleteIconColumn.h"
-#include "widgets/SpreadsheetExport.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
 #include "widgets/NumberField.h"
+#include "widgets/SpreadsheetExport.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -422,8 +422,8 @@ void TrainingsTab::exportPlan()
 {
     if (m_plan.rows() <= 2)
         return;
-    SpreadsheetExport::save(
-        m_session.prompts(), QString(), TrainingPlan::exportLines(m_plan), SpreadsheetExport::Finish::Silently);
+    SpreadsheetExport::save(m_session.prompts(), QString(), TrainingPlan::exportLines(m_plan),
+        SpreadsheetExport::Finish::Silently);
 }
 
 void TrainingsTab::importPlan()

@@ -12,5 +12,6 @@ QString EntryTime(const QString& fieldTime, const QDateTime& now)
 
 bool IsEntryTime(const QString& text)
 {
-    return text.size() == 5 && text.at(2) == u':' && QTime::fromString(text, QStringLiteral("HH:mm")).isValid();
+    return text.size() == 5 && text.at(2) == u':'
+        && QTime::fromString(text, QStringLiteral("HH:mm")).isValid();
 }

@@ -74,8 +74,8 @@ QString footer(Markup markup, const QString& site)
     case Markup::Forum:
         return lead + QStringLiteral("[URL=") + site + u']' + versioned + QStringLiteral("[/URL]");
     case Markup::Html:
-        return lead + QStringLiteral("<a rel=\"nofollow\" href=\"") + site.toHtmlEscaped() + QStringLiteral("\">")
-            + versioned + QStringLiteral("</a>");
+        return lead + QStringLiteral("<a rel=\"nofollow\" href=\"") + site.toHtmlEscaped()
+            + QStringLiteral("\">") + versioned + QStringLiteral("</a>");
     case Markup::Page:
         break;
     }
@@ -86,9 +86,8 @@ QString footer(Markup markup, const QString& site)
 // Columns 1 to 6 and then the optional ones in their fixed order.
 QVector<int> reportedColumns(const Columns& columns)
 {
-    QVector<int> reported
-        = { DiaryColumn::Name, DiaryColumn::Grams, DiaryColumn::Proteins, DiaryColumn::Fats, DiaryColumn::Carbs,
-              DiaryColumn::Kcal };
+    QVector<int> reported = { DiaryColumn::Name, DiaryColumn::Grams, DiaryColumn::Proteins, DiaryColumn::Fats,
+        DiaryColumn::Carbs, DiaryColumn::Kcal };
     if (columns.giAndGl)
         reported.append(DiaryColumn::GI);
     if (columns.breadUnits)

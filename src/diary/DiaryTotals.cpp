@@ -197,5 +197,6 @@ bool MealTimeShown(const TextGrid& diary, int row, bool everyTime)
 {
     if (diary.cell(row, DiaryColumn::Time).isEmpty())
         return false;
-    return everyTime || row == 1 || diary.cell(row, DiaryColumn::Meal) != diary.cell(row - 1, DiaryColumn::Meal);
+    return everyTime || row == 1
+        || diary.cell(row, DiaryColumn::Meal) != diary.cell(row - 1, DiaryColumn::Meal);
 }

@@ -27,9 +27,9 @@ Read read(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     // A meals file as big as the biggest product base is already far beyond any day.
     if (QFileInfo(path).size() > BaseReadLimit) {
-        result.error
-            = QCoreApplication::translate("MealsFile", "Файл \"%1\" слишком большой для приемов пищи. День не изменен.")
-                  .arg(shown);
+        result.error = QCoreApplication::translate(
+            "MealsFile", "Файл \"%1\" слишком большой для приемов пищи. День не изменен.")
+                           .arg(shown);
         return result;
     }
     QByteArray bytes;
@@ -41,8 +41,8 @@ Read read(const QString& path)
     }
     const QString text = TextFile::decode(bytes);
     if (TextFile::looksBinary(text)) {
-        result.error = QCoreApplication::translate("MealsFile",
-            "Файл \"%1\" не похож на приемы пищи: в нем есть двоичные данные. День не изменен.")
+        result.error = QCoreApplication::translate(
+            "MealsFile", "Файл \"%1\" не похож на приемы пищи: в нем есть двоичные данные. День не изменен.")
                            .arg(shown);
         return result;
     }
@@ -56,7 +56,8 @@ Read read(const QString& path)
     }
     if (result.rows.isEmpty()) {
         result.error = QCoreApplication::translate("MealsFile",
-            "В файле \"%1\" нет приемов пищи: ни одна строка не начинается со времени чч:мм. День не изменен.")
+            "В файле \"%1\" нет приемов пищи: ни одна строка не начинается со времени чч:мм. День не "
+            "изменен.")
                            .arg(shown);
         return result;
     }

@@ -11,10 +11,10 @@
 #include "widgets/SpreadsheetExport.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>

@@ -418,7 +418,8 @@ void MixerWindow::exportTable()
         return;
     const QString name = RecipeFiles::dishName(m_dishName->currentText());
     const bool fileName = !m_session.bases().Products.recipeFile(name).isEmpty();
-    SpreadsheetExport::save(m_session.prompts(), fileName ? name : QString(), MixerTexts::ExportLines(m_table));
+    SpreadsheetExport::save(
+        m_session.prompts(), fileName ? name : QString(), MixerTexts::ExportLines(m_table));
 }
 
 void MixerWindow::print()

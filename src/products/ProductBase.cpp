@@ -318,4 +318,3 @@ ProductBase::RestoreOutcome ProductBase::restoreShippedBase(UserStore& store, QS
                  .arg(QDir::toNativeSeparators(shippedPath()), copyError);
     return RestoreOutcome::Failed;
 }
-

@@ -204,17 +204,20 @@ void TestTraining::badNamesAreRefused()
 void TestTraining::exportWritesHeaderAndColumnsUpToNotes()
 {
     m_plan->setDataRows({ { "1", "Жим лежа", "40", "3", "10", "0", "тяжело" }, { "", "Присед", "60" } });
-    QString error;
-    const QString path = m_tmp->filePath("plan.csv");
-    QVERIFY(TrainingFiles::exportPlan(path, *m_plan, &error));
-    QCOMPARE(bytesOf(path),
-        TextFile::encodeLines({ ";Упражнение;Вес;Подходы;х Раз;Минут;Примечания",
-            "1;Жим лежа;40;3;10;0;тяжело", ";Присед;60;;;;" }));
+    QCOMPARE(TrainingPlan::exportLines(*m_plan),
+        QStringList({ ";Упражнение;Вес;Подходы;х Раз;Минут;Примечания", "1;Жим лежа;40;3;10;0;тяжело",
+            ";Присед;60;;;;" }));
 
-    // What was exported comes back with marks and notes, and an empty row after it.
-    TextGrid imported(TrainingPlan::headers());
-    QVERIFY(TrainingFiles::importPlan(path, imported, &error));
-    QCOMPARE(imported.dataRows(), m_plan->dataRows() << QStringList(PlanColumn::Count, QString()));
+    // What was exported, in either encoding, comes back with marks and notes, and an empty row after it.
+    const QString path = m_tmp->filePath("plan.csv");
+    for (const QByteArray& bytes : { TextFile::encodeSpreadsheetLines(TrainingPlan::exportLines(*m_plan)),
+             TextFile::encodeLines(TrainingPlan::exportLines(*m_plan)) }) {
+        QVERIFY(TextFile::writeBytes(path, bytes));
+        TextGrid imported(TrainingPlan::headers());
+        QString error;
+        QVERIFY(TrainingFiles::importPlan(path, imported, &error));
+        QCOMPARE(imported.dataRows(), m_plan->dataRows() << QStringList(PlanColumn::Count, QString()));
+    }
 }
 
 void TestTraining::importTakesSevenFieldsAndAddsAnEmptyRow_data()

@@ -261,6 +261,9 @@ void TestTrainingsTab::planIsSavedMarkedReloadedExportedImportedAndPrinted()
     QCOMPARE(TextFile::readLines(exported + ".csv").lines,
         QStringList({ ";Упражнение;Вес;Подходы;х Раз;Минут;Примечания", "1;Жим лежа;40;3;10;0;",
             "2;Подтягивания;0;4;8;0;", ";Бег;0;0;0;0;легко" }));
+    // For a spreadsheet: UTF-8 with a byte-order mark; and no message after the export.
+    QVERIFY(bytesOf(exported + ".csv").startsWith("\xEF\xBB\xBF;Упражнение;"));
+    QVERIFY(!m_f->prompts.shown.join(u'\n').contains("Экспорт завершен"));
     m_f->prompts.queueFileName(exported + ".csv");
     child<QToolButton>("importPlanButton")->click();
     QCOMPARE(m_tab->plan().dataRows(), marked << QStringList(PlanColumn::Count, QString()));

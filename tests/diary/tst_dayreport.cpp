@@ -35,7 +35,8 @@ std::unique_ptr<TextGrid> dayOf(const QStringList& specs, bool subtotals = true)
 QStringList rowsOf(const QString& report, const QString& rowStart, const QString& rowEnd)
 {
     QStringList rows;
-    const QRegularExpression row(QRegularExpression::escape(rowStart) + "(.*?)" + QRegularExpression::escape(rowEnd));
+    const QRegularExpression row(
+        QRegularExpression::escape(rowStart) + "(.*?)" + QRegularExpression::escape(rowEnd));
     for (const QRegularExpressionMatch& m : row.globalMatch(report))
         rows.append(m.captured(1));
     return rows;
@@ -108,13 +109,15 @@ void TestDayReport::optionalColumnsComeInTheirOrder()
     QFETCH(bool, comment);
     QFETCH(QStringList, extra);
     const auto day = dayOf({ "13:00;Гречка;200;7;2;40;190;45;3,3;18;;на ужин", "08:00;Кофе;200;0;0;0;2" });
-    const QString html = DayReport::text(*day, DayReport::Markup::Html, columns(gi, breadUnits, comment), kSite);
+    const QString html
+        = DayReport::text(*day, DayReport::Markup::Html, columns(gi, breadUnits, comment), kSite);
     const QStringList rows = rowsOf(html, "<tr>", "</tr>");
     QCOMPARE(rows.size(), 6); // header, two entries with their meal totals, day total
     const QStringList first = rowsOf(rows.at(1), "<td>", "</td>");
     QCOMPARE(first, QStringList({ "13:00", "Гречка", "200", "7", "2", "40", "190" }) + extra);
     // Every row of every report gets the same cells.
-    for (DayReport::Markup markup : { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page }) {
+    for (DayReport::Markup markup :
+        { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page }) {
         const QString text = DayReport::text(*day, markup, columns(gi, breadUnits, comment), kSite);
         const int cells = 7 + int(extra.size());
         QCOMPARE(text.count(QRegularExpression("\\[td\\]|<td>|<th>")), cells * 6);
@@ -123,16 +126,18 @@ void TestDayReport::optionalColumnsComeInTheirOrder()
 
 void TestDayReport::pageShadesRowsOfOddMeals()
 {
-    const auto day = dayOf({ "08:00;Каша;250;10;5;30;205", "12:00;Суп;300;6;4;12;110", "18:00;Рыба;150;30;5;0;170" });
+    const auto day
+        = dayOf({ "08:00;Каша;250;10;5;30;205", "12:00;Суп;300;6;4;12;110", "18:00;Рыба;150;30;5;0;170" });
     const QString page = DayReport::text(*day, DayReport::Markup::Page, columns(false, false, false), kSite);
-    QVERIFY(page.startsWith("<table class=\"simple-little-table\" cellspacing=\"0\"><tr><th><b>Время</b></th>"));
+    QVERIFY(
+        page.startsWith("<table class=\"simple-little-table\" cellspacing=\"0\"><tr><th><b>Время</b></th>"));
     QStringList starts;
     for (const QRegularExpressionMatch& m : QRegularExpression("<tr[^>]*>").globalMatch(page))
         starts.append(m.captured(0) == "<tr>" ? "-" : m.captured(0) == "<tr class=\"even\">" ? "even" : "?");
     // Header; meal 3 and its total; meal 2 and its total; meal 1 and its total; the day total.
     QCOMPARE(starts, QStringList({ "-", "even", "even", "-", "-", "even", "even", "-" }));
-    QVERIFY(page.endsWith(
-        "</table>Отчет составлен в программе <a rel=\"nofollow\" href=\"http://example.test\">Калькулятор калорий Zumo</a>"));
+    QVERIFY(page.endsWith("</table>Отчет составлен в программе <a rel=\"nofollow\" "
+                          "href=\"http://example.test\">Калькулятор калорий Zumo</a>"));
 }
 
 void TestDayReport::htmlEscapesCellsAndForumDoesNot_data()
@@ -140,7 +145,8 @@ void TestDayReport::htmlEscapesCellsAndForumDoesNot_data()
     QTest::addColumn<int>("markup");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("comment");
-    QTest::newRow("forum") << int(DayReport::Markup::Forum) << "Сыр \"Ф&<Б>\"" << "<b>1</b>";
+    QTest::newRow("forum") << int(DayReport::Markup::Forum) << "Сыр \"Ф&<Б>\""
+                           << "<b>1</b>";
     QTest::newRow("html") << int(DayReport::Markup::Html) << "Сыр &quot;Ф&amp;&lt;Б&gt;&quot;"
                           << "&lt;b&gt;1&lt;/b&gt;";
     QTest::newRow("page") << int(DayReport::Markup::Page) << "Сыр &quot;Ф&amp;&lt;Б&gt;&quot;"
@@ -163,11 +169,14 @@ void TestDayReport::timeStandsOncePerMeal_data()
     QTest::addColumn<int>("markup");
     QTest::addColumn<bool>("everyTime");
     QTest::addColumn<QStringList>("times");
-    for (DayReport::Markup markup : { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page }) {
+    for (DayReport::Markup markup :
+        { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page }) {
         const QByteArray name = QByteArray::number(int(markup));
         // Latest first: 08:30 opens meal 1 as shown, 08:00 below it stays blank.
-        QTest::newRow(name + " first of each meal") << int(markup) << false << QStringList { "13:00", "08:30" };
-        QTest::newRow(name + " every time") << int(markup) << true << QStringList { "13:00", "08:30", "08:00" };
+        QTest::newRow(name + " first of each meal")
+            << int(markup) << false << QStringList { "13:00", "08:30" };
+        QTest::newRow(name + " every time")
+            << int(markup) << true << QStringList { "13:00", "08:30", "08:00" };
     }
 }
 
@@ -176,8 +185,8 @@ void TestDayReport::timeStandsOncePerMeal()
     QFETCH(int, markup);
     QFETCH(bool, everyTime);
     QFETCH(QStringList, times);
-    const auto day
-        = dayOf({ "08:00;Каша;250;10;5;30;205", "08:30;Кофе;200;0;0;0;2", "13:00;Суп;300;6;4;12;110" }, false);
+    const auto day = dayOf(
+        { "08:00;Каша;250;10;5;30;205", "08:30;Кофе;200;0;0;0;2", "13:00;Суп;300;6;4;12;110" }, false);
     const QString text
         = DayReport::text(*day, DayReport::Markup(markup), columns(false, false, false, everyTime), kSite);
     QStringList shown;
@@ -189,7 +198,8 @@ void TestDayReport::timeStandsOncePerMeal()
 void TestDayReport::emptyDayHasNoReport()
 {
     const auto day = dayOf({});
-    for (DayReport::Markup markup : { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page })
+    for (DayReport::Markup markup :
+        { DayReport::Markup::Forum, DayReport::Markup::Html, DayReport::Markup::Page })
         QVERIFY(DayReport::text(*day, markup, columns(true, true, true), kSite).isEmpty());
 }
 

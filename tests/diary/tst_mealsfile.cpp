@@ -55,8 +55,9 @@ void TestMealsFile::exportWritesEveryRowWithItsTotals()
     diary.setDataRows({ row("08:00;Творог;250;10;5;30;205;;;;;утром") });
     peresch1(diary, DiaryTotalsInput());
     QCOMPARE(MealsFile::exportLines(diary),
-        QStringList({ "08:00;Творог;250;10;5;30;205;;;;1;утром;", ";Итого за 1-й прием пищи:;250;10;5;30;205;;0;;1;;",
-            ";Баланс 19/22/58  |  Итого за день: ;250;10;5;30;205;;0;;;;" }));
+        QStringList(
+            { "08:00;Творог;250;10;5;30;205;;;;1;утром;", ";Итого за 1-й прием пищи:;250;10;5;30;205;;0;;1;;",
+                ";Баланс 19/22/58  |  Итого за день: ;250;10;5;30;205;;0;;;;" }));
 }
 
 void TestMealsFile::exportHasNoRowLimit()
@@ -64,7 +65,9 @@ void TestMealsFile::exportHasNoRowLimit()
     TextGrid diary(DiaryColumn::Count);
     QVector<QStringList> rows;
     for (int i = 0; i < 80; ++i)
-        rows.append(row(QStringLiteral("%1:%2;Чай;200;0;0;0;0").arg(8 + i / 60, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'))));
+        rows.append(row(QStringLiteral("%1:%2;Чай;200;0;0;0;0")
+                            .arg(8 + i / 60, 2, 10, QChar('0'))
+                            .arg(i % 60, 2, 10, QChar('0'))));
     diary.setDataRows(rows);
     peresch1(diary, DiaryTotalsInput());
     QCOMPARE(MealsFile::exportLines(diary).size(), diary.rows() - 1);
@@ -105,8 +108,10 @@ void TestMealsFile::importRefuses_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
-    QTest::newRow("binary") << kFixtures + "products-import-binary.png" << "двоичные данные";
-    QTest::newRow("no times") << kFixtures + "meals-without-times.csv" << "нет приемов пищи";
+    QTest::newRow("binary") << kFixtures + "products-import-binary.png"
+                            << "двоичные данные";
+    QTest::newRow("no times") << kFixtures + "meals-without-times.csv"
+                              << "нет приемов пищи";
     QTest::newRow("missing") << m_tmp.filePath("missing.csv") << "Не удалось прочитать файл";
     QTest::newRow("too big") << m_tmp.filePath("big.csv") << "слишком большой";
     QTest::newRow("a folder") << m_tmp.path() << "Не удалось прочитать файл";

@@ -29,9 +29,10 @@ void TestRationFill::entriesComeWithoutCommentsInFileOrder()
     const QVector<QStringList> rows = RationFill::entryRows(source.lines);
     // time, name, grams, proteins, fats, carbs, kcal, GI, bread units, GL, meal, comment
     QCOMPARE(rows,
-        QVector<QStringList>({ { "08:00", "Каша овсяная", "250", "10", "5", "30", "205", "55", "2,5", "33", "", "" },
-            { "08:30", "Кофе", "200", "0,2", "0", "0", "2", "", "0", "", "", "" },
-            { "13:00", "Гречка", "200", "7", "2", "40", "190", "45", "3,3", "18", "", "" } }));
+        QVector<QStringList>(
+            { { "08:00", "Каша овсяная", "250", "10", "5", "30", "205", "55", "2,5", "33", "", "" },
+                { "08:30", "Кофе", "200", "0,2", "0", "0", "2", "", "0", "", "", "" },
+                { "13:00", "Гречка", "200", "7", "2", "40", "190", "45", "3,3", "18", "", "" } }));
 }
 
 void TestRationFill::onlyHoursAndMinutesAreATime_data()
@@ -63,7 +64,8 @@ void TestRationFill::entriesEndAtTheFirstMarker()
 {
     // A day file without "%%" lines has all its lines as entries; a line with "%%" ends them.
     QCOMPARE(RationFill::entryRows({ "комментарий", "Чай;200;0;0;0;0;;;;09:00;;;" }).size(), 1);
-    QCOMPARE(RationFill::entryRows({ "комментарий", "Чай%%;200;0;0;0;0;;;;09:00;;;", "Кофе;200;0;0;0;2;;;;10:00;;;" })
+    QCOMPARE(RationFill::entryRows(
+                 { "комментарий", "Чай%%;200;0;0;0;0;;;;09:00;;;", "Кофе;200;0;0;0;2;;;;10:00;;;" })
                  .size(),
         0);
     QVERIFY(RationFill::entryRows({}).isEmpty());

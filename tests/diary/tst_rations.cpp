@@ -96,14 +96,21 @@ void TestRations::reportsGoToTheClipboard_data()
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("message");
-    const QString forum = "Рацион скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме.";
+    const QString forum
+        = "Рацион скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме.";
     const QString html = "HTML код рациона скопирован в буфер обмена.";
-    QTest::newRow("forum button") << "forumReportButton" << "[table][tr][td][b]Время[/b][/td]" << forum;
-    QTest::newRow("forum menu item") << "forumReportItem" << "[table]" << forum;
-    QTest::newRow("forum grid item") << "gridForumReport" << "[table]" << forum;
-    QTest::newRow("html button") << "htmlReportButton" << "<table border=\"1\"><tr><td><b>Время</b></td>" << html;
-    QTest::newRow("html menu item") << "htmlReportItem" << "<table border=\"1\">" << html;
-    QTest::newRow("html grid item") << "gridHtmlReport" << "<table border=\"1\">" << html;
+    QTest::newRow("forum button") << "forumReportButton"
+                                  << "[table][tr][td][b]Время[/b][/td]" << forum;
+    QTest::newRow("forum menu item") << "forumReportItem"
+                                     << "[table]" << forum;
+    QTest::newRow("forum grid item") << "gridForumReport"
+                                     << "[table]" << forum;
+    QTest::newRow("html button") << "htmlReportButton"
+                                 << "<table border=\"1\"><tr><td><b>Время</b></td>" << html;
+    QTest::newRow("html menu item") << "htmlReportItem"
+                                    << "<table border=\"1\">" << html;
+    QTest::newRow("html grid item") << "gridHtmlReport"
+                                    << "<table border=\"1\">" << html;
 }
 
 void TestRations::reportsGoToTheClipboard()
@@ -141,7 +148,8 @@ void TestRations::publishingWritesTheSharePage()
     loginWithToday("day-entries-only.txt");
     m_f->window->findChild<QPushButton*>("publishDayButton")->click();
     const QByteArray page = bytesOf(m_f->config.userDataRoot + "data/share.htm");
-    QVERIFY2(page.startsWith("<div class=\"contentall\">\r\n<table class=\"simple-little-table\" cellspacing=\"0\">"),
+    QVERIFY2(page.startsWith(
+                 "<div class=\"contentall\">\r\n<table class=\"simple-little-table\" cellspacing=\"0\">"),
         page.constData());
     QVERIFY(page.endsWith("</a>\r\n</div>\r\n"));
     QVERIFY(page.contains("<td>Кефир</td>"));
@@ -168,7 +176,8 @@ void TestRations::fillFromTheLastFilledDay()
     const QByteArray before = bytesOf(dayPath(today()));
     m_f->prompts.queueAnswer(false);
     fill->trigger();
-    QCOMPARE(m_f->prompts.shown, QStringList { "Приемы пищи этого дня будут полностью заменены. Вы уверены?" });
+    QCOMPARE(
+        m_f->prompts.shown, QStringList { "Приемы пищи этого дня будут полностью заменены. Вы уверены?" });
     QCOMPARE(names(), unfilled);
     QCOMPARE(bytesOf(dayPath(today())), before);
 
@@ -206,7 +215,8 @@ void TestRations::fillFromAChosenDay_data()
     const QStringList kept = { "21:00 Кефир", "13:05 Гречка" };
     QTest::newRow("cancel") << -2 << "day-ration-source.txt" << false << false << kept;
     QTest::newRow("source without a file") << -2 << "" << true << false << kept;
-    QTest::newRow("source without entries") << -2 << "day-without-entries.txt" << true << true << QStringList();
+    QTest::newRow("source without entries")
+        << -2 << "day-without-entries.txt" << true << true << QStringList();
     QTest::newRow("the day shown") << 0 << "" << true << false << kept;
     QTest::newRow("the day file as the source") << -2 << "day-entries-only.txt" << true << true << kept;
 }
@@ -229,7 +239,8 @@ void TestRations::fillFromAChosenDay()
 
     QCOMPARE(diary()->fillFromChosenDay(source), filled);
     QCOMPARE(m_f->prompts.shown,
-        asks ? QStringList { "Приемы пищи текущего дня будут полностью заменены. Вы уверены?" } : QStringList());
+        asks ? QStringList { "Приемы пищи текущего дня будут полностью заменены. Вы уверены?" }
+             : QStringList());
     QStringList shownEntries;
     const TextGrid& grid = session().day().DiaryGrid;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -238,7 +249,8 @@ void TestRations::fillFromAChosenDay()
     }
     QCOMPARE(shownEntries, entries);
     if (filled) {
-        QCOMPARE(TextFile::readLines(dayPath(today())).lines.mid(1, entries.size() + 1).last(), QStringLiteral("1%%"));
+        QCOMPARE(TextFile::readLines(dayPath(today())).lines.mid(1, entries.size() + 1).last(),
+            QStringLiteral("1%%"));
         // The comments of the source stay behind.
         QVERIFY(!TextFile::readLines(dayPath(today())).lines.join(u'\n').contains("на ночь"));
     } else {
@@ -281,7 +293,8 @@ void TestRations::exportedMealsComeBackByImport()
             "Экспорт завершен, открыть файл?" }));
     // UTF-8 with a byte-order mark, CR LF, every grid row below the header with a ";" after each cell.
     const QByteArray bytes = bytesOf(target + ".csv");
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "21:00;Кефир;200;6;2;8;80;;;;2;на ночь;\r\n"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "21:00;Кефир;200;6;2;8;80;;;;2;на ночь;\r\n"));
     QCOMPARE(bytes.count("\r\n"), before.size());
     QCOMPARE(bytes.count('\n'), before.size());
     QVERIFY(bytes.endsWith(";Итого за 1-й прием пищи:;150;6;2;32;165;;0;;1;;\r\n"
@@ -310,8 +323,10 @@ void TestRations::importRefusalsLeaveTheDay_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("binary") << kFixtures + "products-import-binary.png" << "двоичные данные";
-    QTest::newRow("no times") << kFixtures + "meals-without-times.csv" << "нет приемов пищи";
+    QTest::newRow("binary") << kFixtures + "products-import-binary.png"
+                            << "двоичные данные";
+    QTest::newRow("no times") << kFixtures + "meals-without-times.csv"
+                              << "нет приемов пищи";
     QTest::newRow("cancelled") << QString() << QString();
 }
 
@@ -342,7 +357,8 @@ void TestRations::exportThatCannotBeWrittenSaysSo()
     m_f->prompts.queueFileName(m_f->tmp.filePath("no such folder/meals.csv"));
     action("exportMealsItem")->trigger();
     QCOMPARE(m_f->prompts.shown.size(), 2);
-    QVERIFY2(m_f->prompts.shown.last().startsWith("Не удалось записать файл"), qPrintable(m_f->prompts.shown.last()));
+    QVERIFY2(m_f->prompts.shown.last().startsWith("Не удалось записать файл"),
+        qPrintable(m_f->prompts.shown.last()));
     QVERIFY(!m_f->prompts.shown.join(u'\n').contains("Экспорт завершен"));
 }
 
@@ -358,7 +374,9 @@ void TestRations::readingsExportAndPrint()
     m_f->window->findChild<QToolButton*>("exportReadingsButton")->click();
     QCOMPARE(m_f->prompts.shown.last(), QStringLiteral("Экспорт завершен, открыть файл?"));
     QCOMPARE(bytesOf(target),
-        QByteArray("\xEF\xBB\xBF" "Время;Медицина;Значение;Комментарий\r\n21:30;Пульс;64;\r\n08:00;Давление;120/80;утром\r\n"));
+        QByteArray(
+            "\xEF\xBB\xBF"
+            "Время;Медицина;Значение;Комментарий\r\n21:30;Пульс;64;\r\n08:00;Давление;120/80;утром\r\n"));
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");

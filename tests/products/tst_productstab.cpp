@@ -81,7 +81,7 @@ private slots:
     void restore_data();
     void restore();
     void restoreAsksAboutUnsavedEditsFirst();
-    void exportSavesFirstAndCopiesTheFile();
+    void exportSavesFirstAndWritesTheLinesForASpreadsheet();
     void exportWithoutUserBaseDoesNothing();
     void importAddsAndKeepsUnsavedEdits();
     void importOfABinaryFileChangesNothing();
@@ -528,7 +528,7 @@ void TestProductsTab::restoreAsksAboutUnsavedEditsFirst()
     QCOMPARE(products().UserTable.usedRows(), 4);
 }
 
-void TestProductsTab::exportSavesFirstAndCopiesTheFile()
+void TestProductsTab::exportSavesFirstAndWritesTheLinesForASpreadsheet()
 {
     fillEditor("Квас", "0,2", "0", "5,2");
     child<QPushButton>("addProductButton")->click();
@@ -539,15 +539,19 @@ void TestProductsTab::exportSavesFirstAndCopiesTheFile()
     QCOMPARE(m_prompts.shown,
         QStringList({ "База сохранена.", "userbase.csv Excel CSV (*.csv)|*.csv|TXT (*.txt)|*.txt",
             "Экспорт завершен, открыть файл?" }));
-    QCOMPARE(bytesOf(target), bytesOf(m_root + "userbase.csv"));
-    QVERIFY(bytesOf(target).startsWith("\xCA\xE2\xE0\xF1;0,2;0;5,2;"));
+    // The lines of userbase.csv, in UTF-8 with a byte-order mark, which a spreadsheet recognises.
+    QCOMPARE(bytesOf(target),
+        TextFile::encodeSpreadsheetLines(TextFile::readLines(m_root + "userbase.csv").lines));
+    QVERIFY(bytesOf(target).startsWith("\xEF\xBB\xBF"
+                                       "Квас;0,2;0;5,2;"));
+    QVERIFY(bytesOf(m_root + "userbase.csv").startsWith("\xCA\xE2\xE0\xF1;0,2;0;5,2;"));
 
     // A place that cannot be written is reported instead of the question.
     m_prompts.shown.clear();
     m_prompts.queueFileName(m_tmp->filePath("no such folder/userbase.csv"));
     child<QToolButton>("exportBaseButton")->click();
     QCOMPARE(m_prompts.shown.size(), 2);
-    QVERIFY(m_prompts.shown.last().startsWith("Не удалось экспортировать базу продуктов"));
+    QVERIFY(m_prompts.shown.last().startsWith("Не удалось записать файл"));
 }
 
 void TestProductsTab::exportWithoutUserBaseDoesNothing()
