@@ -67,6 +67,23 @@ QStringList section(const QStringList& lines, const QString& marker)
     return body;
 }
 
+QStringList entryCells(const QString& line)
+{
+    QStringList cells(DiaryColumn::Count, QString());
+    cells[DiaryColumn::Time] = FieldSplit(line, 9);
+    cells[DiaryColumn::Name] = FieldSplit(line, 0);
+    cells[DiaryColumn::Grams] = FieldSplit(line, 1);
+    cells[DiaryColumn::Proteins] = FieldSplit(line, 2);
+    cells[DiaryColumn::Fats] = FieldSplit(line, 3);
+    cells[DiaryColumn::Carbs] = FieldSplit(line, 4);
+    cells[DiaryColumn::Kcal] = FieldSplit(line, 5);
+    cells[DiaryColumn::GI] = FieldSplit(line, 8);
+    cells[DiaryColumn::BreadUnits] = FieldSplit(line, 7);
+    cells[DiaryColumn::GL] = FieldSplit(line, 11);
+    cells[DiaryColumn::Comment] = FieldSplit(line, 10);
+    return cells;
+}
+
 Loaded parse(const QStringList& lines, const Grids& grids)
 {
     Loaded day;
@@ -74,20 +91,7 @@ Loaded parse(const QStringList& lines, const Grids& grids)
     QVector<QStringList> entries;
     qsizetype i = 1;
     for (; i < lines.size() && !lines.at(i).contains(QLatin1String("%%")); ++i) {
-        const QString& line = lines.at(i);
-        QStringList cells(DiaryColumn::Count, QString());
-        cells[DiaryColumn::Time] = FieldSplit(line, 9);
-        cells[DiaryColumn::Name] = FieldSplit(line, 0);
-        cells[DiaryColumn::Grams] = FieldSplit(line, 1);
-        cells[DiaryColumn::Proteins] = FieldSplit(line, 2);
-        cells[DiaryColumn::Fats] = FieldSplit(line, 3);
-        cells[DiaryColumn::Carbs] = FieldSplit(line, 4);
-        cells[DiaryColumn::Kcal] = FieldSplit(line, 5);
-        cells[DiaryColumn::GI] = FieldSplit(line, 8);
-        cells[DiaryColumn::BreadUnits] = FieldSplit(line, 7);
-        cells[DiaryColumn::GL] = FieldSplit(line, 11);
-        cells[DiaryColumn::Comment] = FieldSplit(line, 10);
-        entries.append(cells);
+        entries.append(entryCells(lines.at(i)));
     }
     grids.diary.setDataRows(entries);
     const QStringList rest = lines.mid(i);

@@ -34,6 +34,9 @@ inline const QString BurnedMarker = QStringLiteral("3%%");
 // The lines of the section that starts at marker, up to the next marker line.
 QStringList section(const QStringList& lines, const QString& marker);
 
+// The Meals grid cells of one entry line; the glycaemic load comes from field 11.
+QStringList entryCells(const QString& line);
+
 // Fills the (emptied) grids from the lines of a day file. A section without
 // its end marker runs to the next marker or the end of the file, so that a
 // damaged file loses nothing on the next save.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -286,6 +287,26 @@ bool looksBinary(const QString& text)
             return true;
     }
     return false;
+}
+
+ImportRead readImport(const QString& path, qint64 limit)
+{
+    ImportRead result;
+    if (QFileInfo(path).size() > limit) {
+        result.problem = ImportProblem::TooBig;
+        return result;
+    }
+    const ReadResult read = readText(path, limit);
+    if (!read.ok) {
+        result.problem = ImportProblem::Unreadable;
+        result.error = read.error;
+    } else if (looksBinary(read.text)) {
+        result.problem = ImportProblem::Binary;
+    } else {
+        result.text = read.text;
+        result.replacedBytes = read.replacedBytes;
+    }
+    return result;
 }
 
 bool copyFile(const QString& from, const QString& to, QString* error)

@@ -53,6 +53,18 @@ QByteArray encodeSpreadsheetLines(const QStringList& lines);
 bool writeSpreadsheetLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Control characters other than tab and line ends mean the text came from a binary file.
 bool looksBinary(const QString& text);
+
+// A file a person chose to import: refused when it is bigger than limit,
+// cannot be read, or holds binary data. Each importer words its own refusal.
+enum class ImportProblem { None, TooBig, Unreadable, Binary };
+struct ImportRead
+{
+    ImportProblem problem = ImportProblem::None;
+    QString text;
+    QString error; // Unreadable: the reader's error text
+    bool replacedBytes = false;
+};
+ImportRead readImport(const QString& path, qint64 limit);
 bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
 
 } // namespace TextFile

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace MealsFile {
 
@@ -26,27 +25,26 @@ Read read(const QString& path)
     Read result;
     const QString shown = QDir::toNativeSeparators(path);
     // A meals file as big as the biggest product base is already far beyond any day.
-    if (QFileInfo(path).size() > BaseReadLimit) {
+    const TextFile::ImportRead file = TextFile::readImport(path, BaseReadLimit);
+    switch (file.problem) {
+    case TextFile::ImportProblem::TooBig:
         result.error = QCoreApplication::translate(
             "MealsFile", "Файл \"%1\" слишком большой для приемов пищи. День не изменен.")
                            .arg(shown);
         return result;
-    }
-    QByteArray bytes;
-    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes, BaseReadLimit);
-    if (!read.ok) {
+    case TextFile::ImportProblem::Unreadable:
         result.error = QCoreApplication::translate("MealsFile", "Не удалось прочитать файл \"%1\": %2")
-                           .arg(shown, read.error);
+                           .arg(shown, file.error);
         return result;
-    }
-    const QString text = TextFile::decode(bytes);
-    if (TextFile::looksBinary(text)) {
+    case TextFile::ImportProblem::Binary:
         result.error = QCoreApplication::translate(
             "MealsFile", "Файл \"%1\" не похож на приемы пищи: в нем есть двоичные данные. День не изменен.")
                            .arg(shown);
         return result;
+    case TextFile::ImportProblem::None:
+        break;
     }
-    for (const QString& line : TextFile::splitLines(text)) {
+    for (const QString& line : TextFile::splitLines(file.text)) {
         if (!IsEntryTime(FieldSplit(line, DiaryColumn::Time)))
             continue;
         QStringList row;

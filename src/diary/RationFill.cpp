@@ -1,5 +1,6 @@
 #include "diary/RationFill.h"
 
+#include "core/DayFile.h"
 #include "core/DayGrids.h"
 #include "core/EntryTime.h"
 #include "core/Fields.h"
@@ -16,21 +17,12 @@ QVector<QStringList> entryRows(const QStringList& dayLines)
 {
     QVector<QStringList> rows;
     for (qsizetype i = 1; i < dayLines.size() && !dayLines.at(i).contains(QLatin1String("%%")); ++i) {
-        const QString& line = dayLines.at(i);
-        const QString time = FieldSplit(line, 9);
-        if (!IsEntryTime(time))
+        QStringList row = DayFile::entryCells(dayLines.at(i));
+        if (!IsEntryTime(row.at(DiaryColumn::Time)))
             continue;
-        QStringList row(DiaryColumn::Count, QString());
-        row[DiaryColumn::Time] = time;
-        row[DiaryColumn::Name] = FieldSplit(line, 0);
-        row[DiaryColumn::Grams] = FieldSplit(line, 1);
-        row[DiaryColumn::Proteins] = FieldSplit(line, 2);
-        row[DiaryColumn::Fats] = FieldSplit(line, 3);
-        row[DiaryColumn::Carbs] = FieldSplit(line, 4);
-        row[DiaryColumn::Kcal] = FieldSplit(line, 5);
-        row[DiaryColumn::GL] = FieldSplit(line, 6);
-        row[DiaryColumn::BreadUnits] = FieldSplit(line, 7);
-        row[DiaryColumn::GI] = FieldSplit(line, 8);
+        // The ration without its comments; the load is the one of field 6.
+        row[DiaryColumn::GL] = FieldSplit(dayLines.at(i), 6);
+        row[DiaryColumn::Comment].clear();
         rows.append(row);
     }
     return rows;

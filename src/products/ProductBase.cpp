@@ -256,27 +256,28 @@ ProductBase::ImportResult ProductBase::importFile(const QString& path)
 {
     ImportResult result;
     const QString shown = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).size() > BaseReadLimit) {
+    const TextFile::ImportRead read = TextFile::readImport(path, BaseReadLimit);
+    switch (read.problem) {
+    case TextFile::ImportProblem::TooBig:
         result.error = QCoreApplication::translate(
             "ProductBase", "Файл \"%1\" слишком большой для базы продуктов. База не изменена.")
                            .arg(shown);
         return result;
-    }
-    QByteArray bytes;
-    const TextFile::ReadResult read = TextFile::readBytes(path, &bytes, BaseReadLimit);
-    if (!read.ok) {
+    case TextFile::ImportProblem::Unreadable:
         result.error = QCoreApplication::translate("ProductBase", "Не удалось прочитать файл \"%1\": %2")
                            .arg(shown, read.error);
         return result;
-    }
-    const QString text = TextFile::decode(bytes, &result.replacedBytes);
-    if (TextFile::looksBinary(text)) {
+    case TextFile::ImportProblem::Binary:
         result.error = QCoreApplication::translate("ProductBase",
             "Файл \"%1\" не похож на базу продуктов: в нем есть двоичные данные. "
             "База не изменена.")
                            .arg(shown);
         return result;
+    case TextFile::ImportProblem::None:
+        break;
     }
+    result.replacedBytes = read.replacedBytes;
+    const QString& text = read.text;
     result.error = unreadableUserBase();
     if (!result.error.isEmpty())
         return result;
