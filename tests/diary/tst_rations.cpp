@@ -218,6 +218,7 @@ void TestRations::fillFromAChosenDay_data()
     QTest::newRow("source without entries")
         << -2 << "day-without-entries.txt" << true << true << QStringList();
     QTest::newRow("the day shown") << 0 << "" << true << false << kept;
+    QTest::newRow("source that cannot be read") << -2 << "<folder>" << true << false << kept;
     QTest::newRow("the day file as the source") << -2 << "day-entries-only.txt" << true << true << kept;
 }
 
@@ -229,7 +230,9 @@ void TestRations::fillFromAChosenDay()
     QFETCH(bool, filled);
     QFETCH(QStringList, entries);
     const QDate source = today().addDays(sourceOffset);
-    if (!sourceFixture.isEmpty())
+    if (sourceFixture == "<folder>")
+        QVERIFY(QDir().mkpath(dayPath(source)));
+    else if (!sourceFixture.isEmpty())
         QVERIFY(QFile::copy(kFixtures + sourceFixture, dayPath(source)));
     loginWithToday("day-entries-only.txt");
     const QByteArray before = bytesOf(dayPath(today()));
@@ -238,9 +241,13 @@ void TestRations::fillFromAChosenDay()
         m_f->prompts.queueAnswer(answer);
 
     QCOMPARE(diary()->fillFromChosenDay(source), filled);
-    QCOMPARE(m_f->prompts.shown,
-        asks ? QStringList { "Приемы пищи текущего дня будут полностью заменены. Вы уверены?" }
-             : QStringList());
+    QStringList told;
+    if (asks)
+        told.append("Приемы пищи текущего дня будут полностью заменены. Вы уверены?");
+    if (sourceFixture == "<folder>")
+        told.append("Не удалось прочитать файл \"" + QDir::toNativeSeparators(dayPath(source))
+            + "\": это не обычный файл, а прочитать можно только файл на диске.");
+    QCOMPARE(m_f->prompts.shown, told);
     QStringList shownEntries;
     const TextGrid& grid = session().day().DiaryGrid;
     for (int r = 1; r < grid.rows(); ++r) {
