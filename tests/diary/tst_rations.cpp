@@ -160,13 +160,14 @@ void TestRations::publishingWritesTheSharePage()
 
 void TestRations::fillFromTheLastFilledDay()
 {
-    const QDate source = today().addDays(-3);
-    QVERIFY(QFile::copy(kFixtures + "day-ration-source.txt", dayPath(source)));
+    // Only today is filled: there is nothing to fill from.
     loginWithToday("day-entries-only.txt");
     QAction* fill = action("fillFromLastDayItem");
     QCOMPARE(fill->text(), QStringLiteral("Заполнить рационом из"));
     QVERIFY(!fill->isEnabled());
 
+    const QDate source = today().addDays(-3);
+    QVERIFY(QFile::copy(kFixtures + "day-ration-source.txt", dayPath(source)));
     session().lastFilledDay().setDay(source);
     QCOMPARE(fill->text(), "Заполнить рационом из (" + source.toString("dd.MM.yyyy") + ")");
     QVERIFY(fill->isEnabled());
