@@ -123,6 +123,10 @@ void MainWindow::buildTabs()
     }
     connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     connect(m_statsTab, &StatsTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
+    connect(m_statsTab, &StatsTab::fillDayRequested, this, [this](const QDate& day) {
+        if (m_diaryTab->fillFromChosenDay(day))
+            m_tabs->setCurrentWidget(m_diaryTab);
+    });
     auto* clearProduct = new QAction(this);
     clearProduct->setObjectName(QStringLiteral("clearProductAction"));
     clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -54,6 +54,8 @@ private slots:
     void commentOfTheDayShownReachesTheDiary();
     void averagesRowTakesNoClicks();
     void pressOnADayRowOffersToFillFromIt();
+    void fillFromTheChosenDayShowsTheMealsTab_data();
+    void fillFromTheChosenDayShowsTheMealsTab();
     void clickOnTheLineChartShowsTheNextSeries();
     void pieFollowsTheChosenDayAndOpensTheOwnNorm();
     void exportWritesTheTableForASpreadsheet();
@@ -259,6 +261,7 @@ void TestStatsTab::pressOnADayRowOffersToFillFromIt()
     press(3, StatsColumn::Kcal, Qt::RightButton);
     QVERIFY(fill->isEnabled());
     QCOMPARE(view()->currentIndex().row(), 2);
+    m_f->prompts.queueAnswer(false);
     fill->trigger();
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.at(0).at(0).toDate(), m_today.addDays(-3));
@@ -267,6 +270,28 @@ void TestStatsTab::pressOnADayRowOffersToFillFromIt()
     QTest::mousePress(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(StatsColumn::Kcal) + 5, header->height() / 2));
     QVERIFY(!fill->isEnabled());
+}
+
+void TestStatsTab::fillFromTheChosenDayShowsTheMealsTab_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("firstEntry");
+    QTest::newRow("OK fills today and shows it") << true << "Гречка";
+    QTest::newRow("Cancel leaves both") << false << "";
+}
+
+void TestStatsTab::fillFromTheChosenDayShowsTheMealsTab()
+{
+    QFETCH(bool, answer);
+    QFETCH(QString, firstEntry);
+    loginWithThreeDays();
+    press(3, StatsColumn::Kcal, Qt::RightButton);
+    m_f->prompts.shown.clear();
+    m_f->prompts.queueAnswer(answer);
+    namedChild<QAction>(tab(), "fillFromStatsDayAction")->trigger();
+    QCOMPARE(m_f->prompts.shown.value(0), "Приемы пищи текущего дня будут полностью заменены. Вы уверены?");
+    QCOMPARE(m_f->window->session().day().DiaryGrid.cell(1, DiaryColumn::Name), firstEntry);
+    QCOMPARE(m_f->window->tabs().currentWidget() == tab(), !answer);
 }
 
 void TestStatsTab::clickOnTheLineChartShowsTheNextSeries()
