@@ -9,8 +9,10 @@
 #include "stats/Statistics.h"
 #include "stats/StatsTab.h"
 #include "support/SessionFixture.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QTextStream>
@@ -99,6 +101,10 @@ int main(int argc, char* argv[])
     tab.show();
     out << "  the tab's recompute, period 30, with its table and charts: "
         << timed(20, [&] { tab.recompute(); }) << '\n';
+    namedChild<QComboBox>(&tab, "statsPeriod")->setEditText(QStringLiteral("1000"));
+    out << "  the tab's recompute, period 1000:                           "
+        << timed(20, [&] { tab.recompute(); }) << '\n';
+    namedChild<QComboBox>(&tab, "statsPeriod")->setEditText(QStringLiteral("30"));
     out << "  a change of day (the day saved and synced, the next read, the recompute): " << timed(20, [&] {
         session.day().changeDay(SessionFixture::day().addDays(-1 - random.bounded(5)));
     }) << '\n';
