@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTextStream>
+#include <ctime>
 
 namespace {
 
@@ -42,6 +43,17 @@ QStringList benchDay(int index, QRandomGenerator& random)
           << "08:00;Давление;120/80;;"
           << "5%%";
     return lines;
+}
+
+// Processor time of runs of work, user and system together: on a machine
+// shared with other work it varies far less than the time on the clock.
+QString processorTime(int runs, const std::function<void()>& work)
+{
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < runs; ++i)
+        work();
+    return QStringLiteral("processor %1 ms a run")
+        .arg(double(std::clock() - start) * 1000 / CLOCKS_PER_SEC / runs, 0, 'f', 2);
 }
 
 qint64 readAllBytes(const QString& dir)
@@ -86,10 +98,13 @@ int main(int argc, char* argv[])
     out << "1,000 day files\n";
     out << "  floor: list and read every file's bytes:   " << timed(10, [&] { bytes = readAllBytes(dir); })
         << " (" << bytes / 1024 << " KB)\n";
-    out << "  cold: read, parse and compute, period 1000: " << timed(10, [&] {
+    const auto cold = [&] {
         DayRecordCache cache;
         compute(cache, 1000);
-    }) << '\n';
+    };
+    out << "  cold: read, parse and compute, period 1000: " << timed(10, cold) << '\n';
+    out << "  floor, " << processorTime(20, [&] { readAllBytes(dir); }) << "; cold, "
+        << processorTime(20, cold) << '\n';
     DayRecordCache cache;
     compute(cache, 1000);
     out << "  no file changed, period 30:                " << timed(20, [&] { compute(cache, 30); }) << '\n';
