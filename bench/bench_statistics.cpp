@@ -9,11 +9,14 @@
 #include "stats/Statistics.h"
 #include "stats/StatsTab.h"
 #include "support/SessionFixture.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QTextStream>
+#include <ctime>
 
 namespace {
 
@@ -40,6 +43,17 @@ QStringList benchDay(int index, QRandomGenerator& random)
           << "08:00;Давление;120/80;;"
           << "5%%";
     return lines;
+}
+
+// Processor time of runs of work, user and system together: on a machine
+// shared with other work it varies far less than the time on the clock.
+QString processorTime(int runs, const std::function<void()>& work)
+{
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < runs; ++i)
+        work();
+    return QStringLiteral("processor %1 ms a run")
+        .arg(double(std::clock() - start) * 1000 / CLOCKS_PER_SEC / runs, 0, 'f', 2);
 }
 
 qint64 readAllBytes(const QString& dir)
@@ -84,10 +98,13 @@ int main(int argc, char* argv[])
     out << "1,000 day files\n";
     out << "  floor: list and read every file's bytes:   " << timed(10, [&] { bytes = readAllBytes(dir); })
         << " (" << bytes / 1024 << " KB)\n";
-    out << "  cold: read, parse and compute, period 1000: " << timed(10, [&] {
+    const auto cold = [&] {
         DayRecordCache cache;
         compute(cache, 1000);
-    }) << '\n';
+    };
+    out << "  cold: read, parse and compute, period 1000: " << timed(10, cold) << '\n';
+    out << "  floor, " << processorTime(20, [&] { readAllBytes(dir); }) << "; cold, "
+        << processorTime(20, cold) << '\n';
     DayRecordCache cache;
     compute(cache, 1000);
     out << "  no file changed, period 30:                " << timed(20, [&] { compute(cache, 30); }) << '\n';
@@ -99,6 +116,10 @@ int main(int argc, char* argv[])
     tab.show();
     out << "  the tab's recompute, period 30, with its table and charts: "
         << timed(20, [&] { tab.recompute(); }) << '\n';
+    namedChild<QComboBox>(&tab, "statsPeriod")->setEditText(QStringLiteral("1000"));
+    out << "  the tab's recompute, period 1000:                           "
+        << timed(20, [&] { tab.recompute(); }) << '\n';
+    namedChild<QComboBox>(&tab, "statsPeriod")->setEditText(QStringLiteral("30"));
     out << "  a change of day (the day saved and synced, the next read, the recompute): " << timed(20, [&] {
         session.day().changeDay(SessionFixture::day().addDays(-1 - random.bounded(5)));
     }) << '\n';

@@ -3,11 +3,52 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+namespace {
+
+// The plain form the program writes itself: ASCII digits with at most one ","
+// and an optional "-". It is read without the pattern match, which took most
+// of the time of reading a thousand day files; anything else goes the long way.
+std::optional<double> PlainDecimal(const QString& text)
+{
+    constexpr qsizetype longest = 40;
+    const qsizetype size = text.size();
+    if (size == 0 || size > longest)
+        return std::nullopt;
+    char plain[longest] = {};
+    bool digit = false;
+    bool comma = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            plain[i] = char(c);
+            digit = true;
+        } else if (c == u',' && !comma) {
+            plain[i] = '.';
+            comma = true;
+        } else if (c == u'-' && i == 0) {
+            plain[i] = '-';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain, plain + size, value);
+    if (!digit || error != std::errc() || end != plain + size || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 DecimalResult ParseDecimal(const QString& text)
 {
+    if (const std::optional<double> plain = PlainDecimal(text))
+        return { true, *plain, QString() };
     static const QRegularExpression pattern(
         QStringLiteral("^ *([+-]?(\\d+,?\\d*|,\\d+)([eE][+-]?\\d+)?) *$"));
     DecimalResult result;

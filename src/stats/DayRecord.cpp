@@ -23,7 +23,7 @@ DayRecord DayRecord::fromLines(const QStringList& lines)
     DayRecord day;
     day.comment = lines.value(0);
     for (qsizetype i = 1; i < lines.size() && !lines.at(i).contains(QLatin1String("%%")); ++i)
-        day.productNames.append(FieldSplit(lines.at(i), 0));
+        day.productNames.append(FieldSplit(lines.at(i), 0).toLower());
 
     // A damaged file whose section is short gives empty values rather than the next section's lines.
     const QStringList totals = DayFile::section(lines, DayFile::TotalsMarker);

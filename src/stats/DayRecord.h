@@ -18,6 +18,7 @@ struct DayRecord
     QString carbs;
     QString burned;
     QString water;
+    // Lower-case, as the product lookup compares them.
     QStringList productNames;
     QStringList activityNames;
 

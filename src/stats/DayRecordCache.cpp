@@ -55,30 +55,28 @@ QDate DayRecordCache::dateOfFileName(const QString& fileName)
 QVector<DayRecordCache::Day> DayRecordCache::days(const QString& dir)
 {
     QVector<Day> found;
-    QHash<QString, Entry> kept;
+    ++m_generation;
     QDirIterator files(dir, { QStringLiteral("*.txt") }, QDir::Files);
     while (files.hasNext()) {
         const QString path = files.next();
         const QDate date = dateOfFileName(files.fileName());
         if (!date.isValid())
             continue;
-        Entry entry = m_entries.value(path);
         const FileState state = stateOf(path);
+        Entry& entry = m_entries[path];
+        entry.generation = m_generation;
         if (!entry.record || entry.size != state.size || entry.modifiedNs != state.modifiedNs) {
             const TextFile::LinesResult file = TextFile::readLines(path);
             entry.record
                 = std::make_shared<const DayRecord>(file.ok ? DayRecord::fromLines(file.lines) : DayRecord());
-            entry.size = state.size;
-            entry.modifiedNs = state.modifiedNs;
             // A file that could not be read is tried again next time.
-            if (file.ok)
-                kept.insert(path, entry);
-        } else {
-            kept.insert(path, entry);
+            entry.size = file.ok ? state.size : -1;
+            entry.modifiedNs = state.modifiedNs;
         }
         found.append({ date, path, entry.record });
     }
-    m_entries.swap(kept);
+    // Files that are gone leave the cache.
+    m_entries.removeIf([this](const auto& entry) { return entry.value().generation != m_generation; });
     std::sort(found.begin(), found.end(), [](const Day& a, const Day& b) { return a.date < b.date; });
     return found;
 }

@@ -34,6 +34,9 @@ private:
         qint64 size = -1;
         qint64 modifiedNs = 0;
         std::shared_ptr<const DayRecord> record;
+        // The listing that last saw the file.
+        quint64 generation = 0;
     };
     QHash<QString, Entry> m_entries;
+    quint64 m_generation = 0;
 };

@@ -134,7 +134,7 @@ Result compute(const Input& input)
         }
         for (const QString& name : record.productNames) {
             if (!name.isEmpty())
-                result.eatenProducts.insert(name.toLower());
+                result.eatenProducts.insert(name);
         }
         for (const QString& name : record.activityNames) {
             if (!name.isEmpty() && !result.activities.contains(name))

@@ -74,6 +74,8 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->horizontalHeader()->setStretchLastSection(true);
+    // Widening a column to its texts looks at the rows around the top, not at a thousand days.
+    m_view->horizontalHeader()->setResizeContentsPrecision(60);
     m_delegate = new StatsGridDelegate(m_table, m_view);
     m_view->setItemDelegate(m_delegate);
     auto* icons = new DeleteIconColumn(m_view, m_table, StatsColumn::Delete);
@@ -121,6 +123,8 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
     connect(m_period, &QComboBox::currentTextChanged, this, &StatsTab::periodEdited);
     connect(&m_session.profile(), &Profile::opened, this, &StatsTab::profileOpened);
     connect(&m_session.day(), &OpenDay::dayLoaded, this, &StatsTab::recompute);
+    // The rounded energy factors change the shares.
+    connect(&m_session.profile(), &Profile::optionsChanged, this, &StatsTab::recompute);
     FollowLanguage(this, [this] { retranslate(); });
 }
 

@@ -91,6 +91,17 @@ void TestNumbers::parseDecimal_data()
     QTest::newRow("two commas") << "1,2,3" << false << 0.0;
     QTest::newRow("thousands separator") << "1 000" << false << 0.0;
     QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("trailing comma") << "5," << true << 5.0;
+    QTest::newRow("minus and leading comma") << "-,5" << true << -0.5;
+    QTest::newRow("leading zeros") << "0012,50" << true << 12.5;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("comma alone") << "," << false << 0.0;
+    QTest::newRow("two signs") << "--1" << false << 0.0;
+    QTest::newRow("sign after digits") << "1-" << false << 0.0;
+    QTest::newRow("other digits") << "٣" << false << 0.0;
+    QTest::newRow("longest plain number") << "123456789012345678901234567890,123456789" << true
+                                          << 123456789012345678901234567890.123456789;
+    QTest::newRow("too large") << QString(400, u'9') << false << 0.0;
 }
 
 void TestNumbers::parseDecimal()

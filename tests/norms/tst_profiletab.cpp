@@ -339,7 +339,9 @@ void TestProfileTab::profileIsStoredAndRestored()
     QCOMPARE(field("goalWeightField")->text(), QStringLiteral("75"));
     QCOMPARE(text("needText"), QStringLiteral("Суточная норма калорий: 2761,4 ккал"));
     QCOMPARE(session().norms().values().calorieLimit, 2761.0);
-    QCOMPARE(child<QLabel>("goalStatus")->text(), QStringLiteral("До цели: 5 кг | "));
+    // The way to the goal, then the statistics: the day saved on the switch is the only day file.
+    QCOMPARE(child<QLabel>("goalStatus")->text(),
+        QStringLiteral("До цели: 5 кг | Дней: 0 | Изменение веса: 0 кг"));
     // Stored limits are the user's: the computation no longer writes them.
     retype("weightField", "90");
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("2761"));
@@ -501,12 +503,14 @@ void TestProfileTab::goalStatusLine()
     m_f->loginAs("Иван");
     auto* status = child<QLabel>("goalStatus");
     QVERIFY(m_f->window->statusBar()->isAncestorOf(status));
+    // The statistics follow the way to the goal; a new profile has no day files.
+    const QString statistics = QStringLiteral("Дней: 1 | Изменение веса: 0 кг");
     retype("weightField", "80");
-    QCOMPARE(status->text(), QString());
+    QCOMPARE(status->text(), statistics);
     retype("goalWeightField", "72,5");
-    QCOMPARE(status->text(), QStringLiteral("До цели: 7,5 кг | "));
+    QCOMPARE(status->text(), "До цели: 7,5 кг | " + statistics);
     retype("weightField", "70");
-    QCOMPARE(status->text(), QStringLiteral("До цели: 2,5 кг | "));
+    QCOMPARE(status->text(), "До цели: 2,5 кг | " + statistics);
     QTest::mouseClick(status, Qt::LeftButton);
     QCOMPARE(m_f->window->tabs().currentIndex(), 5);
 }
