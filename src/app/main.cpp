@@ -2,6 +2,7 @@
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ProgramSetup.h"
 #include "shell/SingleInstance.h"
 #include "widgets/DialogPrompts.h"
@@ -13,6 +14,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString programFolder = Folders::ProgramFolderFor(QApplication::applicationDirPath());
     ProgramSetup setup(programFolder);
+    // Every window, the task bar and the tray show the program's icon; the desktop entry's
+    // name lets a Wayland task bar find it too.
+    QApplication::setWindowIcon(ProgramIcon::Load(programFolder));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zumo_soft.Zumo"));
 
     DialogPrompts prompts;
     SingleInstance instance(

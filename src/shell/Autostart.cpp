@@ -85,9 +85,9 @@ bool Autostart::setOn(bool on)
     if (!on)
         return !QFileInfo::exists(entryPath()) || QFile::remove(entryPath());
     QDir().mkpath(m_folder);
-    const QString entry
-        = QStringLiteral("[Desktop Entry]\nType=Application\nName=ZumoVitu\n"
-                         "Comment=Калькулятор калорий Zumo\nIcon=zumo\nExec=%1\nX-GNOME-Autostart-enabled=true\n")
-              .arg(execValue(m_executable));
+    const QString entry = QStringLiteral(
+        "[Desktop Entry]\nType=Application\nName=ZumoVitu\n"
+        "Comment=Калькулятор калорий Zumo\nIcon=zumo\nExec=%1\nX-GNOME-Autostart-enabled=true\n")
+                              .arg(execValue(m_executable));
     return TextFile::writeBytes(entryPath(), entry.toUtf8());
 }
