@@ -10,12 +10,18 @@ if [ "$1" != --inside ]; then
 fi
 
 out=$PWD/packaging/screenshots
-program=$PWD/build/vitu
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" TMPDIR="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/share"
+# A portable copy of the build, so that the demo profile stays out of build/nk/.
+program=$home/zumo/vitu
+mkdir "$home/zumo"
+cp build/vitu "$program"
+for folder in data languages skins icons; do
+    ln -s "$PWD/build/$folder" "$home/zumo/$folder"
+done
 profile="Анна"
-folder="$XDG_DATA_HOME/Zumo-Soft/nk/$profile"
+folder="$home/zumo/nk/$profile"
 mkdir -p "$folder" "$XDG_CONFIG_HOME/zumo-soft"
 
 # The program's files are Windows-1251 with CR LF line ends.
