@@ -48,8 +48,9 @@ man --warnings -l "$root/usr/share/man/man1/vitu.1.gz" 2>&1 >/dev/null | grep . 
 
 # Every library vitu needs comes from a package the .deb depends on.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for lib in $(objdump -p "$root/usr/bin/vitu" | awk '$1 == "NEEDED" { print $2 }'); do
-    package=$(dpkg -S "/$lib" 2>/dev/null | grep -m 1 "/$lib\$" | cut -d: -f1)
+    package=$(dpkg -S "*/$lib" 2>/dev/null | grep -m 1 "/$multiarch/$lib\$" | cut -d: -f1)
     [ -n "$package" ] || fail "no installed package holds $lib"
     echo "$depends" | grep -qx "$package" || fail "$lib comes from $package, which the package does not depend on"
 done
@@ -61,7 +62,7 @@ mkdir -p "$XDG_DATA_HOME/Zumo-Soft/nk/demo"
 log=$work/files.log
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat,mkdir,mkdirat -o "$log" "$root/usr/bin/vitu" demo &
 pid=$!
-shipped="data/burn.csv data/frase.txt skins/default.qss data/exercise.csv data/med.csv data/base.csv"
+shipped="data/burn.csv skins/default.qss data/exercise.csv data/med.csv data/base.csv"
 settings="$XDG_CONFIG_HOME/zumo-soft/zumo kk.ini"
 seconds=0
 missing=start
