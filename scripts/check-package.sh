@@ -34,6 +34,10 @@ done
 for path in $expected; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
+# The installed program folder is the build's program folder, file for file.
+(cd build && find data languages skins -type f) | while IFS= read -r file; do
+    cmp -s "build/$file" "$root/$share/$file" || fail "$share/$file differs from the build's $file or is missing"
+done
 # Nothing lands outside the places a desktop program owns.
 stray=$(cd "$root" && find . ! -type d | sed 's|^\./||' |
     grep -v -e '^usr/bin/vitu$' -e "^$share/" -e "^usr/share/applications/$app.desktop\$" \
