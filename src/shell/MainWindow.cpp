@@ -218,6 +218,12 @@ void MainWindow::startSecondTimer(ReminderSound* sound)
 
 void MainWindow::bringBack()
 {
+    // Before a profile is open the start window is the one to come forward.
+    if (!m_session->profile().isOpen() && m_start->isVisible()) {
+        m_start->raise();
+        m_start->activateWindow();
+        return;
+    }
     m_tray->bringBack();
 }
 

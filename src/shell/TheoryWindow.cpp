@@ -1,10 +1,10 @@
 #include "shell/TheoryWindow.h"
 
 #include "shell/HelpPages.h"
+#include "shell/HelpView.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 TheoryWindow::TheoryWindow(const QString& programFolder, QWidget* mainWindow)
@@ -12,10 +12,8 @@ TheoryWindow::TheoryWindow(const QString& programFolder, QWidget* mainWindow)
     , m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("theoryWindow"));
-    m_view = new QTextBrowser(this);
+    m_view = new HelpView(this);
     m_view->setObjectName(QStringLiteral("theoryView"));
-    // Links between the pages stay in the window; addresses outside go to the browser.
-    m_view->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -28,12 +26,13 @@ void TheoryWindow::showPage(const QString& file, bool modal, bool english)
 {
     load(file, english);
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    show();
+    // Placed once shown, when the frame's size is known.
     if (QWidget* main = parentWidget()) {
         QRect place = frameGeometry();
         place.moveCenter(main->frameGeometry().center());
         move(place.topLeft());
     }
-    show();
     raise();
     activateWindow();
 }
