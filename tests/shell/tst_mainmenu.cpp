@@ -108,7 +108,8 @@ void TestMainMenu::menusHoldTheirItems_data()
                                  "Удалить профиль", "-", "Соотношение БЖУ", "-", "Обновить базу продуктов",
                                  "Восстановить базу продуктов", "-", "Экспортировать приемы пищи в Excel",
                                  "Импортировать приемы пищи в Excel", "-", "[Экспортировать базу]",
-                                 "[Импортировать базу]", "[Экспортировать статистику]", "-", "Закрыть Alt+F4" };
+                                 "[Импортировать базу]", "[Экспортировать статистику]", "-",
+                                 "Закрыть Alt+F4" };
     QTest::newRow("Помощь") << "helpMenu"
                             << QStringList { "Справка F1", "Описание F2", "Теория F3", "-", "F.A.Q.",
                                    "О программе" };
@@ -271,7 +272,8 @@ void TestMainMenu::theoryPagesOpen()
     MainWindow& window = *m_f->window;
     auto* theory = namedChild<QDialog>(&window, "theoryWindow");
     // The window has its first page from the start.
-    QCOMPARE(namedChild<QTextBrowser>(theory, "theoryView")->toPlainText().trimmed(), QStringLiteral("Страница 1.html"));
+    QCOMPARE(namedChild<QTextBrowser>(theory, "theoryView")->toPlainText().trimmed(),
+        QStringLiteral("Страница 1.html"));
     if (how.startsWith("link "))
         emit namedChild<QLabel>(&window, "helpLinks")->linkActivated(how.mid(5));
     else if (how.endsWith("Button"))

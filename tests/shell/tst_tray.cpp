@@ -1,8 +1,8 @@
 #include "core/TextFile.h"
 #include "core/UserStore.h"
+#include "shell/WindowTray.h"
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
-#include "shell/WindowTray.h"
 #include "tracking/ReminderAlert.h"
 
 #include <QAction>
