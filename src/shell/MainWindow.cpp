@@ -183,6 +183,8 @@ void MainWindow::buildStatusBar()
 
     m_statusLine = new QLabel(statusBar());
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    // Nothing to say until there is news.
+    m_statusLine->hide();
     statusBar()->addPermanentWidget(m_statusLine);
     m_statusBlink = new StatusBlink(this);
     connect(m_statusBlink, &StatusBlink::lineShown, m_statusLine, &QWidget::setVisible);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStyle>
 
 Theme::Theme(const QString& programFolder, QObject* parent)
     : QObject(parent)
@@ -48,10 +50,32 @@ void Theme::setBordersOff(bool off)
     show();
 }
 
+namespace {
+
+// Style sheets have no colour for links in labels and help pages; a theme
+// gives one to the label named "linkColour", and the palette takes it from there.
+void TakeLinkColour()
+{
+    QLabel named;
+    named.setObjectName(QStringLiteral("linkColour"));
+    named.ensurePolished();
+    QLabel plain;
+    plain.ensurePolished();
+    const QColor themed = named.palette().color(QPalette::WindowText);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Link,
+        themed != plain.palette().color(QPalette::WindowText) ? themed
+                                                               : QApplication::style()->standardPalette().link().color());
+    QApplication::setPalette(palette);
+}
+
+} // namespace
+
 void Theme::show()
 {
     if (m_off) {
         qApp->setStyleSheet(QString());
+        TakeLinkColour();
         return;
     }
     const TextFile::ReadResult sheet = TextFile::readText(ThemeFiles::sheetPath(m_programFolder, m_current));
@@ -66,4 +90,5 @@ void Theme::show()
             text += QLatin1Char('\n') + borders.text;
     }
     qApp->setStyleSheet(text);
+    TakeLinkColour();
 }

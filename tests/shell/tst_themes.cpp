@@ -5,6 +5,7 @@
 #include "support/Widgets.h"
 
 #include <QAction>
+#include <QStyle>
 
 // The themes of the program folder: the list on the Profile tab, switching,
 // switching off and the extended borders.
@@ -22,6 +23,7 @@ private slots:
     void themeOffShowsThePlainLookUntilOn();
     void bordersFollowTheOptionAndTheKey();
     void shippedThemesAllStyleTheSameParts();
+    void themeGivesTheLinkColour();
 
 private:
     void writeSheet(const QString& file, const QString& text);
@@ -206,6 +208,23 @@ void TestThemes::shippedThemesAllStyleTheSameParts()
         for (const QString& part : parts)
             QVERIFY2(theme.text.contains(part), qPrintable(name + ": " + part));
     }
+}
+
+void TestThemes::themeGivesTheLinkColour()
+{
+    writeSheet("blue.qss", "QLabel#linkColour { color: #2040a0; }");
+    m_f->loginAs("Анна");
+    const QColor usual = QApplication::style()->standardPalette().link().color();
+    QCOMPARE(QApplication::palette().link().color(), usual);
+    m_f->window->session().profile().setTheme(QStringLiteral("blue"));
+    QCOMPARE(QApplication::palette().link().color(), QColor(0x20, 0x40, 0xa0));
+    // A theme without a link colour, and no theme at all, give links their usual colour back.
+    m_f->window->session().profile().setTheme(QStringLiteral("mine"));
+    QCOMPARE(QApplication::palette().link().color(), usual);
+    m_f->window->session().profile().setTheme(QStringLiteral("blue"));
+    m_f->window->session().profile().settings.themeOff = true;
+    emit m_f->window->session().profile().optionsChanged();
+    QCOMPARE(QApplication::palette().link().color(), usual);
 }
 
 QTEST_MAIN(TestThemes)
