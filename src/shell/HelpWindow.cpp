@@ -23,12 +23,16 @@ HelpWindow::HelpWindow(QWidget* parent)
         m_pages[p]->setOpenExternalLinks(false);
         m_tabs->addTab(m_pages[p], QString());
     }
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("helpOkButton"));
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // A button of its own: a standard button would take Qt's caption back on a language change.
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("helpOkButton"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addWidget(m_buttons);
+    layout->addWidget(buttons);
     resize(640, 520);
     FollowLanguage(this, [this] { retranslate(); });
 }
@@ -36,7 +40,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 void HelpWindow::retranslate()
 {
     setWindowTitle(tr("Справка"));
-    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("ОК"));
+    m_ok->setText(tr("ОК"));
     const QString captions[5]
         = { tr("О программе"), tr("Описание"), tr("ГИ и ГН"), tr("Краткое руководство"), tr("ХЕ") };
     for (int p = 0; p < 5; ++p)

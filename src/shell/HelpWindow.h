@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
+class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 
@@ -19,5 +19,5 @@ private:
 
     QTabWidget* m_tabs = nullptr;
     QTextBrowser* m_pages[5] = {};
-    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_ok = nullptr;
 };
