@@ -64,8 +64,9 @@ void TakeLinkColour()
     const QColor themed = named.palette().color(QPalette::WindowText);
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Link,
-        themed != plain.palette().color(QPalette::WindowText) ? themed
-                                                               : QApplication::style()->standardPalette().link().color());
+        themed != plain.palette().color(QPalette::WindowText)
+            ? themed
+            : QApplication::style()->standardPalette().link().color());
     QApplication::setPalette(palette);
 }
 

@@ -200,7 +200,8 @@ void TestThemes::shippedThemesAllStyleTheSameParts()
               "QLabel#goalStatus", "QLabel#statusLine[news=\"true\"]", "QLabel#todayWeightCaption",
               "QLabel[excess=\"true\"]", "GaugeBar[water=\"true\"]::chunk", "QLabel#comingTab", "GridColours",
               "qproperty-totalRow", "qproperty-levelLow", "qproperty-levelMedium", "qproperty-levelHigh",
-              "qproperty-deleteIcon", "qproperty-userItem", "qproperty-eatenItem", "qproperty-markedText" };
+              "qproperty-deleteIcon", "qproperty-userItem", "qproperty-eatenItem", "qproperty-markedText",
+              "StatsCharts", "qproperty-weightColour", "qproperty-eatenColour", "qproperty-burnedColour" };
     for (const QString name : { "default", "dark", "contrast" }) {
         const TextFile::ReadResult theme = TextFile::readText(skins + name + ".qss");
         QVERIFY2(theme.ok, qPrintable(name));
