@@ -258,8 +258,10 @@ void MainWindow::buildMenu()
         m_session->day().save();
         sayComingLater(m_menu->action(MenuItem::Synchronise));
     });
-    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::ExportMeals,
-             MenuItem::ImportMeals, MenuItem::ExportStatistics, MenuItem::Faq, MenuItem::About })
+    on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
+    on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
+    on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
+    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::Faq, MenuItem::About })
         on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
 
     // The Profile tab's buttons lead to the same places as the menu.

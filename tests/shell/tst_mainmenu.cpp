@@ -29,6 +29,8 @@ private slots:
     void hiddenItemsKeepTheirKeys();
     void unbuiltFunctionsSaySoAndNothingElse_data();
     void unbuiltFunctionsSaySoAndNothingElse();
+    void exportsAndImportsAreConnected_data();
+    void exportsAndImportsAreConnected();
     void synchronisationSavesTheDayFirst();
     void profileButtonsStandInOrderWithHints();
     void profileButtonsLeadWhereTheySay();
@@ -171,12 +173,6 @@ void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse_data()
                                   << "Проверить обновление";
     QTest::newRow("base update") << "updateProductBaseAction"
                                  << "Обновить базу продуктов";
-    QTest::newRow("meals export") << "exportMealsAction"
-                                  << "Экспортировать приемы пищи в Excel";
-    QTest::newRow("meals import") << "importMealsAction"
-                                  << "Импортировать приемы пищи в Excel";
-    QTest::newRow("statistics export") << "exportStatisticsAction"
-                                       << "Экспортировать статистику";
     QTest::newRow("questions and answers") << "faqAction"
                                            << "F.A.Q.";
     QTest::newRow("about") << "aboutAction"
@@ -196,6 +192,29 @@ void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse()
         QStringList { QStringLiteral("«%1» появится в одной из следующих версий программы.").arg(caption) });
     QVERIFY(m_f->window->isVisible());
     QVERIFY(m_opened.isEmpty());
+}
+
+void TestMainMenu::exportsAndImportsAreConnected_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("meals export") << "exportMealsAction";
+    QTest::newRow("meals import") << "importMealsAction";
+    QTest::newRow("statistics export") << "exportStatisticsAction";
+}
+
+void TestMainMenu::exportsAndImportsAreConnected()
+{
+    QFETCH(QString, name);
+    m_f->loginAs("Анна");
+    m_f->prompts.shown.clear();
+    action(name)->trigger();
+    // The function itself starts (and is cancelled here), not a promise of it.
+    for (const QString& shown : m_f->prompts.shown)
+        QVERIFY2(!shown.contains(QStringLiteral("появится")), qPrintable(shown));
+    for (QWidget* open : QApplication::topLevelWidgets()) {
+        if (open->isVisible() && open != m_f->window.get() && qobject_cast<QDialog*>(open))
+            open->close();
+    }
 }
 
 void TestMainMenu::synchronisationSavesTheDayFirst()
