@@ -40,11 +40,7 @@ int main(int argc, char* argv[])
 
     MainWindow window(config);
     QObject::connect(&window, &MainWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&instance, &SingleInstance::showMainWindowRequested, &window, [&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::showMainWindowRequested, &window, &MainWindow::bringBack);
     window.show();
     return app.exec();
 }

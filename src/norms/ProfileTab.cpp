@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Prompts.h"
+#include "core/ThemeFiles.h"
 #include "document/Session.h"
 #include "norms/NormsModel.h"
 #include "norms/OwnNormDialog.h"
@@ -11,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,8 +70,8 @@ ProfileTab::ProfileTab(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("profileTab"));
     m_dialog = new OwnNormDialog(session.profile(), m_norms, session.prompts(), this);
     buildLayout();
-    FollowLanguage(this, [this] { retranslate(); });
     fillThemes();
+    FollowLanguage(this, [this] { retranslate(); });
     fillFromSettings();
 
     const Profile& profile = m_session.profile();
@@ -139,7 +140,7 @@ void ProfileTab::buildLayout()
     m_theme = new QComboBox(this);
     m_theme->setObjectName(QStringLiteral("themeList"));
     connect(m_theme, &QComboBox::currentIndexChanged, this,
-        [this] { m_session.profile().setTheme(m_theme->currentText()); });
+        [this] { m_session.profile().setTheme(m_theme->currentData().toString()); });
 
     auto* data = new QGroupBox(this);
     auto* form = new QGridLayout(data);
@@ -198,10 +199,6 @@ void ProfileTab::buildLayout()
         normsRow->addWidget(caption(normsBox));
         normsRow->addWidget(m_normFields[n]);
     }
-    m_ownNormButton = new QToolButton(normsBox);
-    m_ownNormButton->setObjectName(QStringLiteral("ownNormButton"));
-    connect(m_ownNormButton, &QToolButton::clicked, this, &ProfileTab::openOwnNormDialog);
-    normsRow->addWidget(m_ownNormButton);
     normsRow->addStretch(1);
 
     auto* results = new QVBoxLayout;
@@ -210,9 +207,71 @@ void ProfileTab::buildLayout()
     results->addWidget(normsBox);
     results->addStretch(1);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(data);
-    layout->addLayout(results, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(data);
+    columns->addLayout(results, 1);
+
+    auto* tipBox = new QGroupBox(this);
+    tipBox->setObjectName(QStringLiteral("tipBox"));
+    m_tipLine = new QLabel(tipBox);
+    m_tipLine->setObjectName(QStringLiteral("tipLine"));
+    m_tipLine->setWordWrap(true);
+    QFont bold = m_tipLine->font();
+    bold.setBold(true);
+    m_tipLine->setFont(bold);
+    auto* tipLayout = new QVBoxLayout(tipBox);
+    tipLayout->addWidget(m_tipLine);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildButtonRow());
+    layout->addLayout(columns, 1);
+    layout->addWidget(tipBox);
+}
+
+QLayout* ProfileTab::buildButtonRow()
+{
+    struct Button
+    {
+        const char* objectName;
+        const char* iconName;
+        QStyle::StandardPixmap fallback;
+        void (ProfileTab::*action)();
+    };
+    const Button buttons[] = {
+        { "mealsButton", "x-office-calendar", QStyle::SP_FileDialogDetailedView,
+            &ProfileTab::mealsRequested },
+        { "ownNormButton", "preferences-other", QStyle::SP_FileDialogInfoView,
+            &ProfileTab::openOwnNormDialog },
+        { "theoryButton", "accessories-dictionary", QStyle::SP_FileDialogContentsView,
+            &ProfileTab::theoryRequested },
+        { "synchroniseButton", "view-refresh", QStyle::SP_BrowserReload, &ProfileTab::synchroniseRequested },
+        { "forumButton", "user-available", QStyle::SP_DirHomeIcon, &ProfileTab::forumRequested },
+        { "descriptionButton", "help-contents", QStyle::SP_DialogHelpButton,
+            &ProfileTab::descriptionRequested },
+        { "settingsButton", "preferences-system", QStyle::SP_FileDialogListView,
+            &ProfileTab::settingsRequested },
+    };
+    auto* row = new QHBoxLayout;
+    for (const Button& button : buttons) {
+        auto* tool = new QToolButton(this);
+        tool->setObjectName(QLatin1String(button.objectName));
+        tool->setIcon(
+            QIcon::fromTheme(QLatin1String(button.iconName), style()->standardIcon(button.fallback)));
+        tool->setIconSize(QSize(32, 32));
+        tool->setAutoRaise(true);
+        connect(tool, &QToolButton::clicked, this, button.action);
+        row->addWidget(tool);
+        m_buttons.append(tool);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+void ProfileTab::showTip(const QString& tip)
+{
+    m_tip = tip;
+    m_tipLine->setText(
+        tip.isEmpty() ? tr("Записывайте съеденное сразу после еды: так ничего не забудется.") : tip);
 }
 
 void ProfileTab::retranslate()
@@ -221,6 +280,8 @@ void ProfileTab::retranslate()
         { tr("Имя"), tr("Пол"), tr("Возраст"), tr("Рост (см)"), tr("Вес (кг)"), tr("Активность"), tr("кг"),
             tr("Цель"), tr("Лимит (ккал)"), tr("Лимит воды"), tr("Талия (см)"), tr("Шея (см)"),
             tr("Бедра (см)"), tr("Оформление"), tr("Белки"), tr("Жиры"), tr("Углеводы") });
+    for (int t = 0; t < m_theme->count(); ++t)
+        m_theme->setItemText(t, ThemeFiles::displayName(m_theme->itemData(t).toString()));
     // The lists keep their choice.
     const QStringList sexes = { tr("Мужчина"), tr("Женщина") };
     for (int i = 0; i < sexes.size(); ++i)
@@ -237,18 +298,20 @@ void ProfileTab::retranslate()
         = { tr("Я хочу снизить вес"), tr("Мой вес меня устраивает"), tr("Я хочу набрать вес") };
     for (int g = 0; g < 3; ++g)
         m_goals[g]->setText(goals.at(g));
-    m_ownNormButton->setText(tr("БЖУ"));
-    m_ownNormButton->setToolTip(tr("Норма БЖУ (установить свой баланс)"));
+    const QStringList hints = { tr("Приемы пищи"), tr("Норма БЖУ (установить свой баланс)"), tr("Теория"),
+        tr("Синхронизация"), tr("Форум"), tr("Описание"), tr("Настройки") };
+    for (int b = 0; b < m_buttons.size(); ++b)
+        m_buttons.at(b)->setToolTip(hints.at(b));
+    showTip(m_tip);
     // The computed texts in the new language; the norms themselves stay as they are.
     m_norms.retranslate();
 }
 
 void ProfileTab::fillThemes()
 {
-    const QDir skins(m_session.programFolder() + QLatin1String("skins"));
     const QSignalBlocker block(m_theme);
-    for (const QFileInfo& file : skins.entryInfoList({ QStringLiteral("*.qss") }, QDir::Files, QDir::Name))
-        m_theme->addItem(file.completeBaseName());
+    for (const QString& name : ThemeFiles::list(m_session.programFolder()))
+        m_theme->addItem(QString(), name);
     m_theme->setCurrentIndex(-1);
 }
 
@@ -268,7 +331,7 @@ void ProfileTab::fillFromSettings()
     setQuietly(m_waist, s.waist);
     setQuietly(m_neck, s.neck);
     setQuietly(m_hips, s.hips);
-    selectQuietly(m_theme, m_theme->findText(s.theme));
+    selectQuietly(m_theme, m_theme->findData(s.theme));
     const bool woman = s.sex != 0;
     m_hips->setVisible(woman);
     m_hipsCaption->setVisible(woman);

@@ -5,6 +5,7 @@
 class OwnNormDialog;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class NormsModel;
@@ -21,12 +22,24 @@ public:
 
     // "Установить свою норму БЖУ", also from the menu and the Meals tab.
     void openOwnNormDialog();
+    // Shows a tip in the box at the bottom; an empty tip brings back the box's own text.
+    void showTip(const QString& tip);
+
+signals:
+    // The buttons of the row at the top that lead out of the tab.
+    void mealsRequested();
+    void theoryRequested();
+    void synchroniseRequested();
+    void forumRequested();
+    void descriptionRequested();
+    void settingsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
+    QLayout* buildButtonRow();
     void retranslate();
     void fillThemes();
     // Shows the profile's settings and the norms computed from them.
@@ -58,5 +71,7 @@ private:
     QLabel* m_water = nullptr;
     QLabel* m_bodyFat = nullptr;
     QVector<QLabel*> m_captions;
-    QToolButton* m_ownNormButton = nullptr;
+    QVector<QToolButton*> m_buttons;
+    QLabel* m_tipLine = nullptr;
+    QString m_tip;
 };

@@ -12,40 +12,70 @@
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
+#include "shell/Calculator.h"
+#include "shell/HelpPages.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainMenu.h"
 #include "shell/MainTab.h"
 #include "shell/StartWindow.h"
+#include "shell/StatusBlink.h"
 #include "shell/Theme.h"
+#include "shell/TheoryWindow.h"
+#include "shell/TipTimer.h"
+#include "shell/Translations.h"
 #include "shell/WindowGeometry.h"
+#include "shell/WindowTray.h"
 #include "stats/StatsTab.h"
 #include "tracking/MeasurementsTab.h"
 #include "tracking/PhotosTab.h"
 #include "tracking/ReadingsTab.h"
 #include "tracking/ReminderAlert.h"
 #include "tracking/ReminderSoundEffect.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     : QMainWindow(parent)
     , m_store(std::make_unique<UserStore>(config.storePath))
     , m_autostart(std::make_unique<Autostart>(config.autostartFolder, config.executable))
     , m_prompts(*config.prompts)
+    , m_programFolder(config.programFolder)
 {
     setObjectName(QStringLiteral("mainWindow"));
     m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
     m_session->setVendor(new VendorService(*m_store, this));
+    m_theme = new Theme(config.programFolder, this);
+    m_help = new HelpWindow(this);
+    m_theory = new TheoryWindow(config.programFolder, this);
     buildTabs();
     buildMenu();
+    buildStatusBar();
+    const ProfileSettings& options = m_session->profile().settings;
+    m_tray = new WindowTray(
+        this, [&options] { return options.minimiseToTray; },
+        config.trayAvailable ? config.trayAvailable : &QSystemTrayIcon::isSystemTrayAvailable);
+    connect(m_tray, &WindowTray::closeRequested, this, &QWidget::close);
     startSecondTimer(config.reminderSound);
+    m_tips = new TipTimer(this);
+    connect(m_tips, &TipTimer::tipChanged, m_profileTab, &ProfileTab::showTip);
+    m_tips->start(config.programFolder + QLatin1String("data/frase.txt"));
     FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 
@@ -59,11 +89,9 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
         Qt::QueuedConnection);
     connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab);
     // A theme the program folder does not have (a profile from another installation) keeps the look.
-    connect(&m_session->profile(), &Profile::themeRequested, this,
-        [folder = config.programFolder](const QString& name) {
-            if (!name.isEmpty())
-                Theme::apply(folder, name);
-        });
+    connect(&m_session->profile(), &Profile::themeRequested, m_theme, &Theme::choose);
+    connect(&m_session->profile(), &Profile::opened, this, &MainWindow::followThemeOptions);
+    connect(&m_session->profile(), &Profile::optionsChanged, this, &MainWindow::followThemeOptions);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_session->profile().settings.activeTab = index;
         ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
@@ -127,16 +155,23 @@ void MainWindow::buildTabs()
         if (m_diaryTab->fillFromChosenDay(day))
             m_tabs->setCurrentWidget(m_diaryTab);
     });
-    auto* clearProduct = new QAction(this);
-    clearProduct->setObjectName(QStringLiteral("clearProductAction"));
-    clearProduct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(clearProduct, &QAction::triggered, this, [this] {
-        m_tabs->setCurrentWidget(m_diaryTab);
-        m_diaryTab->clearProduct();
-    });
-    addAction(clearProduct);
+    m_tabs->setCurrentIndex(int(MainTab::Profile));
+    setCentralWidget(m_tabs);
+}
+
+void MainWindow::buildStatusBar()
+{
+    // The goal line at the bottom left, with the icon that shows and hides it.
+    auto* goalToggle = new QToolButton(statusBar());
+    goalToggle->setObjectName(QStringLiteral("goalToggle"));
+    goalToggle->setCheckable(true);
+    goalToggle->setChecked(true);
+    goalToggle->setAutoRaise(true);
+    goalToggle->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    statusBar()->addWidget(goalToggle);
     auto* goal = new GoalStatusLabel(statusBar());
     statusBar()->addWidget(goal);
+    connect(goalToggle, &QToolButton::toggled, goal, &QWidget::setVisible);
     const NormsModel& norms = m_session->norms();
     // The way to the goal, then the days and the weight change of the statistics.
     const auto showStatus
@@ -145,8 +180,20 @@ void MainWindow::buildTabs()
     connect(m_statsTab, &StatsTab::summaryChanged, goal, showStatus);
     connect(
         goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(int(MainTab::Statistics)); });
-    m_tabs->setCurrentIndex(int(MainTab::Profile));
-    setCentralWidget(m_tabs);
+
+    m_statusLine = new QLabel(statusBar());
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    // Nothing to say until there is news.
+    m_statusLine->hide();
+    statusBar()->addPermanentWidget(m_statusLine);
+    m_statusBlink = new StatusBlink(this);
+    connect(m_statusBlink, &StatusBlink::lineShown, m_statusLine, &QWidget::setVisible);
+    // The line ends a blink in its usual style and colour.
+    connect(m_statusBlink, &StatusBlink::finished, m_statusLine, [line = m_statusLine] {
+        line->setProperty("news", false);
+        line->style()->unpolish(line);
+        line->style()->polish(line);
+    });
 }
 
 void MainWindow::showStoredTab()
@@ -164,53 +211,127 @@ void MainWindow::startSecondTimer(ReminderSound* sound)
     if (!sound)
         sound = new ReminderSoundEffect(this);
     m_reminders = new ReminderAlert(*m_session, *sound, this);
-    connect(m_reminders, &ReminderAlert::windowWanted, this, &MainWindow::comeForward);
+    connect(m_reminders, &ReminderAlert::windowWanted, this, &MainWindow::bringBack);
     auto* seconds = new QTimer(this);
     seconds->setObjectName(QStringLiteral("secondTimer"));
     connect(seconds, &QTimer::timeout, m_reminders, &ReminderAlert::tick);
     seconds->start(1000);
 }
 
-void MainWindow::comeForward()
+void MainWindow::bringBack()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
+    // Before a profile is open the start window is the one to come forward.
+    if (!m_session->profile().isOpen() && m_start->isVisible()) {
+        m_start->raise();
+        m_start->activateWindow();
+        return;
+    }
+    m_tray->bringBack();
 }
 
 void MainWindow::buildMenu()
 {
-    m_menu = menuBar()->addMenu(QString());
-    m_menu->setObjectName(QStringLiteral("mainMenu"));
+    m_menu = new MainMenu(this);
+    const auto on = [this](MenuItem item, auto&&... slot) {
+        connect(m_menu->action(item), &QAction::triggered, std::forward<decltype(slot)>(slot)...);
+    };
+    OpenDay& day = m_session->day();
+    on(MenuItem::Save, &day, &OpenDay::save);
+    on(MenuItem::SwitchProfile, this, &MainWindow::switchProfile);
+    on(MenuItem::DeleteProfile, this, &MainWindow::deleteProfile);
+    on(MenuItem::OwnNorm, m_profileTab, &ProfileTab::openOwnNormDialog);
+    on(MenuItem::RestoreBase, m_productsTab, &ProductsTab::restoreBase);
+    on(MenuItem::ExportBase, m_productsTab, &ProductsTab::exportBase);
+    on(MenuItem::ImportBase, m_productsTab, &ProductsTab::importBase);
+    on(MenuItem::Close, this, &QWidget::close);
+    on(MenuItem::Settings, this, &MainWindow::openSettings);
+    on(MenuItem::Guide, this, &MainWindow::openGuide);
+    on(MenuItem::Description, m_help, [this] { m_help->open(); });
+    on(MenuItem::Theory, this, [this] { showHelpPage(QStringLiteral("0.html"), true); });
+    on(MenuItem::Borders, this, &MainWindow::toggleBorders);
+    on(MenuItem::Calculator, this, &MainWindow::startCalculator);
+    on(MenuItem::ClearProduct, this, [this] {
+        m_tabs->setCurrentWidget(m_diaryTab);
+        m_diaryTab->clearProduct();
+    });
+    on(MenuItem::Synchronise, this, [this] {
+        m_session->day().save();
+        sayComingLater(m_menu->action(MenuItem::Synchronise));
+    });
+    on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
+    on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
+    on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
+    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::Faq, MenuItem::About })
+        on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
 
-    // Never shown in the menu; its shortcut still saves the day.
-    m_saveAction = new QAction(this);
-    m_saveAction->setObjectName(QStringLiteral("saveAction"));
-    m_saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(m_saveAction, &QAction::triggered, &m_session->day(), &OpenDay::save);
-    addAction(m_saveAction);
+    // The Profile tab's buttons lead to the same places as the menu.
+    connect(
+        m_profileTab, &ProfileTab::mealsRequested, this, [this] { m_tabs->setCurrentWidget(m_diaryTab); });
+    connect(m_profileTab, &ProfileTab::forumRequested, this,
+        [this] { m_tabs->setCurrentIndex(int(MainTab::Forum)); });
+    connect(m_profileTab, &ProfileTab::theoryRequested, m_menu->action(MenuItem::Theory), &QAction::trigger);
+    connect(m_profileTab, &ProfileTab::synchroniseRequested, m_menu->action(MenuItem::Synchronise),
+        &QAction::trigger);
+    connect(m_profileTab, &ProfileTab::descriptionRequested, m_menu->action(MenuItem::Description),
+        &QAction::trigger);
+    connect(m_profileTab, &ProfileTab::settingsRequested, this, &MainWindow::openSettings);
+    connect(m_diaryTab, &DiaryTab::helpPageRequested, this, [this](const QString& file) {
+        m_tabs->setCurrentWidget(m_diaryTab);
+        showHelpPage(file, false);
+    });
+}
 
-    m_switchProfileAction = m_menu->addAction(QString(), this, &MainWindow::switchProfile);
-    m_switchProfileAction->setObjectName(QStringLiteral("switchProfileAction"));
-    m_deleteProfileAction = m_menu->addAction(QString(), this, &MainWindow::deleteProfile);
-    m_deleteProfileAction->setObjectName(QStringLiteral("deleteProfileAction"));
-    m_ownNormAction = m_menu->addAction(QString(), m_profileTab, &ProfileTab::openOwnNormDialog);
-    m_ownNormAction->setObjectName(QStringLiteral("ownNormAction"));
-    m_menu->addSeparator();
-    m_restoreBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::restoreBase);
-    m_restoreBaseAction->setObjectName(QStringLiteral("restoreProductBaseAction"));
-    m_menu->addSeparator();
-    m_exportBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::exportBase);
-    m_exportBaseAction->setObjectName(QStringLiteral("exportProductBaseAction"));
-    m_exportBaseAction->setVisible(false);
-    m_importBaseAction = m_menu->addAction(QString(), m_productsTab, &ProductsTab::importBase);
-    m_importBaseAction->setObjectName(QStringLiteral("importProductBaseAction"));
-    m_importBaseAction->setVisible(false);
-    m_menu->addSeparator();
-    m_closeAction = m_menu->addAction(QString(), this, &QWidget::close);
-    m_closeAction->setObjectName(QStringLiteral("closeAction"));
-    m_closeAction->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+void MainWindow::openSettings()
+{
+    sayComingLater(m_menu->action(MenuItem::Settings));
+}
+
+void MainWindow::sayComingLater(QAction* item)
+{
+    m_prompts.message(tr("«%1» появится в одной из следующих версий программы.").arg(item->text()));
+}
+
+bool MainWindow::english() const
+{
+    return m_session->languageIndex == Translations::English;
+}
+
+void MainWindow::showHelpPage(const QString& file, bool modal)
+{
+    m_theory->showPage(file, modal, english());
+}
+
+void MainWindow::openGuide()
+{
+    const QString guide = HelpPages::path(m_programFolder, QStringLiteral("guide/index.html"), english());
+    if (!QFileInfo::exists(guide)) {
+        m_prompts.message(tr("Руководство не найдено: %1").arg(QDir::toNativeSeparators(guide)));
+        return;
+    }
+    if (!DesktopOpener::open(QUrl::fromLocalFile(guide)))
+        m_prompts.message(
+            tr("Не удалось открыть руководство в браузере: %1").arg(QDir::toNativeSeparators(guide)));
+}
+
+void MainWindow::startCalculator()
+{
+    if (!Calculator::start())
+        m_prompts.message(tr("Калькулятор не найден. Установите любой из них: %1.")
+                              .arg(Calculator::Programs.join(QLatin1String(", "))));
+}
+
+void MainWindow::toggleBorders()
+{
+    ProfileSettings& options = m_session->profile().settings;
+    options.extendedBordersOff = !options.extendedBordersOff;
+    emit m_session->profile().optionsChanged();
+}
+
+void MainWindow::followThemeOptions()
+{
+    const ProfileSettings& options = m_session->profile().settings;
+    m_theme->setOff(options.themeOff);
+    m_theme->setBordersOff(options.extendedBordersOff);
 }
 
 void MainWindow::retranslate()
@@ -223,15 +344,9 @@ void MainWindow::retranslate()
         m_tabs->setTabText(index, captions[index]);
     for (auto coming = m_comingTabs.cbegin(); coming != m_comingTabs.cend(); ++coming)
         coming.value()->setText(comingText(coming.key()));
-    m_menu->setTitle(tr("Меню"));
-    m_saveAction->setText(tr("Сохранить"));
-    m_switchProfileAction->setText(tr("Выбрать профиль"));
-    m_deleteProfileAction->setText(tr("Удалить профиль"));
-    m_ownNormAction->setText(tr("Соотношение БЖУ"));
-    m_restoreBaseAction->setText(tr("Восстановить базу продуктов"));
-    m_exportBaseAction->setText(tr("Экспортировать базу"));
-    m_importBaseAction->setText(tr("Импортировать базу"));
-    m_closeAction->setText(tr("Закрыть"));
+    statusBar()
+        ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
+        ->setToolTip(tr("Показать или скрыть цель"));
 }
 
 QString MainWindow::comingText(MainTab tab)
@@ -314,6 +429,7 @@ void MainWindow::LoginSequence()
     showTitle();
     if (!m_session->profile().settingsRead())
         m_session->profile().settings.extendedBordersOff = true;
+    followThemeOptions();
     m_start->setWindowModality(Qt::NonModal);
     if (isHidden())
         show();
@@ -321,6 +437,16 @@ void MainWindow::LoginSequence()
     // Without a window manager nothing else gives the window the keyboard.
     raise();
     activateWindow();
+}
+
+QRect MainWindow::normalFrame() const
+{
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+        outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : client;
+    return normal.marginsAdded(frame);
 }
 
 void MainWindow::restoreGeometry()
@@ -336,9 +462,13 @@ void MainWindow::restoreGeometry()
         showMaximized();
         return;
     }
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens())
+        screens.append(each->availableGeometry());
+    const QRect frame = FitOntoScreens(plan.frame, screens);
     const QSize frameExtra = frameGeometry().size() - size();
-    resize(plan.frame.size() - frameExtra);
-    move(plan.frame.topLeft());
+    resize(frame.size() - frameExtra);
+    move(frame.topLeft());
 }
 
 void MainWindow::switchProfile()
@@ -385,7 +515,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
         m_session->saveOnLeave();
     }
-    SaveGeometry(*m_store, isMaximized(), frameGeometry());
+    SaveGeometry(*m_store, isMaximized(), normalFrame());
     m_store->setValue(QStringLiteral("language"), m_session->languageIndex);
     event->accept();
 }

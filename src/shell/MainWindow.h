@@ -4,16 +4,23 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <functional>
 #include <memory>
 
 class Autostart;
+class HelpWindow;
+class MainMenu;
+class StatusBlink;
+class Theme;
+class TheoryWindow;
+class TipTimer;
+class WindowTray;
 class ProductsTab;
 class ProfileTab;
 class DiaryTab;
 class Prompts;
 class QAction;
 class QLabel;
-class QMenu;
 class QTabWidget;
 class ReminderAlert;
 class ReminderSound;
@@ -34,6 +41,8 @@ struct ShellConfig
     Prompts* prompts = nullptr;
     // The reminders' chime; the sound system when none is given.
     ReminderSound* reminderSound = nullptr;
+    // Whether the desktop has a notification area; the desktop is asked when none is given.
+    std::function<bool()> trayAvailable;
 };
 
 // The main window: ten tabs over the open profile, the menu, and the way in
@@ -53,6 +62,14 @@ public:
     void LoginSequence();
     void switchProfile();
     void deleteProfile();
+    // Brings the window back from the task bar or the tray, to the front
+    // (a second start of the program, a due reminder).
+    void bringBack();
+
+    Theme& theme() { return *m_theme; }
+    WindowTray& tray() { return *m_tray; }
+    // The status line at the bottom right and its blinking, for the news of an update.
+    StatusBlink& statusBlink() { return *m_statusBlink; }
 
 signals:
     // The user ended the program from the start window, without opening a profile.
@@ -62,9 +79,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    void openSettings();
+
 private:
     void buildTabs();
     void buildMenu();
+    void buildStatusBar();
+    void connectMenu();
+    // Says that a command of the menu is not there yet.
+    void sayComingLater(QAction* item);
+    void showHelpPage(const QString& file, bool modal);
+    void openGuide();
+    void startCalculator();
+    void toggleBorders();
+    // The theme, its borders and whether it is off, as the open profile's options say.
+    void followThemeOptions();
+    bool english() const;
+    // The outer frame of the window's normal geometry, also while maximised, minimised or in the tray.
+    QRect normalFrame() const;
     void retranslate();
     void showTitle();
     // What a tab that is not built yet says will be there.
@@ -73,8 +106,6 @@ private:
     void restoreGeometry();
     void showStoredTab();
     void startSecondTimer(ReminderSound* sound);
-    // Brings the window back from the task bar or the tray, to the front.
-    void comeForward();
 
     std::unique_ptr<UserStore> m_store;
     std::unique_ptr<Autostart> m_autostart;
@@ -88,15 +119,15 @@ private:
     StatsTab* m_statsTab = nullptr;
     QMap<MainTab, QLabel*> m_comingTabs;
     ReminderAlert* m_reminders = nullptr;
-    QMenu* m_menu = nullptr;
-    QAction* m_saveAction = nullptr;
-    QAction* m_switchProfileAction = nullptr;
-    QAction* m_deleteProfileAction = nullptr;
-    QAction* m_ownNormAction = nullptr;
-    QAction* m_restoreBaseAction = nullptr;
-    QAction* m_exportBaseAction = nullptr;
-    QAction* m_importBaseAction = nullptr;
-    QAction* m_closeAction = nullptr;
+    QString m_programFolder;
+    MainMenu* m_menu = nullptr;
+    WindowTray* m_tray = nullptr;
+    TipTimer* m_tips = nullptr;
+    StatusBlink* m_statusBlink = nullptr;
+    QLabel* m_statusLine = nullptr;
+    Theme* m_theme = nullptr;
+    HelpWindow* m_help = nullptr;
+    TheoryWindow* m_theory = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

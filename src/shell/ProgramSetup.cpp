@@ -1,5 +1,6 @@
 #include "shell/ProgramSetup.h"
 
+#include "core/ThemeFiles.h"
 #include "shell/Theme.h"
 
 #include <QLocale>
@@ -11,5 +12,5 @@ ProgramSetup::ProgramSetup(const QString& programFolder)
     // No application display name: the platform would append it to every window title.
     m_translations.apply(Translations::Russian);
     // Without its theme file the program keeps Qt's plain look and works as well.
-    Theme::apply(programFolder);
+    Theme::apply(programFolder, ThemeFiles::DefaultName);
 }

@@ -34,6 +34,42 @@ GeometryRestore PlanGeometryRestore(const UserStore& store, QSize screen, QRect 
     return plan;
 }
 
+namespace {
+
+// How far a point lies outside an area, squared; 0 inside it.
+qint64 DistanceSquared(QPoint point, const QRect& area)
+{
+    const qint64 dx = point.x() < area.left() ? area.left() - point.x()
+        : point.x() > area.right()            ? point.x() - area.right()
+                                              : 0;
+    const qint64 dy = point.y() < area.top() ? area.top() - point.y()
+        : point.y() > area.bottom()          ? point.y() - area.bottom()
+                                             : 0;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+QRect FitOntoScreens(QRect frame, const QList<QRect>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return frame;
+    const QRect* nearest = &availableAreas.first();
+    for (const QRect& area : availableAreas) {
+        if (area.contains(frame.topLeft()))
+            return frame;
+        if (DistanceSquared(frame.topLeft(), area) < DistanceSquared(frame.topLeft(), *nearest))
+            nearest = &area;
+    }
+    // A frame larger than the screen keeps its size with its top left corner on the screen.
+    const int left
+        = qMax(nearest->left(), qMin(frame.left(), nearest->left() + nearest->width() - frame.width()));
+    const int top
+        = qMax(nearest->top(), qMin(frame.top(), nearest->top() + nearest->height() - frame.height()));
+    frame.moveTo(left, top);
+    return frame;
+}
+
 void SaveGeometry(UserStore& store, bool maximised, QRect frame)
 {
     store.setValue(QStringLiteral("fullscreen"), maximised ? 1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -15,4 +16,10 @@ struct GeometryRestore
 };
 
 GeometryRestore PlanGeometryRestore(const UserStore& store, QSize screen, QRect frame, QSize client);
+// A frame whose top left corner lies on none of the screens' available areas
+// (a monitor that is gone, a negative position on a single screen) is moved
+// onto the nearest of them, as far inside as its size allows; a frame that can
+// be reached is returned as it is.
+QRect FitOntoScreens(QRect frame, const QList<QRect>& availableAreas);
+// frame is the outer frame of the window's normal (not maximised, not minimised) geometry.
 void SaveGeometry(UserStore& store, bool maximised, QRect frame);

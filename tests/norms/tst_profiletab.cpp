@@ -542,7 +542,7 @@ void TestProfileTab::chosenThemeIsApplied()
     file.write(sheet);
     file.close();
     m_f->loginAs("Иван");
-    list("themeList")->setCurrentIndex(list("themeList")->findText(QStringLiteral("dark")));
+    list("themeList")->setCurrentIndex(list("themeList")->findData(QStringLiteral("dark")));
     QCOMPARE(qApp->styleSheet(), QString::fromLatin1(sheet));
     // A theme this installation lacks keeps the look the program has.
     session().profile().setTheme(QStringLiteral("missing"));

@@ -80,6 +80,8 @@ private slots:
     void alertIsAShortAudibleChime();
     void scrambleRefusesBadSource_data();
     void scrambleRefusesBadSource();
+    void glycaemicTableListsEveryProductWithAnIndex();
+    void helpPagesAreShipped();
 };
 
 void TestShippedBases::scrambledBaseReadsBack_data()
@@ -286,6 +288,40 @@ void TestShippedBases::scrambleRefusesBadSource()
     QByteArray kept;
     QVERIFY(TextFile::readBytes(output, &kept).ok);
     QCOMPARE(kept, QByteArray("old"));
+}
+
+void TestShippedBases::glycaemicTableListsEveryProductWithAnIndex()
+{
+    const QString table = TextFile::decode(shippedBytes(QStringLiteral("9.html")));
+    QStringList listed;
+    const QRegularExpression row(
+        QStringLiteral("<tr><td>([^<]*)</td><td class=\"number (low|medium|high)\">(\\d+)</td>"));
+    for (auto match = row.globalMatch(table); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const int gi = found.captured(3).toInt();
+        // The grade the reader sees matches the number beside it.
+        QCOMPARE(found.captured(2), QString(gi <= 55 ? "low" : gi < 70 ? "medium" : "high"));
+        listed.append(found.captured(1) + u';' + found.captured(3));
+    }
+    QStringList expected;
+    for (const QString& record : sourceRecords(QStringLiteral("products.csv"), 6)) {
+        const QString gi = record.section(u';', 5, 5);
+        if (gi.toInt() > 0)
+            expected.append(record.section(u';', 0, 0).toHtmlEscaped() + u';' + gi);
+    }
+    QVERIFY(expected.size() > 100);
+    listed.sort();
+    expected.sort();
+    QCOMPARE(listed, expected);
+}
+
+void TestShippedBases::helpPagesAreShipped()
+{
+    for (const char* page : { "0.html", "1.html", "3.html", "guide/index.html" }) {
+        const QString text = TextFile::decode(shippedBytes(QString::fromLatin1(page)));
+        QVERIFY2(text.contains(QStringLiteral("</html>")), page);
+        QVERIFY2(text.contains(QStringLiteral("<meta charset=\"utf-8\">")), page);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShippedBases)

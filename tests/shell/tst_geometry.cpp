@@ -11,6 +11,8 @@ private slots:
     void restore_data();
     void restore();
     void saveWhileMaximisedKeepsThePosition();
+    void unreachablePlaceMovesOntoAScreen_data();
+    void unreachablePlaceMovesOntoAScreen();
 };
 
 using Values = QMap<QString, int>;
@@ -65,6 +67,40 @@ void TestGeometry::saveWhileMaximisedKeepsThePosition()
     QCOMPARE(store.intValue("fullscreen", -1), 1);
     QCOMPARE(store.intValue("ALeft", -1), 1);
     QCOMPARE(store.intValue("width", -1), 300);
+}
+
+void TestGeometry::unreachablePlaceMovesOntoAScreen_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("placed");
+    const QRect laptop(0, 0, 1920, 1040);
+    const QRect rightMonitor(1920, 0, 1280, 984);
+    const QRect leftMonitor(-1280, 0, 1280, 1024);
+    QTest::newRow("on the screen: stays")
+        << QList<QRect> { laptop } << QRect(100, 80, 800, 600) << QRect(100, 80, 800, 600);
+    QTest::newRow("negative on one screen: into its corner")
+        << QList<QRect> { laptop } << QRect(-20, -5, 800, 600) << QRect(0, 0, 800, 600);
+    QTest::newRow("far above the screen")
+        << QList<QRect> { laptop } << QRect(300, -4000, 800, 600) << QRect(300, 0, 800, 600);
+    QTest::newRow("on a second monitor that is there")
+        << QList<QRect> { laptop, rightMonitor } << QRect(2500, 100, 600, 500) << QRect(2500, 100, 600, 500);
+    QTest::newRow("on a second monitor that is gone")
+        << QList<QRect> { laptop } << QRect(2500, 100, 600, 500) << QRect(1320, 100, 600, 500);
+    QTest::newRow("past the right monitor: onto the nearest, the right one")
+        << QList<QRect> { laptop, rightMonitor } << QRect(3500, 900, 600, 500) << QRect(2600, 484, 600, 500);
+    QTest::newRow("negative on a monitor left of the main one")
+        << QList<QRect> { leftMonitor, laptop } << QRect(-1000, 50, 800, 600) << QRect(-1000, 50, 800, 600);
+    QTest::newRow("larger than the screen: its corner on it")
+        << QList<QRect> { laptop } << QRect(-50, -50, 2400, 1200) << QRect(0, 0, 2400, 1200);
+}
+
+void TestGeometry::unreachablePlaceMovesOntoAScreen()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, placed);
+    QCOMPARE(FitOntoScreens(stored, screens), placed);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

@@ -1,0 +1,109 @@
+#include "shell/MainMenu.h"
+
+#include "widgets/LanguageFollower.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+MainMenu::MainMenu(QMainWindow* window)
+    : QObject(window)
+    , m_window(window)
+{
+    QMenuBar* bar = window->menuBar();
+    m_main = bar->addMenu(QString());
+    m_main->setObjectName(QStringLiteral("mainMenu"));
+    add(m_main, MenuItem::CheckUpdate, "checkUpdateAction");
+    addToWindow(MenuItem::Save, "saveAction", QStringLiteral("Ctrl+S"));
+    add(m_main, MenuItem::Synchronise, "synchroniseAction");
+    add(m_main, MenuItem::SwitchProfile, "switchProfileAction");
+    add(m_main, MenuItem::DeleteProfile, "deleteProfileAction");
+    m_main->addSeparator();
+    add(m_main, MenuItem::OwnNorm, "ownNormAction");
+    m_main->addSeparator();
+    add(m_main, MenuItem::UpdateBase, "updateProductBaseAction");
+    add(m_main, MenuItem::RestoreBase, "restoreProductBaseAction");
+    m_main->addSeparator();
+    add(m_main, MenuItem::ExportMeals, "exportMealsAction");
+    add(m_main, MenuItem::ImportMeals, "importMealsAction");
+    m_main->addSeparator();
+    // Kept out of sight: the Products and Statistics tabs have these as buttons.
+    add(m_main, MenuItem::ExportBase, "exportProductBaseAction")->setVisible(false);
+    add(m_main, MenuItem::ImportBase, "importProductBaseAction")->setVisible(false);
+    add(m_main, MenuItem::ExportStatistics, "exportStatisticsAction")->setVisible(false);
+    m_main->addSeparator();
+    add(m_main, MenuItem::Close, "closeAction", QStringLiteral("Alt+F4"));
+
+    add(nullptr, MenuItem::Settings, "settingsAction");
+    bar->addSeparator();
+
+    m_help = bar->addMenu(QString());
+    m_help->setObjectName(QStringLiteral("helpMenu"));
+    add(m_help, MenuItem::Guide, "guideAction", QStringLiteral("F1"));
+    add(m_help, MenuItem::Description, "descriptionAction", QStringLiteral("F2"));
+    add(m_help, MenuItem::Theory, "theoryAction", QStringLiteral("F3"));
+    addToWindow(MenuItem::Borders, "bordersAction", QStringLiteral("Ctrl+B"));
+    m_help->addSeparator();
+    add(m_help, MenuItem::Faq, "faqAction");
+    add(m_help, MenuItem::About, "aboutAction");
+
+    // The calculator is an icon on the menu bar, without a caption.
+    QAction* calculator = add(nullptr, MenuItem::Calculator, "calculatorAction");
+    calculator->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+
+    addToWindow(MenuItem::ClearProduct, "clearProductAction", QStringLiteral("Ctrl+Q"));
+    FollowLanguage(m_main, [this] { retranslate(); });
+}
+
+QAction* MainMenu::add(QMenu* menu, MenuItem item, const char* objectName, const QString& shortcut)
+{
+    auto* action = new QAction(m_window);
+    action->setObjectName(QLatin1String(objectName));
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (menu)
+        menu->addAction(action);
+    else
+        m_window->menuBar()->addAction(action);
+    m_actions.insert(item, action);
+    return action;
+}
+
+QAction* MainMenu::addToWindow(MenuItem item, const char* objectName, const QString& shortcut)
+{
+    auto* action = new QAction(m_window);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(QKeySequence(shortcut));
+    m_window->addAction(action);
+    m_actions.insert(item, action);
+    return action;
+}
+
+void MainMenu::retranslate()
+{
+    m_main->setTitle(tr("Меню"));
+    m_help->setTitle(tr("Помощь"));
+    const std::pair<MenuItem, QString> captions[] = { { MenuItem::CheckUpdate, tr("Проверить обновление") },
+        { MenuItem::Save, tr("Сохранить") }, { MenuItem::Synchronise, tr("Синхронизация") },
+        { MenuItem::SwitchProfile, tr("Выбрать профиль") },
+        { MenuItem::DeleteProfile, tr("Удалить профиль") }, { MenuItem::OwnNorm, tr("Соотношение БЖУ") },
+        { MenuItem::UpdateBase, tr("Обновить базу продуктов") },
+        { MenuItem::RestoreBase, tr("Восстановить базу продуктов") },
+        { MenuItem::ExportMeals, tr("Экспортировать приемы пищи в Excel") },
+        { MenuItem::ImportMeals, tr("Импортировать приемы пищи в Excel") },
+        { MenuItem::ExportBase, tr("Экспортировать базу") },
+        { MenuItem::ImportBase, tr("Импортировать базу") },
+        { MenuItem::ExportStatistics, tr("Экспортировать статистику") }, { MenuItem::Close, tr("Закрыть") },
+        { MenuItem::Settings, tr("Настройки") }, { MenuItem::Guide, tr("Справка") },
+        { MenuItem::Description, tr("Описание") }, { MenuItem::Theory, tr("Теория") },
+        { MenuItem::Borders, tr("Убрать края") }, { MenuItem::Faq, tr("F.A.Q.") },
+        { MenuItem::About, tr("О программе") }, { MenuItem::ClearProduct, tr("Очистка в приемах пищи") } };
+    for (const auto& [item, caption] : captions)
+        m_actions.value(item)->setText(caption);
+    QAction* calculator = m_actions.value(MenuItem::Calculator);
+    calculator->setToolTip(tr("Калькулятор"));
+    // Without an icon in the desktop's theme the item still needs something to click.
+    calculator->setText(calculator->icon().isNull() ? tr("Калькулятор") : QString());
+}
