@@ -42,8 +42,6 @@
 
 namespace {
 
-const QString kDefaultTraining = QStringLiteral("Основная тренировка");
-
 QIcon markIcon(const QWidget* widget, const QString& mark)
 {
     if (mark == TrainingPlan::DoneMark)
@@ -118,7 +116,7 @@ TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
     connect(&m_session.profile(), &Profile::closed, this, [this] {
         m_plan.setDataRows({});
         const QSignalBlocker quiet(m_trainingName);
-        m_trainingName->setEditText(kDefaultTraining);
+        m_trainingName->setEditText(m_suggestedName);
     });
 }
 
@@ -197,7 +195,6 @@ void TrainingsTab::buildLayout()
     m_trainingName->setObjectName(QStringLiteral("trainingName"));
     m_trainingName->setEditable(true);
     m_trainingName->setInsertPolicy(QComboBox::NoInsert);
-    m_trainingName->setEditText(kDefaultTraining);
     m_trainingName->setMinimumWidth(240);
     connect(m_trainingName, &QComboBox::currentTextChanged, this, &TrainingsTab::trainingNameChanged);
     m_saveButton = new QPushButton(this);
@@ -298,6 +295,13 @@ void TrainingsTab::retranslate()
     m_trainingBox->setTitle(tr("Тренировочный план (введите название и составьте план тренировки)"));
     m_copyCell->setText(tr("Копировать"));
     m_copyAll->setText(tr("Копировать все"));
+    // The suggested name follows the language until the user types another.
+    const QString suggested = tr("Основная тренировка");
+    if (m_trainingName->currentText() == m_suggestedName) {
+        const QSignalBlocker quiet(m_trainingName);
+        m_trainingName->setEditText(suggested);
+    }
+    m_suggestedName = suggested;
 }
 
 void TrainingsTab::loadexe()

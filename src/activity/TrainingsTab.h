@@ -70,6 +70,8 @@ private:
     QComboBox* m_repetitions = nullptr;
     QComboBox* m_minutes = nullptr;
     QComboBox* m_trainingName = nullptr;
+    // The name offered for a plan not saved yet, in the interface language.
+    QString m_suggestedName;
     QTableView* m_planView = nullptr;
     QAction* m_copyCell = nullptr;
     QAction* m_copyAll = nullptr;

@@ -2,13 +2,16 @@
 
 #include "widgets/DesktopOpener.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 QUrl WebSearch::searchUrl(const QString& exercise)
 {
     QUrl url(QStringLiteral("https://duckduckgo.com/"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("q"), exercise.trimmed() + QStringLiteral(" упражнение"));
+    // The word that makes the search about exercises is in the interface language.
+    query.addQueryItem(QStringLiteral("q"),
+        exercise.trimmed() + u' ' + QCoreApplication::translate("WebSearch", "упражнение"));
     url.setQuery(query);
     return url;
 }

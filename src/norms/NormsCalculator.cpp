@@ -188,27 +188,27 @@ QString bmiBand(int sex, double bmi)
     struct Band
     {
         double below;
-        const char16_t* text;
+        const char* text;
     };
     static const std::array<Band, 6> women = { {
-        { 16, u" (выраженный дефицит массы)" },
-        { 17.9, u" (недостаточная масса тела)" },
-        { 24.9, u" (нормальный вес)" },
-        { 29.9, u" (избыточная масса тела, предожирение)" },
-        { 34.9, u" (ожирение 1 степени)" },
-        { 39.9, u" (ожирение 2 степени)" },
+        { 16, QT_TRANSLATE_NOOP("NormsCalculator", " (выраженный дефицит массы)") },
+        { 17.9, QT_TRANSLATE_NOOP("NormsCalculator", " (недостаточная масса тела)") },
+        { 24.9, QT_TRANSLATE_NOOP("NormsCalculator", " (нормальный вес)") },
+        { 29.9, QT_TRANSLATE_NOOP("NormsCalculator", " (избыточная масса тела, предожирение)") },
+        { 34.9, QT_TRANSLATE_NOOP("NormsCalculator", " (ожирение 1 степени)") },
+        { 39.9, QT_TRANSLATE_NOOP("NormsCalculator", " (ожирение 2 степени)") },
     } };
     static const std::array<Band, 5> men = { {
-        { 19, u" (недостаточный вес)" },
-        { 24, u" (нормальный вес)" },
-        { 30, u" (избыточная масса тела, предожирение)" },
-        { 34.9, u" (ожирение 1 степени)" },
-        { 40, u" (ожирение 2 степени)" },
+        { 19, QT_TRANSLATE_NOOP("NormsCalculator", " (недостаточный вес)") },
+        { 24, QT_TRANSLATE_NOOP("NormsCalculator", " (нормальный вес)") },
+        { 30, QT_TRANSLATE_NOOP("NormsCalculator", " (избыточная масса тела, предожирение)") },
+        { 34.9, QT_TRANSLATE_NOOP("NormsCalculator", " (ожирение 1 степени)") },
+        { 40, QT_TRANSLATE_NOOP("NormsCalculator", " (ожирение 2 степени)") },
     } };
     const auto find = [bmi](const auto& bands) -> QString {
         for (const Band& band : bands) {
             if (bmi < band.below)
-                return QString::fromUtf16(band.text);
+                return Texts::tr(band.text);
         }
         // Only above 40 is morbid; a value between the last band and 40 has no band.
         return bmi > 40 ? Texts::tr(" (ожирение 3 степени, морбидное)") : QString();

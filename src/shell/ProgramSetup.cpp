@@ -6,6 +6,7 @@
 #include <QLocale>
 
 ProgramSetup::ProgramSetup(const QString& programFolder)
+    : m_translations(programFolder)
 {
     // Numbers and dates follow the program's own conventions, never the system's.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

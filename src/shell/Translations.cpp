@@ -3,23 +3,36 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+Translations::Translations(const QString& programFolder)
+    : m_languagesFolder(programFolder + QLatin1String("languages"))
+{
+}
+
 Translations::~Translations()
 {
-    if (m_installed)
-        QCoreApplication::removeTranslator(&m_qtbase);
+    removeInstalled();
 }
 
 bool Translations::apply(Language language)
 {
-    if (m_installed) {
-        QCoreApplication::removeTranslator(&m_qtbase);
-        m_installed = false;
-    }
-    // Qt's texts are written in English.
+    removeInstalled();
+    // The program's texts are written in Russian, Qt's in English.
     if (language == English)
-        return true;
-    if (!m_qtbase.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return install(m_program, QStringLiteral("zumo_en"), m_languagesFolder);
+    return install(m_qtbase, QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void Translations::removeInstalled()
+{
+    for (QTranslator* translator : std::as_const(m_installed))
+        QCoreApplication::removeTranslator(translator);
+    m_installed.clear();
+}
+
+bool Translations::install(QTranslator& translator, const QString& name, const QString& folder)
+{
+    if (!translator.load(name, folder) || !QCoreApplication::installTranslator(&translator))
         return false;
-    m_installed = QCoreApplication::installTranslator(&m_qtbase);
-    return m_installed;
+    m_installed.append(&translator);
+    return true;
 }

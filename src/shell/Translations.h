@@ -1,21 +1,31 @@
 #pragma once
 
+#include <QString>
 #include <QTranslator>
 
-// Qt's own texts (standard buttons, file dialogs, line-edit menus) in the
-// interface language. Installing or removing a translator sends every window
-// a language change, so the windows set their texts again.
+// The interface language: the program's own texts, written in Russian, come in
+// English from languages/zumo_en.qm of the program folder, and Qt's own texts
+// (standard buttons, file dialogs, line-edit menus) from Qt's translations.
+// Installing or removing a translator sends every window a language change,
+// so the windows set their texts again.
 class Translations
 {
 public:
     // The per-user store's "language" value.
     enum Language { Russian, English };
 
+    // programFolder holds languages/ with the program's translations.
+    explicit Translations(const QString& programFolder);
     ~Translations();
-    // False when Qt's translation for the language is missing: Qt's texts stay English.
+    // False when a translation for the language is missing: its texts stay as written.
     bool apply(Language language);
 
 private:
+    void removeInstalled();
+    bool install(QTranslator& translator, const QString& name, const QString& folder);
+
+    QString m_languagesFolder;
     QTranslator m_qtbase;
-    bool m_installed = false;
+    QTranslator m_program;
+    QList<QTranslator*> m_installed;
 };

@@ -3,22 +3,12 @@
 #include "diary/WaterDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
+#include "support/InterfaceTexts.h"
 #include "support/ShellFixture.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/QuantityPopup.h"
 #include "widgets/TimePopup.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QCalendarWidget>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -43,67 +33,13 @@ public:
     }
 };
 
-// The calendars' names of months and days come from the locale.
-bool insideCalendar(const QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (qobject_cast<const QCalendarWidget*>(widget))
-            return true;
-    }
-    return false;
-}
-
-// The program's name and its site's address read the same in every language.
-bool keepsItsText(const QWidget* widget)
-{
-    return widget->objectName() == QLatin1String("logoLabel")
-        || widget->objectName() == QLatin1String("siteLink");
-}
-
-bool isWords(const QString& text)
-{
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    return text.contains(letter);
-}
-
-// Every interface text of a window that has words in it and lacks the mark:
-// captions, hints, group titles, tab captions, grid headers, menus and the title.
+// Every interface text of a window that lacks the mark.
 QStringList unmarkedTexts(QWidget* window)
 {
     QStringList unmarked;
-    const auto check = [&](const QObject* owner, const QString& what, const QString& text) {
-        if (isWords(text) && !text.contains(Mark))
-            unmarked.append(QStringLiteral("%1 %2: %3").arg(owner->objectName(), what, text));
-    };
-    check(window, QStringLiteral("title"), window->windowTitle());
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        if (insideCalendar(widget) || keepsItsText(widget))
-            continue;
-        check(widget, QStringLiteral("hint"), widget->toolTip());
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            check(widget, QStringLiteral("label"), label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            check(widget, QStringLiteral("button"), button->text());
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            check(widget, QStringLiteral("group"), group->title());
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            check(widget, QStringLiteral("placeholder"), edit->placeholderText());
-        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                check(widget, QStringLiteral("tab"), tabs->tabText(i));
-        }
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            check(widget, QStringLiteral("menu"), menu->title());
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
-            view && view->model() && !qobject_cast<QHeaderView*>(widget)) {
-            for (int column = 0; column < view->model()->columnCount(); ++column)
-                check(widget, QStringLiteral("header"),
-                    view->model()->headerData(column, Qt::Horizontal).toString());
-        }
-        for (const QAction* action : widget->actions())
-            check(widget, QStringLiteral("action %1").arg(action->objectName()), action->text());
+    for (const InterfaceText& shown : interfaceTexts(window)) {
+        if (!shown.text.contains(Mark))
+            unmarked.append(shown.where + QLatin1String(": ") + shown.text);
     }
     return unmarked;
 }

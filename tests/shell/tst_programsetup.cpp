@@ -19,6 +19,8 @@ private slots:
     void cleanup();
     void qtOwnTextsFollowTheLanguage_data();
     void qtOwnTextsFollowTheLanguage();
+    void programTextsFollowTheLanguage();
+    void missingProgramTranslationKeepsTheWrittenTexts();
     void fileDialogFollowsTheLanguage();
     void windowTitlesGetNothingAppended();
     void defaultThemeGivesTheUsualLook();
@@ -31,6 +33,12 @@ namespace {
 QString sourceFolder()
 {
     return QStringLiteral(ZUMO_SOURCE_DIR "/");
+}
+
+// A built program folder: languages/ holds the program's translations.
+QString builtFolder()
+{
+    return QStringLiteral(ZUMO_PROGRAM_FOLDER);
 }
 
 QString buttonText(QDialogButtonBox::StandardButton which)
@@ -65,12 +73,34 @@ void TestProgramSetup::qtOwnTextsFollowTheLanguage()
     QFETCH(QString, russian);
     QFETCH(QString, english);
     const auto which = QDialogButtonBox::StandardButton(button);
-    ProgramSetup setup(sourceFolder());
+    ProgramSetup setup(builtFolder());
     QCOMPARE(buttonText(which), russian);
     QVERIFY(setup.translations().apply(Translations::English));
     QCOMPARE(buttonText(which), english);
     QVERIFY(setup.translations().apply(Translations::Russian));
     QCOMPARE(buttonText(which), russian);
+}
+
+void TestProgramSetup::programTextsFollowTheLanguage()
+{
+    ProgramSetup setup(builtFolder());
+    const auto tab = [] { return QCoreApplication::translate("MainWindow", "Приемы пищи"); };
+    QCOMPARE(tab(), QStringLiteral("Приемы пищи"));
+    QVERIFY(setup.translations().apply(Translations::English));
+    QCOMPARE(tab(), QStringLiteral("Meals"));
+    QVERIFY(setup.translations().apply(Translations::Russian));
+    QCOMPARE(tab(), QStringLiteral("Приемы пищи"));
+}
+
+// A program folder without languages/zumo_en.qm: the choice is refused and
+// the program goes on in its own texts, with Qt's in English.
+void TestProgramSetup::missingProgramTranslationKeepsTheWrittenTexts()
+{
+    QTemporaryDir program;
+    ProgramSetup setup(program.path() + u'/');
+    QVERIFY(!setup.translations().apply(Translations::English));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Приемы пищи"), QStringLiteral("Приемы пищи"));
+    QCOMPARE(buttonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 void TestProgramSetup::fileDialogFollowsTheLanguage()

@@ -1,0 +1,2220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>ActivityBase</name>
+    <message>
+        <source>базу видов деятельности</source>
+        <translation>the activity base</translation>
+    </message>
+    <message>
+        <source>ваши виды деятельности</source>
+        <translation>your activities</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityDialog</name>
+    <message>
+        <source>Добавить новый вид деятельности</source>
+        <translation>Add a new activity</translation>
+    </message>
+    <message>
+        <source>Вид деятельности</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>ккал / кг (час)</source>
+        <translation>kcal / kg (hour)</translation>
+    </message>
+    <message>
+        <source>Добавляйте новые виды деятельности, если вы их не нашли на вкладке сжигателя калорий</source>
+        <translation>Add new activities here if you could not find them on the Calorie burner tab</translation>
+    </message>
+    <message>
+        <source>Для примера &quot;Бег вверх по ступенькам&quot; - сжигает 12,9 ККал на килограмм веса в час.</source>
+        <translation>For example, &quot;Running up stairs&quot; burns 12,9 kcal per kilogram of body weight per hour.</translation>
+    </message>
+    <message>
+        <source>Название вида деятельности</source>
+        <translation>Name of the activity</translation>
+    </message>
+    <message>
+        <source>ккал на</source>
+        <translation>kcal per</translation>
+    </message>
+    <message>
+        <source>килограмм веса в час</source>
+        <translation>kilogram of body weight per hour</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>ваши виды деятельности</source>
+        <translation>your activities</translation>
+    </message>
+    <message>
+        <source>Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?</source>
+        <translation>You have not saved your changes to the calorie burner base. Save them?</translation>
+    </message>
+    <message>
+        <source>Сперва нужно заполнить, сколько калорий в час на килограмм веса вы сожжете на этом виде деятельности.</source>
+        <translation>First fill in how many kcal per kilogram of body weight per hour you burn with this activity.</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLines</name>
+    <message>
+        <source>Не удалось прочитать %1 &quot;%2&quot;: %3</source>
+        <translation>Could not read %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Bases</name>
+    <message>
+        <source>Не удалось сохранить порции: %1</source>
+        <translation>Could not save the portions: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BurnerSummary</name>
+    <message>
+        <source>Вы примерно сожгли: %1 ккал | </source>
+        <translation>You burned about %1 kcal | </translation>
+    </message>
+    <message>
+        <source>%1 часов, </source>
+        <translation>%1 h, </translation>
+    </message>
+    <message>
+        <source>%1 минут.</source>
+        <translation>%1 min.</translation>
+    </message>
+    <message>
+        <source>Расчет для указаного веса (%1 кг)</source>
+        <translation>Computed for the weight given (%1 kg)</translation>
+    </message>
+    <message>
+        <source>Слишком большое время: %1 минут.</source>
+        <translation>The time is too long: %1 minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>BurnerTab</name>
+    <message>
+        <source>Вид деятельности</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Минут</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Часов</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Ввести часть слова и выбрать из списка</source>
+        <translation>Type part of a word and pick from the list</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Сжечь!</source>
+        <translation>Burn!</translation>
+    </message>
+    <message>
+        <source>Добавить новый вид деятельности</source>
+        <translation>Add a new activity</translation>
+    </message>
+    <message>
+        <source>Заполните минуты.</source>
+        <translation>Fill in the minutes.</translation>
+    </message>
+    <message>
+        <source>Заполните калории.</source>
+        <translation>Fill in the kcal.</translation>
+    </message>
+    <message>
+        <source>Заполните вид деятельности.</source>
+        <translation>Fill in the activity.</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>DayPicker</name>
+    <message>
+        <source>Выбрать другой день</source>
+        <translation>Choose another day</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Калькулятор калорий Zumo</source>
+        <translation>Zumo Calorie Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryGauges</name>
+    <message>
+        <source>Показывать промежуточные итоги</source>
+        <translation>Show meal totals</translation>
+    </message>
+    <message>
+        <source>Новый прием при разнице (мин)</source>
+        <translation>New meal after a gap of (min)</translation>
+    </message>
+    <message>
+        <source>в минутах</source>
+        <translation>in minutes</translation>
+    </message>
+    <message>
+        <source>БЖУ</source>
+        <translation>PFC</translation>
+    </message>
+    <message>
+        <source>Сбалансированность питания (установить свою норму БЖУ)</source>
+        <translation>Nutrient balance (set your own protein, fat and carb norm)</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>Превышение установленной нормы</source>
+        <translation>Over the norm set</translation>
+    </message>
+    <message>
+        <source>Превышение лимита</source>
+        <translation>Over the limit</translation>
+    </message>
+    <message>
+        <source>Лимит: %1</source>
+        <translation>Limit: %1</translation>
+    </message>
+    <message>
+        <source>Норма: %1</source>
+        <translation>Norm: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryTab</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Грамм</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>Ккал</source>
+        <translation>Kcal</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>ХЕ</source>
+        <translation>BU</translation>
+    </message>
+    <message>
+        <source>ГН</source>
+        <translation>GL</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Сегодня мой вес:</source>
+        <translation>My weight today:</translation>
+    </message>
+    <message>
+        <source>Делайте измерение каждый день в одно и тоже время (к примеру с утра)</source>
+        <translation>Weigh yourself every day at the same time (in the morning, for example)</translation>
+    </message>
+    <message>
+        <source>Меры веса продуктов</source>
+        <translation>Household measures of products</translation>
+    </message>
+    <message>
+        <source>Гликемический индекс</source>
+        <translation>Glycaemic index</translation>
+    </message>
+    <message>
+        <source>H20</source>
+        <translation>H2O</translation>
+    </message>
+    <message>
+        <source>Потребность организма в чистой воде (60% от общего количества жидкости)</source>
+        <translation>Your body&apos;s need for plain water (60% of all the fluid it needs)</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Удалить &quot;%1&quot;?</source>
+        <translation>Delete &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryTotals</name>
+    <message>
+        <source>%1 г</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>%1 ккал</source>
+        <translation>%1 kcal</translation>
+    </message>
+    <message>
+        <source>Итого за %1-й прием пищи:</source>
+        <translation>Total of meal %1:</translation>
+    </message>
+    <message>
+        <source>XE: %1</source>
+        <translation>BU: %1</translation>
+    </message>
+    <message>
+        <source>Баланс %1/%2/%3  |  Итого за день: </source>
+        <translation>Balance %1/%2/%3  |  Day total: </translation>
+    </message>
+</context>
+<context>
+    <name>EditPopup</name>
+    <message>
+        <source>Введите произвольный текст</source>
+        <translation>Type any text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Изменить количество</source>
+        <translation>Change the amount</translation>
+    </message>
+    <message>
+        <source>Изменить время</source>
+        <translation>Change the time</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLine</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Продукт</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Порция</source>
+        <translation>Portion</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>ККал</source>
+        <translation>Kcal</translation>
+    </message>
+    <message>
+        <source>ХЕ</source>
+        <translation>BU</translation>
+    </message>
+    <message>
+        <source>Двойной клик чтобы установить/сбросить время добавления (если не установлено добавляет текущим временем)</source>
+        <translation>Double-click to set or reset the time of the entry (without it the current time is used)</translation>
+    </message>
+    <message>
+        <source>Ввести часть названия и выбрать из списка (обратить внимание на способ приготовления, некоторые продукты указаны в сыром виде)</source>
+        <translation>Type part of the name and pick from the list (mind how it is cooked: some products are listed raw)</translation>
+    </message>
+    <message>
+        <source>Поиск по базе</source>
+        <translation>Search the base</translation>
+    </message>
+    <message>
+        <source>Очистить (Ctrl+Q)</source>
+        <translation>Clear (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Количество в граммах (введите любое значение, запятая разделитель)</source>
+        <translation>Amount in grams (any value, with a comma as the decimal separator)</translation>
+    </message>
+    <message>
+        <source>Съесть</source>
+        <translation>Eat</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseBase</name>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Снаряд</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Часть тела</source>
+        <translation>Body part</translation>
+    </message>
+    <message>
+        <source>Мышца</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>базу упражнений</source>
+        <translation>the exercise base</translation>
+    </message>
+    <message>
+        <source>ваши упражнения</source>
+        <translation>your exercises</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseDialog</name>
+    <message>
+        <source>Добавить упражнение в базу</source>
+        <translation>Add an exercise to the base</translation>
+    </message>
+    <message>
+        <source>Введите название упражнения</source>
+        <translation>Enter the name of the exercise</translation>
+    </message>
+    <message>
+        <source>Снаряд</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Часть тела</source>
+        <translation>Body part</translation>
+    </message>
+    <message>
+        <source>Мыщца</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>Поиск упражнения онлайн</source>
+        <translation>Search for the exercise online</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>ваши упражнения</source>
+        <translation>your exercises</translation>
+    </message>
+    <message>
+        <source>Вы не сохранили внесенные изменения в базу упражнений, сохранить?</source>
+        <translation>You have not saved your changes to the exercise base. Save them?</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Текст не может содержать точку с запятой &quot;;&quot; или перенос строки: ими разделяются записи в файлах программы.</source>
+        <translation>The text cannot contain a semicolon &quot;;&quot; or a line break: they separate the records in the program&apos;s files.</translation>
+    </message>
+</context>
+<context>
+    <name>GridPrinting</name>
+    <message>
+        <source>Принтер не найден. Подключите принтер и выберите его принтером по умолчанию, затем повторите печать.</source>
+        <translation>No printer found. Connect a printer, make it the default printer and print again.</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать.</source>
+        <translation>Could not start printing.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Профиль</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Приемы пищи</source>
+        <translation>Meals</translation>
+    </message>
+    <message>
+        <source>Продукты</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Сжигатель</source>
+        <translation>Burner</translation>
+    </message>
+    <message>
+        <source>Тренировки</source>
+        <translation>Workouts</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Замеры</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Фотоотчеты</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Показания</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Форум</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Выбрать профиль</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <source>Удалить профиль</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Соотношение БЖУ</source>
+        <translation>Protein, fat and carb ratio</translation>
+    </message>
+    <message>
+        <source>Восстановить базу продуктов</source>
+        <translation>Restore the product base</translation>
+    </message>
+    <message>
+        <source>Экспортировать базу</source>
+        <translation>Export the base</translation>
+    </message>
+    <message>
+        <source>Импортировать базу</source>
+        <translation>Import a base</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.</source>
+        <translation>Statistics of the last days will be here: kcal, water, weight and the products eaten.</translation>
+    </message>
+    <message>
+        <source>Здесь будет форум.</source>
+        <translation>The forum will be here.</translation>
+    </message>
+    <message>
+        <source>Калькулятор калорий Зумо</source>
+        <translation>Zumo Calorie Calculator</translation>
+    </message>
+    <message>
+        <source>Профиля &quot;%1&quot; не существует, создать?</source>
+        <translation>There is no profile &quot;%1&quot;. Create it?</translation>
+    </message>
+    <message>
+        <source>Не могу создать папку для профиля, возможно не обладаю достаточными правами.</source>
+        <translation>Cannot create the profile folder; perhaps I lack the permissions.</translation>
+    </message>
+    <message>
+        <source>Вы точно хотите удалить профиль &quot;%1&quot; и все данные без возможности восстановиления?</source>
+        <translation>Do you really want to delete the profile &quot;%1&quot; and all its data? They cannot be restored.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementTable</name>
+    <message>
+        <source>Не удалось сохранить замеры в &quot;%1&quot;: %2</source>
+        <translation>Could not save the measurements to &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsTab</name>
+    <message>
+        <source>Талия</source>
+        <translation>Waist</translation>
+    </message>
+    <message>
+        <source>Грудь</source>
+        <translation>Chest</translation>
+    </message>
+    <message>
+        <source>Предплечье</source>
+        <translation>Forearm</translation>
+    </message>
+    <message>
+        <source>Живот</source>
+        <translation>Belly</translation>
+    </message>
+    <message>
+        <source>Шея</source>
+        <translation>Neck</translation>
+    </message>
+    <message>
+        <source>Плечи</source>
+        <translation>Shoulders</translation>
+    </message>
+    <message>
+        <source>Л. бицепс</source>
+        <translation>L. biceps</translation>
+    </message>
+    <message>
+        <source>П. бицепс</source>
+        <translation>R. biceps</translation>
+    </message>
+    <message>
+        <source>Л. бедро</source>
+        <translation>L. thigh</translation>
+    </message>
+    <message>
+        <source>П. бедро</source>
+        <translation>R. thigh</translation>
+    </message>
+    <message>
+        <source>Голень</source>
+        <translation>Calf</translation>
+    </message>
+    <message>
+        <source>Ягодицы</source>
+        <translation>Hips</translation>
+    </message>
+    <message>
+        <source>% жира</source>
+        <translation>% fat</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Добавить замер</source>
+        <translation>Add measurement</translation>
+    </message>
+    <message>
+        <source>Удалить замер от &quot;%1&quot;?</source>
+        <translation>Delete the measurement of &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>MedNames</name>
+    <message>
+        <source>Не удалось прочитать %1 &quot;%2&quot;: %3</source>
+        <translation>Could not read %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>ваш список лекарств и показаний</source>
+        <translation>your list of medicines and values</translation>
+    </message>
+    <message>
+        <source>список лекарств и показаний</source>
+        <translation>the list of medicines and values</translation>
+    </message>
+</context>
+<context>
+    <name>MixerEntry</name>
+    <message>
+        <source>Ингредиент</source>
+        <translation>Ingredient</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>или Порция (штук)</source>
+        <translation>or Portion (count)</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>ККал</source>
+        <translation>Kcal</translation>
+    </message>
+    <message>
+        <source>Ввести часть названия и выбрать из списка (обратить внимание на способ приготовления, некоторые продукты указаны в сыром виде)</source>
+        <translation>Type part of the name and pick from the list (mind how it is cooked: some products are listed raw)</translation>
+    </message>
+    <message>
+        <source>Поиск по базе</source>
+        <translation>Search the base</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Количество в граммах (введите любое значение, запятая разделитель)</source>
+        <translation>Amount in grams (any value, with a comma as the decimal separator)</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>MixerTable</name>
+    <message>
+        <source>Итого:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Ингредиенты</source>
+        <translation>Ingredients</translation>
+    </message>
+    <message>
+        <source>грамм</source>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+</context>
+<context>
+    <name>MixerTexts</name>
+    <message>
+        <source>На 100 грамм микса (белки: %1 гр. жиры: %2 гр. углеводы:%3 гр. калорийность: %4 ккал)</source>
+        <translation>Per 100 grams of the mix (protein: %1 g, fat: %2 g, carbs: %3 g, energy: %4 kcal)</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры:</source>
+        <translation>Fat:</translation>
+    </message>
+    <message>
+        <source>Углеводы:</source>
+        <translation>Carbs:</translation>
+    </message>
+    <message>
+        <source>ккал:</source>
+        <translation>kcal:</translation>
+    </message>
+    <message>
+        <source>Микс составлен в программе </source>
+        <translation>Mix composed in </translation>
+    </message>
+    <message>
+        <source>Калькулятор калорий Zumo</source>
+        <translation>Zumo Calorie Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>MixerWindow</name>
+    <message>
+        <source>Микшер продуктов</source>
+        <translation>Product mixer</translation>
+    </message>
+    <message>
+        <source>Жаришь? Не забудь учесть масло!  Варишь? Не забудь записать воду и степень уварки!</source>
+        <translation>Frying? Count the oil!  Boiling? Write down the water and how much it boils down!</translation>
+    </message>
+    <message>
+        <source>Заполните название создаваемого блюда</source>
+        <translation>Enter the name of the new dish</translation>
+    </message>
+    <message>
+        <source>Сохранить блюдо </source>
+        <translation>Save dish </translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Копировать в буфер обмена</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Копировать рецепт для форума</source>
+        <translation>Copy the recipe for a forum</translation>
+    </message>
+    <message>
+        <source>Экспортировать</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Рецепт</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>Измение веса (при готовке)</source>
+        <translation>Weight change (in cooking)</translation>
+    </message>
+    <message>
+        <source>На сколько изменился вес в процессе готовки (уварка/ужарка)</source>
+        <translation>How the weight changed while cooking (boiling or frying down)</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>На самом деле ГИ составного продукта очень сильно зависит от способа приготовления, и рассчитать его не представляется возможным</source>
+        <translation>In fact the GI of a dish depends very much on how it is cooked, so it cannot be computed</translation>
+    </message>
+    <message>
+        <source>Разбить на порции</source>
+        <translation>Split into portions</translation>
+    </message>
+    <message>
+        <source>В 1й порции (грамм)</source>
+        <translation>In 1 portion (grams)</translation>
+    </message>
+    <message>
+        <source>ХЕ</source>
+        <translation>BU</translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать рецепт в &quot;%1&quot;: %2</source>
+        <translation>Could not export the recipe to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Экспорт завершен, открыть файл?</source>
+        <translation>Export finished. Open the file?</translation>
+    </message>
+    <message>
+        <source>Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме.</source>
+        <translation>The mix is on the clipboard: now you can paste it into a forum post.</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>NewMedNameDialog</name>
+    <message>
+        <source>Новое лекарство или параметр</source>
+        <translation>New medicine or value</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Название параметра или лекарства</source>
+        <translation>Name of the value or medicine</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Список не будет изменен, чтобы не потерять сохраненные в нем названия.</source>
+        <translation>The list stays unchanged so that the names saved in it are not lost.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить &quot;%1&quot;: %2
+Закрыть без сохранения?</source>
+        <translation>Could not save &quot;%1&quot;: %2
+Close without saving?</translation>
+    </message>
+</context>
+<context>
+    <name>NewProduct</name>
+    <message>
+        <source>Введите название продукта.</source>
+        <translation>Enter the name of the product.</translation>
+    </message>
+</context>
+<context>
+    <name>NormsCalculator</name>
+    <message>
+        <source>Рекомендуется установить дневной лимит в </source>
+        <translation>Recommended daily limit: </translation>
+    </message>
+    <message>
+        <source> ккал</source>
+        <translation> kcal</translation>
+    </message>
+    <message>
+        <source>Рекомендуется установить дневной лимит не менее </source>
+        <translation>Recommended daily limit: at least </translation>
+    </message>
+    <message>
+        <source>Ограничьте Вашу диету </source>
+        <translation>Limit your diet to </translation>
+    </message>
+    <message>
+        <source> ккал в день.</source>
+        <translation> kcal a day.</translation>
+    </message>
+    <message>
+        <source>Будьте более активной и делайте физические упражнения.</source>
+        <translation>Be more active and exercise.</translation>
+    </message>
+    <message>
+        <source>Будьте более активным и делайте физические упражнения.</source>
+        <translation>Be more active and exercise.</translation>
+    </message>
+    <message>
+        <source>Делайте упражнения хотя бы 30 мин в день.</source>
+        <translation>Exercise at least 30 minutes a day.</translation>
+    </message>
+    <message>
+        <source>Потребляйте минимум </source>
+        <translation>Eat at least </translation>
+    </message>
+    <message>
+        <source> г белков в день.</source>
+        <translation> g of protein a day.</translation>
+    </message>
+    <message>
+        <source>Жиров </source>
+        <translation>Fat: </translation>
+    </message>
+    <message>
+        <source> г в день.</source>
+        <translation> g a day.</translation>
+    </message>
+    <message>
+        <source>Приблизительно жира в организме: </source>
+        <translation>Approximate body fat: </translation>
+    </message>
+    <message>
+        <source>Заполните основные поля! (пол, возраст, рост, вес, активность)</source>
+        <translation>Fill in the main fields! (sex, age, height, weight, activity)</translation>
+    </message>
+    <message>
+        <source>Введите правильный возраст.</source>
+        <translation>Enter a valid age.</translation>
+    </message>
+    <message>
+        <source>Введите правильный рост.</source>
+        <translation>Enter a valid height.</translation>
+    </message>
+    <message>
+        <source>ИМТ: </source>
+        <translation>BMI: </translation>
+    </message>
+    <message>
+        <source>Суточная норма калорий: </source>
+        <translation>Daily calorie need: </translation>
+    </message>
+    <message>
+        <source>Суточная норма чистой воды: </source>
+        <translation>Daily need of plain water: </translation>
+    </message>
+    <message>
+        <source> мл</source>
+        <translation> ml</translation>
+    </message>
+    <message>
+        <source>До цели: </source>
+        <translation>To the goal: </translation>
+    </message>
+    <message>
+        <source> кг | </source>
+        <translation> kg | </translation>
+    </message>
+    <message>
+        <source> (ожирение 3 степени, морбидное)</source>
+        <translation> (obesity class III, morbid)</translation>
+    </message>
+    <message>
+        <source>&gt; 31% большой процент жира</source>
+        <translation>&gt; 31% high body fat</translation>
+    </message>
+    <message>
+        <source>25-31% средний процент жира</source>
+        <translation>25-31% average body fat</translation>
+    </message>
+    <message>
+        <source>23-25% хорошо</source>
+        <translation>23-25% good</translation>
+    </message>
+    <message>
+        <source>15-23% очень хорошо</source>
+        <translation>15-23% very good</translation>
+    </message>
+    <message>
+        <source>10-13% только необходимый жир</source>
+        <translation>10-13% essential fat only</translation>
+    </message>
+    <message>
+        <source>&lt; 10% недостаток жира</source>
+        <translation>&lt; 10% too little fat</translation>
+    </message>
+    <message>
+        <source>&gt; 25% большой процент жира</source>
+        <translation>&gt; 25% high body fat</translation>
+    </message>
+    <message>
+        <source>19-25% удовлетворительно</source>
+        <translation>19-25% fair</translation>
+    </message>
+    <message>
+        <source>16-19% хорошо</source>
+        <translation>16-19% good</translation>
+    </message>
+    <message>
+        <source>10-16% очень хорошо</source>
+        <translation>10-16% very good</translation>
+    </message>
+    <message>
+        <source> (выраженный дефицит массы)</source>
+        <translation> (severely underweight)</translation>
+    </message>
+    <message>
+        <source> (недостаточная масса тела)</source>
+        <translation> (underweight)</translation>
+    </message>
+    <message>
+        <source> (нормальный вес)</source>
+        <translation> (normal weight)</translation>
+    </message>
+    <message>
+        <source> (избыточная масса тела, предожирение)</source>
+        <translation> (overweight, pre-obese)</translation>
+    </message>
+    <message>
+        <source> (ожирение 1 степени)</source>
+        <translation> (obesity class I)</translation>
+    </message>
+    <message>
+        <source> (ожирение 2 степени)</source>
+        <translation> (obesity class II)</translation>
+    </message>
+    <message>
+        <source> (недостаточный вес)</source>
+        <translation> (underweight)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDay</name>
+    <message>
+        <source>Не могу создать папку для профиля &quot;%1&quot;
+возможно не обладаю достаточными правами.</source>
+        <translation>Cannot create the folder of the profile &quot;%1&quot;;
+perhaps I lack the permissions.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить данные:
+%1</source>
+        <translation>Could not save the data:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OwnNorm</name>
+    <message>
+        <source>x %1 = </source>
+        <translation>x %1 = </translation>
+    </message>
+    <message>
+        <source>x %1 = %2 ккал</source>
+        <translation>x %1 = %2 kcal</translation>
+    </message>
+    <message>
+        <source>Суммарно: %1 ккал</source>
+        <translation>Total: %1 kcal</translation>
+    </message>
+    <message>
+        <source>Сумарно: %1 ккал</source>
+        <translation>Total: %1 kcal</translation>
+    </message>
+</context>
+<context>
+    <name>OwnNormDialog</name>
+    <message>
+        <source>Установить свою норму БЖУ</source>
+        <translation>Set your own protein, fat and carb norm</translation>
+    </message>
+    <message>
+        <source>Вы можете в любое время изменить суточную норму Белков, Жиров и Углеводов в зависимости от Ваших целей.</source>
+        <translation>You can change your daily norm of protein, fat and carbs at any time to suit your goals.</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>При указании количества БЖУ без соотношения итоговая сумма может не совпасть с выбранным лимитом калорий, в таком случае, если Вы хотите следовать этой норме, Вам нужно поменять лимит на вкладке &quot;Профиль&quot;.</source>
+        <translation>When you give amounts rather than a ratio, their total may differ from your calorie limit; to follow this norm, change the limit on the &quot;Profile&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Вы можете выбрать нужное соотношение:</source>
+        <translation>You can pick a ratio:</translation>
+    </message>
+    <message>
+        <source>Баланс БЖУ:</source>
+        <translation>Protein/fat/carb balance:</translation>
+    </message>
+    <message>
+        <source>Установить</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFiles</name>
+    <message>
+        <source>Файл &quot;%1&quot; не добавлен: подходят только снимки png, jpg, jpeg и bmp.</source>
+        <translation>The file &quot;%1&quot; was not added: only png, jpg, jpeg and bmp pictures will do.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;.</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;: %3</source>
+        <translation>Could not copy &quot;%1&quot; to &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить снимок в &quot;%1&quot;: %2</source>
+        <translation>Could not save the photo to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить снимок &quot;%1&quot;: %2</source>
+        <translation>Could not delete the photo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhotosTab</name>
+    <message>
+        <source>Имя файла</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Коммент.</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Делайте и загружайте снимки, чтобы наглядно следить за прогрессом</source>
+        <translation>Take and add photos to see your progress</translation>
+    </message>
+    <message>
+        <source>Дата снимка:</source>
+        <translation>Date of the photo:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Загрузить выбранный снимок в первое окно</source>
+        <translation>Show the chosen photo in the first frame</translation>
+    </message>
+    <message>
+        <source>Загрузить выбранный снимок во второе окно</source>
+        <translation>Show the chosen photo in the second frame</translation>
+    </message>
+    <message>
+        <source>Добавить фото</source>
+        <translation>Add a photo</translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Снимки (*.png *.jpg *.jpeg *.bmp *.PNG *.JPG *.JPEG *.BMP)|*.png;*.jpg;*.jpeg;*.bmp</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.PNG *.JPG *.JPEG *.BMP)|*.png;*.jpg;*.jpeg;*.bmp</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является снимком.</source>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
+    </message>
+    <message>
+        <source>Снимок (*.%1)|*.%1</source>
+        <translation>Picture (*.%1)|*.%1</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; уже существует. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть папку &quot;%1&quot;.</source>
+        <translation>Could not open the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть снимок &quot;%1&quot;.</source>
+        <translation>Could not open the photo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Удалить фото &quot;%1&quot;?</source>
+        <translation>Delete the photo &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>PortionPicker</name>
+    <message>
+        <source>Порции, к примеру тарелка или стакан (заранее взвесить и добавить)</source>
+        <translation>Portions, such as a plate or a glass (weigh them once and add them)</translation>
+    </message>
+    <message>
+        <source>Сколько порций (к примеру 2 стакана)</source>
+        <translation>How many portions (2 glasses, for example)</translation>
+    </message>
+    <message>
+        <source>Добавить новую порцию</source>
+        <translation>Add a new portion</translation>
+    </message>
+</context>
+<context>
+    <name>PortionsDialog</name>
+    <message>
+        <source>Порции</source>
+        <translation>Portions</translation>
+    </message>
+    <message>
+        <source>Мера</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Название порции</source>
+        <translation>Name of the portion</translation>
+    </message>
+    <message>
+        <source>Вес (грамм)</source>
+        <translation>Weight (grams)</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сперва нужно заполнить вес.</source>
+        <translation>Fill in the weight first.</translation>
+    </message>
+    <message>
+        <source>Удалить меру &quot;%1&quot;?</source>
+        <translation>Delete the measure &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductBase</name>
+    <message>
+        <source>База продуктов &quot;%1&quot; пуста: в ней нет ни одного продукта. Восстановите базу (Меню, &quot;Восстановить базу продуктов&quot;) или переустановите программу.</source>
+        <translation>The product base &quot;%1&quot; is empty: there is not a single product in it. Restore the base (Menu, &quot;Restore the product base&quot;) or reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не похож на базу продуктов, продукты из него не загружены. Восстановите базу (Меню, &quot;Восстановить базу продуктов&quot;) или переустановите программу.</source>
+        <translation>The file &quot;%1&quot; does not look like a product base, so no products were loaded from it. Restore the base (Menu, &quot;Restore the product base&quot;) or reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать базу продуктов &quot;%1&quot;: %2</source>
+        <translation>Could not read the product base &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать ваши продукты &quot;%1&quot;: %2</source>
+        <translation>Could not read your products &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать, поэтому он не будет перезаписан: иначе пропадут сохраненные в нем продукты.</source>
+        <translation>The file &quot;%1&quot; could not be read, so it will not be overwritten: the products saved in it would be lost.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить базу продуктов &quot;%1&quot;: %2</source>
+        <translation>Could not save the product base &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком большой для базы продуктов. База не изменена.</source>
+        <translation>The file &quot;%1&quot; is too large for a product base. The base is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не похож на базу продуктов: в нем есть двоичные данные. База не изменена.</source>
+        <translation>The file &quot;%1&quot; does not look like a product base: it holds binary data. The base is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось восстановить базу продуктов &quot;%1&quot;: %2</source>
+        <translation>Could not restore the product base &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать базу продуктов в &quot;%1&quot;: %2</source>
+        <translation>Could not export the product base to &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductBaseSaving</name>
+    <message>
+        <source>База сохранена.</source>
+        <translation>Base saved.</translation>
+    </message>
+    <message>
+        <source>Вы не сохранили внесенные изменения в базу продуктов, сохранить?</source>
+        <translation>You have not saved your changes to the product base. Save them?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductLookupModel</name>
+    <message>
+        <source>Найденные продукты</source>
+        <translation>Products found</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsTab</name>
+    <message>
+        <source>Поиск по базе продуктов</source>
+        <translation>Search the product base</translation>
+    </message>
+    <message>
+        <source>Искать по подстроке</source>
+        <translation>Search for part of a word</translation>
+    </message>
+    <message>
+        <source>Искать далее (Enter)</source>
+        <translation>Find next (Enter)</translation>
+    </message>
+    <message>
+        <source>Обновить базу</source>
+        <translation>Update the base</translation>
+    </message>
+    <message>
+        <source>Восстановить базу</source>
+        <translation>Restore the base</translation>
+    </message>
+    <message>
+        <source>Экспортировать базу продуктов</source>
+        <translation>Export the product base</translation>
+    </message>
+    <message>
+        <source>Импортировать базу продуктов</source>
+        <translation>Import a product base</translation>
+    </message>
+    <message>
+        <source>Микшер
+продуктов</source>
+        <translation>Product
+mixer</translation>
+    </message>
+    <message>
+        <source>Микшер продуктов (создай свое блюдо)</source>
+        <translation>Product mixer (make your own dish)</translation>
+    </message>
+    <message>
+        <source>Добавить новый продукт (заполните все поля)</source>
+        <translation>Add a new product (fill in every field)</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Редактировать</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Вы уверены что хотите добавить продукт с незаполнеными параметрами?</source>
+        <translation>Are you sure you want to add a product with fields left empty?</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>База восстановлена из старой копии.</source>
+        <translation>The base was restored from the old copy.</translation>
+    </message>
+    <message>
+        <source>Копия базы не найдена! Вы можете обновить программу, в ней наверняка будет рабочая база продуктов.</source>
+        <translation>No copy of the base was found! You can update the program: it will surely bring a working product base.</translation>
+    </message>
+    <message>
+        <source>Экспорт завершен, открыть файл?</source>
+        <translation>Export finished. Open the file?</translation>
+    </message>
+    <message>
+        <source>Файлы базы программы (*.csv)|*.csv</source>
+        <translation>Program base files (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>База пополнена на %1 записей.</source>
+        <translation>%1 records were added to the base.</translation>
+    </message>
+    <message>
+        <source>В файле были поврежденные символы, они заменены знаком &quot;�&quot;.</source>
+        <translation>The file had damaged characters; they were replaced by &quot;�&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTab</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Пол</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Рост (см)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Вес (кг)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Активность</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Цель</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Лимит (ккал)</source>
+        <translation>Limit (kcal)</translation>
+    </message>
+    <message>
+        <source>Лимит воды</source>
+        <translation>Water limit</translation>
+    </message>
+    <message>
+        <source>Талия (см)</source>
+        <translation>Waist (cm)</translation>
+    </message>
+    <message>
+        <source>Шея (см)</source>
+        <translation>Neck (cm)</translation>
+    </message>
+    <message>
+        <source>Бедра (см)</source>
+        <translation>Hips (cm)</translation>
+    </message>
+    <message>
+        <source>Оформление</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fat</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>Мужчина</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Женщина</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Без учета физической нагрузки</source>
+        <translation>Without physical activity</translation>
+    </message>
+    <message>
+        <source>Сидячий образ жизни (без физической активности)</source>
+        <translation>Sedentary (no exercise)</translation>
+    </message>
+    <message>
+        <source>Легкая нагрузка (спорт 2-3 дня в неделю)</source>
+        <translation>Light activity (sport 2-3 days a week)</translation>
+    </message>
+    <message>
+        <source>Умеренная нагрузка (спорт 4-5 дней в неделю)</source>
+        <translation>Moderate activity (sport 4-5 days a week)</translation>
+    </message>
+    <message>
+        <source>Тяжелая нагрузка (спорт 6-7 дней в неделю)</source>
+        <translation>Heavy activity (sport 6-7 days a week)</translation>
+    </message>
+    <message>
+        <source>Экстра нагрузка (тренировки 2 раза в день)</source>
+        <translation>Extra activity (training twice a day)</translation>
+    </message>
+    <message>
+        <source>Я хочу снизить вес</source>
+        <translation>I want to lose weight</translation>
+    </message>
+    <message>
+        <source>Мой вес меня устраивает</source>
+        <translation>I am happy with my weight</translation>
+    </message>
+    <message>
+        <source>Я хочу набрать вес</source>
+        <translation>I want to gain weight</translation>
+    </message>
+    <message>
+        <source>БЖУ</source>
+        <translation>PFC</translation>
+    </message>
+    <message>
+        <source>Норма БЖУ (установить свой баланс)</source>
+        <translation>Protein, fat and carb norm (set your own balance)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingWidgets</name>
+    <message>
+        <source>Удалить &quot;%1&quot;?</source>
+        <translation>Delete &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsTab</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Медицина</source>
+        <translation>Medicine</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Регистрация медицинских показаний и приема лекарств</source>
+        <translation>Log of medical readings and medicines taken</translation>
+    </message>
+    <message>
+        <source>(и любые другие записи, отметки и напоминания)</source>
+        <translation>(and any other notes, marks and reminders)</translation>
+    </message>
+    <message>
+        <source>Лекарство или измеряемый параметр</source>
+        <translation>Medicine or measured value</translation>
+    </message>
+    <message>
+        <source>Двойной клик чтобы установить текущее время</source>
+        <translation>Double-click to set the current time</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Новое лекарство или параметр</source>
+        <translation>New medicine or value</translation>
+    </message>
+    <message>
+        <source>Введите название лекарства или измеряемый параметр.</source>
+        <translation>Enter the name of a medicine or of a measured value.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFiles</name>
+    <message>
+        <source>Не удалось прочитать рецепт &quot;%1&quot;: %2</source>
+        <translation>Could not read the recipe &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Введите название создаваемого блюда.</source>
+        <translation>Enter the name of the new dish.</translation>
+    </message>
+    <message>
+        <source>Название блюда не может быть именем файла: в нем не должно быть знаков &quot;/&quot; и &quot;\&quot;, оно не может быть &quot;.&quot; или &quot;..&quot; и не должно быть слишком длинным.</source>
+        <translation>The dish name cannot be a file name: it must not contain &quot;/&quot; or &quot;\&quot;, cannot be &quot;.&quot; or &quot;..&quot; and must not be too long.</translation>
+    </message>
+    <message>
+        <source>Не могу создать папку для рецептов </source>
+        <translation>Cannot create the recipe folder </translation>
+    </message>
+    <message>
+        <source>возможно не обладаю достаточными правами.</source>
+        <translation>perhaps I lack the permissions.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рецепт &quot;%1&quot;: %2</source>
+        <translation>Could not save the recipe &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderAlert</name>
+    <message>
+        <source>Напоминание</source>
+        <translation>Reminder</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersPanel</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Медицина</source>
+        <translation>Medicine</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Напоминание</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Двойной клик чтобы установить текущее время</source>
+        <translation>Double-click to set the current time</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Введите название лекарства или измеряемый параметр.</source>
+        <translation>Enter the name of a medicine or of a measured value.</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Экспорт завершен, открыть файл?</source>
+        <translation>Export finished. Open the file?</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>новый</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>Калькулятор калорий Zumo</source>
+        <translation>Zumo Calorie Calculator</translation>
+    </message>
+    <message>
+        <source>Добро пожаловать в программу Зумо!</source>
+        <translation>Welcome to Zumo!</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Стартовать вместе с Windows</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source> Выбор профиля </source>
+        <translation> Choose a profile </translation>
+    </message>
+    <message>
+        <source>Зумо 2014</source>
+        <translation>Zumo 2014</translation>
+    </message>
+    <message>
+        <source>Вк</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Группа в Вконтакте</source>
+        <translation>Group on VKontakte</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Группа в Одноклассниках</source>
+        <translation>Group on Odnoklassniki</translation>
+    </message>
+    <message>
+        <source>Ф</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Форум программы</source>
+        <translation>The program&apos;s forum</translation>
+    </message>
+    <message>
+        <source>Введите имя профиля.</source>
+        <translation>Enter a profile name.</translation>
+    </message>
+    <message>
+        <source>Имя профиля слишком длинное, сократите его: в имени папки помещается не больше 255 латинских или 127 русских букв.</source>
+        <translation>The profile name is too long, please shorten it: a folder name holds at most 255 Latin or 127 Cyrillic letters.</translation>
+    </message>
+    <message>
+        <source>Имя профиля &quot;%1&quot; не подходит: оно не может содержать символы &quot; * / : &lt; &gt; ? \ ` | ; и переносы строк и не может быть &quot;.&quot;, &quot;..&quot; или именем папки или общего файла программы (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).</source>
+        <translation>The profile name &quot;%1&quot; will not do: it cannot contain the characters &quot; * / : &lt; &gt; ? \ ` | ; or line breaks, and it cannot be &quot;.&quot;, &quot;..&quot; or the name of a folder or shared file of the program (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).</translation>
+    </message>
+    <message>
+        <source>Не выбран не один профиль, закрыть программу?</source>
+        <translation>No profile is chosen. Close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>это не обычный файл, а прочитать можно только файл на диске.</source>
+        <translation>it is not a regular file, and only a file on disk can be read.</translation>
+    </message>
+    <message>
+        <source>файл слишком большой: программа читает файлы не больше %1 МБ.</source>
+        <translation>the file is too large: the program reads files of at most %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingFiles</name>
+    <message>
+        <source>Название тренировки &quot;%1&quot; не подходит: оно не может содержать символы &quot; * / : &lt; &gt; ? \ ` | и переносы строк и не может начинаться с точки.</source>
+        <translation>The workout name &quot;%1&quot; will not do: it cannot contain the characters &quot; * / : &lt; &gt; ? \ ` | or line breaks, and it cannot start with a dot.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить тренировку &quot;%1&quot;: %2</source>
+        <translation>Could not save the workout &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>нет доступа к папке</source>
+        <translation>no access to the folder</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать тренировку &quot;%1&quot;: %2</source>
+        <translation>Could not read the workout &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить тренировку &quot;%1&quot;: %2</source>
+        <translation>Could not delete the workout &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать план в &quot;%1&quot;: %2</source>
+        <translation>Could not export the plan to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком большой для плана тренировки. План не изменен.</source>
+        <translation>The file &quot;%1&quot; is too large for a workout plan. The plan is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingPlan</name>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Подходы</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>х Раз</source>
+        <translation>x Reps</translation>
+    </message>
+    <message>
+        <source>Минут</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingsTab</name>
+    <message>
+        <source>Выберите упражнение</source>
+        <translation>Choose an exercise</translation>
+    </message>
+    <message>
+        <source>Снаряд</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Часть тела</source>
+        <translation>Body part</translation>
+    </message>
+    <message>
+        <source>Мыщца</source>
+        <translation>Muscle</translation>
+    </message>
+    <message>
+        <source>Утяжеление</source>
+        <translation>Extra weight</translation>
+    </message>
+    <message>
+        <source>Подходов</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>Повторений</source>
+        <translation>Reps</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>- для отметки выполненных упражнений (клик в первом столбце)</source>
+        <translation>- marks the exercises done (click in the first column)</translation>
+    </message>
+    <message>
+        <source>достигнут предел в упражнении -</source>
+        <translation>limit reached in the exercise -</translation>
+    </message>
+    <message>
+        <source>Поиск упражнения онлайн</source>
+        <translation>Search for the exercise online</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Добавить упражнение в базу</source>
+        <translation>Add an exercise to the base</translation>
+    </message>
+    <message>
+        <source>Экспортировать набор упражнений</source>
+        <translation>Export the exercise set</translation>
+    </message>
+    <message>
+        <source>Импортировать набор упражнений</source>
+        <translation>Import an exercise set</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Тренировочный план (введите название и составьте план тренировки)</source>
+        <translation>Workout plan (enter a name and put the plan together)</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать все</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Введите название упражнения.</source>
+        <translation>Enter the name of the exercise.</translation>
+    </message>
+    <message>
+        <source>Придумайте название для данной тренировки.</source>
+        <translation>Think of a name for this workout.</translation>
+    </message>
+    <message>
+        <source>Тренировка &quot;%1&quot; успешно сохранена.</source>
+        <translation>The workout &quot;%1&quot; was saved.</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Основная тренировка</source>
+        <translation>Main workout</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFile</name>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2
+Он не будет перезаписан, чтобы не пропало то, что в нем есть.</source>
+        <translation>Could not read the file &quot;%1&quot;: %2
+It will not be overwritten, so that what it holds is not lost.</translation>
+    </message>
+    <message>
+        <source>Показано то, что было сохранено рядом с ним, в &quot;%1&quot;.</source>
+        <translation>Shown is what was saved beside it, in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить изменения в &quot;%1&quot;: %2</source>
+        <translation>Could not save the changes to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать, поэтому он не перезаписан. Изменения сохранены рядом с ним, в &quot;%2&quot;.</source>
+        <translation>The file &quot;%1&quot; could not be read, so it was not overwritten. The changes were saved beside it, in &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>UserBaseDialog</name>
+    <message>
+        <source>Не удалось прочитать %1 &quot;%2&quot;: %3</source>
+        <translation>Could not read %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Удалить - %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать, поэтому он не будет перезаписан: иначе пропадут сохраненные в нем %2.</source>
+        <translation>The file &quot;%1&quot; could not be read, so it will not be overwritten: %2 saved in it would be lost.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить &quot;%1&quot;: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>База сохранена. Все последние изменения внесены.</source>
+        <translation>The base is saved with all the latest changes.</translation>
+    </message>
+</context>
+<context>
+    <name>WaterDialog</name>
+    <message>
+        <source>Вода: %1 мл.
+Лимит: %2</source>
+        <translation>Water: %1 ml
+Limit: %2</translation>
+    </message>
+    <message>
+        <source>Выпить воды</source>
+        <translation>Drink water</translation>
+    </message>
+    <message>
+        <source>Не забывайте пить достаточно чистой воды, за 15 минут до еды и не раньше 1-2 часов после. Только насыщенные водой клетки могут растворять жиры. 1,5-2 литра в день.</source>
+        <translation>Remember to drink enough plain water: 15 minutes before a meal and not until 1-2 hours after it. Only cells full of water can break down fat. 1,5-2 litres a day.</translation>
+    </message>
+    <message>
+        <source>Выпить стакан (200 мл)</source>
+        <translation>Drink a glass (200 ml)</translation>
+    </message>
+    <message>
+        <source>Выпить полстакана (100 мл)</source>
+        <translation>Drink half a glass (100 ml)</translation>
+    </message>
+    <message>
+        <source>Выпить четверть стакана (50 мл)</source>
+        <translation>Drink a quarter glass (50 ml)</translation>
+    </message>
+    <message>
+        <source>Произвольное количество</source>
+        <translation>Any amount</translation>
+    </message>
+    <message>
+        <source>Чтобы уменьшить введите отрицательное значение</source>
+        <translation>Enter a negative value to take some away</translation>
+    </message>
+    <message>
+        <source>Обнулить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Расчет нормы воды учитывает воду, которая идет из продуктов и напитков (40% жидкостей), в статистике отображается только вода, которую Вы добавляете посредством счетчика воды. </source>
+        <translation>The water norm allows for the water that comes with food and drinks (40% of all fluid); the statistics show only the water you add with the water counter. </translation>
+    </message>
+</context>
+<context>
+    <name>WebSearch</name>
+    <message>
+        <source>упражнение</source>
+        <translation>exercise</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)</source>
+        <translation>ATTENTION!!! The program is already running (it may be minimised)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,226 @@
+#include "norms/OwnNormDialog.h"
+#include "products/MixerWindow.h"
+#include "shell/Translations.h"
+#include "support/InterfaceTexts.h"
+#include "support/ShellFixture.h"
+#include "support/Widgets.h"
+#include "widgets/CommentPopup.h"
+#include "widgets/QuantityPopup.h"
+#include "widgets/TimePopup.h"
+
+#include <QDialog>
+#include <QFile>
+
+// In English the program shows no Russian: every tab, dialog and message.
+// The user's own data here is Latin, so any Cyrillic left is an interface text.
+class TestEnglish : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startWindowIsEnglish();
+    void everyTabIsEnglish();
+    void everyDialogIsEnglish();
+    void popupsAreEnglish();
+    void messagesAreEnglish_data();
+    void messagesAreEnglish();
+    void switchToEnglishAndBackChangesEveryTextAtOnce();
+
+private:
+    std::unique_ptr<Translations> m_translations;
+    std::unique_ptr<ShellFixture> m_f;
+    void openLatinProfile();
+};
+
+namespace {
+
+// Every Cyrillic interface text of a window, with where it is shown.
+QStringList russianTexts(QWidget* window)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    QStringList russian;
+    for (const InterfaceText& shown : interfaceTexts(window, true)) {
+        if (shown.text.contains(cyrillic))
+            russian.append(shown.where + QLatin1String(": ") + shown.text);
+    }
+    return russian;
+}
+
+void reportRussian(const QStringList& russian)
+{
+    for (const QString& text : russian)
+        qWarning("Russian in English: %s", qPrintable(text));
+}
+
+// Every text of a window with where it is shown, in the order of the walk.
+QStringList allTexts(QWidget* window)
+{
+    QStringList all;
+    for (const InterfaceText& shown : interfaceTexts(window, true))
+        all.append(shown.where + QLatin1String(": ") + shown.text);
+    return all;
+}
+
+} // namespace
+
+void TestEnglish::init()
+{
+    m_translations = std::make_unique<Translations>(QStringLiteral(ZUMO_PROGRAM_FOLDER));
+    QVERIFY(m_translations->apply(Translations::English));
+    m_f = std::make_unique<ShellFixture>();
+}
+
+void TestEnglish::cleanup()
+{
+    m_f.reset();
+    m_translations.reset();
+}
+
+// A profile with a filled body and a day of two meals, every name of it Latin.
+void TestEnglish::openLatinProfile()
+{
+    m_f->makeProfile(QStringLiteral("Anna"));
+    const QString day = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QVERIFY(QFile::copy(QStringLiteral(ZUMO_FIXTURES "/day-latin-entries.txt"),
+        m_f->profileDir(QStringLiteral("Anna")) + day + QLatin1String(".txt")));
+    m_f->loginAs(QStringLiteral("Anna"));
+    QTRY_VERIFY(m_f->window->isVisible());
+    QWidget* profile = namedChild<QWidget>(m_f->window.get(), QStringLiteral("profileTab"));
+    namedChild<QComboBox>(profile, QStringLiteral("sexList"))->setCurrentIndex(1);
+    for (const auto& [field, value] : { std::pair { "ageField", "30" }, { "heightField", "170" },
+             { "weightField", "80" }, { "waistField", "80" }, { "neckField", "35" }, { "hipsField", "100" } })
+        namedChild<QLineEdit>(profile, QLatin1String(field))->setText(QLatin1String(value));
+    namedChild<QComboBox>(profile, QStringLiteral("activityList"))->setCurrentIndex(2);
+}
+
+void TestEnglish::startWindowIsEnglish()
+{
+    m_f->start();
+    const QStringList russian = russianTexts(&m_f->startWindow());
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+}
+
+void TestEnglish::everyTabIsEnglish()
+{
+    openLatinProfile();
+    QTabWidget& tabs = m_f->window->tabs();
+    QStringList russian;
+    for (int index = 0; index < tabs.count(); ++index) {
+        tabs.setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        russian += russianTexts(m_f->window.get());
+    }
+    russian.removeDuplicates();
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+    QVERIFY(m_f->prompts.shown.filter(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))).isEmpty());
+}
+
+void TestEnglish::everyDialogIsEnglish()
+{
+    openLatinProfile();
+    QWidget* window = m_f->window.get();
+    QStringList russian;
+    // The modal dialogs, each opened by its button on its tab.
+    for (const char* opener : { "waterButton", "newPortionButton", "newActivityButton", "exerciseBaseButton",
+             "newMedNameButton" }) {
+        auto* button = namedChild<QAbstractButton>(window, QLatin1String(opener));
+        m_f->window->tabs().setCurrentWidget(button->parentWidget());
+        bool opened = false;
+        onNextModalDialog<QDialog>(this, [&](QDialog& dialog) {
+            opened = true;
+            russian += russianTexts(&dialog);
+            dialog.reject();
+        });
+        button->click();
+        QVERIFY2(opened, opener);
+    }
+    namedChild<QAbstractButton>(window, QStringLiteral("ownNormButton"))->click();
+    auto* ownNorm = window->findChild<OwnNormDialog*>();
+    QVERIFY(ownNorm && ownNorm->isVisible());
+    russian += russianTexts(ownNorm);
+    ownNorm->close();
+    namedChild<QAbstractButton>(window, QStringLiteral("mixerButton"))->click();
+    auto* mixer = window->findChild<MixerWindow*>();
+    QVERIFY(mixer && mixer->isVisible());
+    russian += russianTexts(mixer);
+    mixer->close();
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+}
+
+void TestEnglish::popupsAreEnglish()
+{
+    openLatinProfile();
+    const PopupResult ignored = [](const QString&) {};
+    QWidget* window = m_f->window.get();
+    QStringList russian;
+    for (QWidget* popup : {
+             static_cast<QWidget*>(EditPopup::open<QuantityPopup>(
+                 QPoint(), window, QStringLiteral("100"), m_f->prompts, ignored)),
+             static_cast<QWidget*>(
+                 EditPopup::open<TimePopup>(QPoint(), window, QStringLiteral("08:30"), ignored)),
+             static_cast<QWidget*>(
+                 EditPopup::open<CommentPopup>(QPoint(), window, QStringLiteral("sweet"), ignored)),
+         }) {
+        russian += russianTexts(popup);
+        popup->close();
+    }
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+}
+
+void TestEnglish::messagesAreEnglish_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("workout saved without a name") << "saveTrainingButton"
+                                                  << "Think of a name for this workout.";
+    QTest::newRow("reading without a name") << "recordReadingButton"
+                                            << "Enter the name of a medicine or of a measured value.";
+    QTest::newRow("reminder without a name") << "addReminderButton"
+                                             << "Enter the name of a medicine or of a measured value.";
+}
+
+// A message for a step the user got wrong is English too.
+void TestEnglish::messagesAreEnglish()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    openLatinProfile();
+    m_f->prompts.shown.clear();
+    auto* pressed = namedChild<QAbstractButton>(m_f->window.get(), button);
+    if (auto* name = m_f->window->findChild<QComboBox*>(QStringLiteral("trainingName")))
+        name->setEditText(QString());
+    pressed->click();
+    QCOMPARE(m_f->prompts.shown.value(0), message);
+}
+
+void TestEnglish::switchToEnglishAndBackChangesEveryTextAtOnce()
+{
+    QVERIFY(m_translations->apply(Translations::Russian));
+    openLatinProfile();
+    QWidget* window = m_f->window.get();
+    const QStringList russianTexts = allTexts(window);
+    QVERIFY(russianTexts.contains(QStringLiteral("mainTabs tab: Профиль")));
+
+    QVERIFY(m_translations->apply(Translations::English));
+    QCoreApplication::sendPostedEvents();
+    const QStringList russian = ::russianTexts(window);
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+    QVERIFY(allTexts(window).contains(QStringLiteral("mainTabs tab: Profile")));
+    // The name offered for a new workout plan is no user data yet, so it follows too.
+    auto* workout = namedChild<QComboBox>(window, QStringLiteral("trainingName"));
+    QCOMPARE(workout->currentText(), QStringLiteral("Main workout"));
+
+    QVERIFY(m_translations->apply(Translations::Russian));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(allTexts(window), russianTexts);
+    QCOMPARE(workout->currentText(), QStringLiteral("Основная тренировка"));
+}
+
+QTEST_MAIN(TestEnglish)
+#include "tst_english.moc"

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+// One text of the interface and where it is shown.
+struct InterfaceText
+{
+    QString where;
+    QString text;
+};
+
+// Every interface text of a window that has words in it: the title, hints, captions,
+// buttons, group titles, placeholders, tab captions, grid headers, menus, actions
+// and, with cells, the items of fixed lists and the cells of tables (a list's own
+// drop-down view is read through its items). The
+// calendars' names of months and days and the program's name and site are left out.
+inline QList<InterfaceText> interfaceTexts(QWidget* window, bool withCells = false)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QList<InterfaceText> texts;
+    const auto add = [&](const QObject* owner, const QString& what, const QString& text) {
+        if (text.contains(letter))
+            texts.append({ QStringLiteral("%1 %2").arg(owner->objectName(), what), text });
+    };
+    const auto insideList = [](const QWidget* widget) {
+        for (; widget; widget = widget->parentWidget()) {
+            if (qobject_cast<const QComboBox*>(widget))
+                return true;
+        }
+        return false;
+    };
+    const auto skipped = [](const QWidget* widget) {
+        if (widget->objectName() == QLatin1String("logoLabel")
+            || widget->objectName() == QLatin1String("siteLink"))
+            return true;
+        for (; widget; widget = widget->parentWidget()) {
+            if (qobject_cast<const QCalendarWidget*>(widget))
+                return true;
+        }
+        return false;
+    };
+    add(window, QStringLiteral("title"), window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (skipped(widget))
+            continue;
+        add(widget, QStringLiteral("hint"), widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(widget, QStringLiteral("label"), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(widget, QStringLiteral("button"), button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(widget, QStringLiteral("group"), group->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            add(widget, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(widget, QStringLiteral("tab"), tabs->tabText(i));
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            add(widget, QStringLiteral("menu"), menu->title());
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget);
+            view && view->model() && !qobject_cast<QHeaderView*>(widget) && !insideList(widget)) {
+            const QAbstractItemModel* model = view->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                add(widget, QStringLiteral("header"), model->headerData(column, Qt::Horizontal).toString());
+            for (int row = 0; withCells && row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column)
+                    add(widget, QStringLiteral("cell %1,%2").arg(row).arg(column),
+                        model->index(row, column).data().toString());
+            }
+        }
+        if (auto* list = qobject_cast<QComboBox*>(widget); list && withCells && !list->isEditable()) {
+            for (int i = 0; i < list->count(); ++i)
+                add(widget, QStringLiteral("item %1").arg(i), list->itemText(i));
+        }
+        for (const QAction* action : widget->actions()) {
+            add(widget, QStringLiteral("action %1").arg(action->objectName()), action->text());
+            add(widget, QStringLiteral("action hint %1").arg(action->objectName()), action->toolTip());
+        }
+    }
+    return texts;
+}
