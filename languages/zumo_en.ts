@@ -160,6 +160,14 @@
     </message>
 </context>
 <context>
+    <name>CalendarLanguage</name>
+    <message>
+        <source>ru_RU</source>
+        <comment>the locale of the translation: the calendars name their months and days in it</comment>
+        <translation>en_GB</translation>
+    </message>
+</context>
+<context>
     <name>DayPicker</name>
     <message>
         <source>Выбрать другой день</source>

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
+#include "widgets/CalendarLanguage.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 
@@ -86,8 +87,7 @@ void StartWindow::buildLayout()
     m_autostartCheck->setObjectName(QStringLiteral("autostartCheck"));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
-    m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    FollowLanguageInCalendar(m_calendar);
     m_calendar->setSelectedDate(QDate::currentDate());
 
     m_year = new QLabel(this);

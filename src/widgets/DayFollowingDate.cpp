@@ -1,6 +1,9 @@
 #include "widgets/DayFollowingDate.h"
 
 #include "document/Session.h"
+#include "widgets/CalendarLanguage.h"
+
+#include <QCalendarWidget>
 
 DayFollowingDate::DayFollowingDate(Session& session, QWidget* parent)
     : QDateEdit(parent)
@@ -8,6 +11,7 @@ DayFollowingDate::DayFollowingDate(Session& session, QWidget* parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setCalendarPopup(true);
+    FollowLanguageInCalendar(calendarWidget());
     connect(&m_session.day(), &OpenDay::dayLoaded, this, &DayFollowingDate::followDay);
     followDay();
 }

@@ -1,6 +1,7 @@
 #include "widgets/DayPicker.h"
 
 #include "document/Session.h"
+#include "widgets/CalendarLanguage.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QCalendarWidget>
@@ -20,6 +21,7 @@ DayPicker::DayPicker(Session& session, QWidget* parent)
     m_date->setObjectName(QStringLiteral("dayEdit"));
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_date->setCalendarPopup(true);
+    FollowLanguageInCalendar(m_date->calendarWidget());
     auto* forward = new QToolButton(this);
     forward->setObjectName(QStringLiteral("nextDay"));
     forward->setArrowType(Qt::RightArrow);

@@ -40,7 +40,7 @@ QStringList russianTexts(QWidget* window)
 {
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     QStringList russian;
-    for (const InterfaceText& shown : interfaceTexts(window, true)) {
+    for (const InterfaceText& shown : interfaceTexts(window, Walk::Cells | Walk::Calendars)) {
         if (shown.text.contains(cyrillic))
             russian.append(shown.where + QLatin1String(": ") + shown.text);
     }
@@ -57,7 +57,7 @@ void reportRussian(const QStringList& russian)
 QStringList allTexts(QWidget* window)
 {
     QStringList all;
-    for (const InterfaceText& shown : interfaceTexts(window, true))
+    for (const InterfaceText& shown : interfaceTexts(window, Walk::Cells | Walk::Calendars))
         all.append(shown.where + QLatin1String(": ") + shown.text);
     return all;
 }

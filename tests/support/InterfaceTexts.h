@@ -13,6 +13,24 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+// What a walk reads besides the texts every window has.
+enum class Walk {
+    Texts = 0,
+    // The items of fixed lists and the cells of tables (a list's own drop-down view
+    // is read through its items).
+    Cells = 1,
+    // The calendars' names of months and days, which come from their locale.
+    Calendars = 2,
+};
+inline Walk operator|(Walk a, Walk b)
+{
+    return Walk(int(a) | int(b));
+}
+inline bool reads(Walk walk, Walk part)
+{
+    return int(walk) & int(part);
+}
+
 // One text of the interface and where it is shown.
 struct InterfaceText
 {
@@ -22,16 +40,25 @@ struct InterfaceText
 
 // Every interface text of a window that has words in it: the title, hints, captions,
 // buttons, group titles, placeholders, tab captions, grid headers, menus, actions
-// and, with cells, the items of fixed lists and the cells of tables (a list's own
-// drop-down view is read through its items). The
-// calendars' names of months and days and the program's name and site are left out.
-inline QList<InterfaceText> interfaceTexts(QWidget* window, bool withCells = false)
+// and what the walk asks for besides. The program's name and site are left out.
+inline QList<InterfaceText> interfaceTexts(QWidget* window, Walk walk = Walk::Texts)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QList<InterfaceText> texts;
+    // A widget without a name of its own is named by its class and its nearest named owner.
+    const auto nameOf = [](const QObject* owner) {
+        if (!owner->objectName().isEmpty())
+            return owner->objectName();
+        QString name = QLatin1String(owner->metaObject()->className());
+        for (const QObject* up = owner->parent(); up; up = up->parent()) {
+            if (!up->objectName().isEmpty())
+                return name + QLatin1String(" in ") + up->objectName();
+        }
+        return name;
+    };
     const auto add = [&](const QObject* owner, const QString& what, const QString& text) {
         if (text.contains(letter))
-            texts.append({ QStringLiteral("%1 %2").arg(owner->objectName(), what), text });
+            texts.append({ QStringLiteral("%1 %2").arg(nameOf(owner), what), text });
     };
     const auto insideList = [](const QWidget* widget) {
         for (; widget; widget = widget->parentWidget()) {
@@ -40,11 +67,11 @@ inline QList<InterfaceText> interfaceTexts(QWidget* window, bool withCells = fal
         }
         return false;
     };
-    const auto skipped = [](const QWidget* widget) {
+    const auto skipped = [walk](const QWidget* widget) {
         if (widget->objectName() == QLatin1String("logoLabel")
             || widget->objectName() == QLatin1String("siteLink"))
             return true;
-        for (; widget; widget = widget->parentWidget()) {
+        for (; widget && !reads(walk, Walk::Calendars); widget = widget->parentWidget()) {
             if (qobject_cast<const QCalendarWidget*>(widget))
                 return true;
         }
@@ -76,13 +103,14 @@ inline QList<InterfaceText> interfaceTexts(QWidget* window, bool withCells = fal
             const QAbstractItemModel* model = view->model();
             for (int column = 0; column < model->columnCount(); ++column)
                 add(widget, QStringLiteral("header"), model->headerData(column, Qt::Horizontal).toString());
-            for (int row = 0; withCells && row < model->rowCount(); ++row) {
+            for (int row = 0; reads(walk, Walk::Cells) && row < model->rowCount(); ++row) {
                 for (int column = 0; column < model->columnCount(); ++column)
                     add(widget, QStringLiteral("cell %1,%2").arg(row).arg(column),
                         model->index(row, column).data().toString());
             }
         }
-        if (auto* list = qobject_cast<QComboBox*>(widget); list && withCells && !list->isEditable()) {
+        if (auto* list = qobject_cast<QComboBox*>(widget);
+            list && reads(walk, Walk::Cells) && !list->isEditable()) {
             for (int i = 0; i < list->count(); ++i)
                 add(widget, QStringLiteral("item %1").arg(i), list->itemText(i));
         }
