@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Добавляйте новые виды деятельности, если вы их не нашли на вкладке сжигателя калорий</source>
-        <translation>Add new activities here if you could not find them on the Calorie burner tab</translation>
+        <translation>Add new activities here if you could not find them on the &quot;Burner&quot; tab</translation>
     </message>
     <message>
         <source>Для примера &quot;Бег вверх по ступенькам&quot; - сжигает 12,9 ККал на килограмм веса в час.</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>БЖУ</source>
-        <translation>PFC</translation>
+        <translation>Macros</translation>
     </message>
     <message>
         <source>Сбалансированность питания (установить свою норму БЖУ)</source>
@@ -1726,7 +1726,7 @@ mixer</translation>
     </message>
     <message>
         <source>БЖУ</source>
-        <translation>PFC</translation>
+        <translation>Macros</translation>
     </message>
     <message>
         <source>Норма БЖУ (установить свой баланс)</source>

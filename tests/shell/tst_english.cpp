@@ -86,6 +86,11 @@ void TestEnglish::openLatinProfile()
         m_f->profileDir(QStringLiteral("Anna")) + day + QLatin1String(".txt")));
     m_f->loginAs(QStringLiteral("Anna"));
     QTRY_VERIFY(m_f->window->isVisible());
+    QVERIFY(m_f->prompts.shown.isEmpty());
+    // Two meals of one entry each, a total row after each and the day's total.
+    QCOMPARE(
+        namedChild<QAbstractItemView>(m_f->window.get(), QStringLiteral("diaryGrid"))->model()->rowCount(),
+        5);
     QWidget* profile = namedChild<QWidget>(m_f->window.get(), QStringLiteral("profileTab"));
     namedChild<QComboBox>(profile, QStringLiteral("sexList"))->setCurrentIndex(1);
     for (const auto& [field, value] : { std::pair { "ageField", "30" }, { "heightField", "170" },
