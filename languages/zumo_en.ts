@@ -178,7 +178,7 @@
     <name>DialogPrompts</name>
     <message>
         <source>Калькулятор калорий Zumo</source>
-        <translation>Zumo Calorie Calculator</translation>
+        <translation>Zumo calorie calculator</translation>
     </message>
 </context>
 <context>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -252,11 +252,11 @@
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Кол-во</source>
-        <translation>Amount</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Порция</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Калькулятор калорий Зумо</source>
-        <translation>Zumo Calorie Calculator</translation>
+        <translation>Zumo calorie calculator</translation>
     </message>
     <message>
         <source>Профиля &quot;%1&quot; не существует, создать?</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>Кол-во</source>
-        <translation>Amount</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>или Порция (штук)</source>
@@ -787,11 +787,11 @@
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -814,11 +814,11 @@
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры:</source>
-        <translation>Fat:</translation>
+        <translation>Fats:</translation>
     </message>
     <message>
         <source>Углеводы:</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Калькулятор калорий Zumo</source>
-        <translation>Zumo Calorie Calculator</translation>
+        <translation>Zumo calorie calculator</translation>
     </message>
 </context>
 <context>
@@ -893,11 +893,11 @@
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -1201,11 +1201,11 @@ perhaps I lack the permissions.</translation>
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -1396,11 +1396,11 @@ perhaps I lack the permissions.</translation>
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -1535,11 +1535,11 @@ mixer</translation>
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -1670,11 +1670,11 @@ mixer</translation>
     </message>
     <message>
         <source>Белки</source>
-        <translation>Protein</translation>
+        <translation>Proteins</translation>
     </message>
     <message>
         <source>Жиры</source>
-        <translation>Fat</translation>
+        <translation>Fats</translation>
     </message>
     <message>
         <source>Углеводы</source>
@@ -1682,11 +1682,11 @@ mixer</translation>
     </message>
     <message>
         <source>Мужчина</source>
-        <translation>Male</translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Женщина</source>
-        <translation>Female</translation>
+        <translation>Woman</translation>
     </message>
     <message>
         <source>Без учета физической нагрузки</source>
@@ -1875,7 +1875,7 @@ mixer</translation>
     </message>
     <message>
         <source>Калькулятор калорий Zumo</source>
-        <translation>Zumo Calorie Calculator</translation>
+        <translation>Zumo calorie calculator</translation>
     </message>
     <message>
         <source>Добро пожаловать в программу Зумо!</source>
@@ -1887,7 +1887,7 @@ mixer</translation>
     </message>
     <message>
         <source>Стартовать вместе с Windows</source>
-        <translation>Start at login</translation>
+        <translation>Start with the system</translation>
     </message>
     <message>
         <source> Выбор профиля </source>
