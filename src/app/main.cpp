@@ -23,6 +23,10 @@ int main(int argc, char* argv[])
     SingleInstance instance(
         QStringLiteral("zumo-kk-") + qEnvironmentVariable("USER", QStringLiteral("user")));
     if (!instance.acquire()) {
+        // Said in the language the user chose last.
+        const int language = UserStore(UserStore::defaultPath()).intValue(QStringLiteral("language"), 0);
+        setup.translations().apply(
+            language == Translations::English ? Translations::English : Translations::Russian);
         prompts.message(QCoreApplication::translate(
             "main", "ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)"));
         instance.sendShowMainWindow();
