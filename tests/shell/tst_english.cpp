@@ -180,12 +180,17 @@ void TestEnglish::popupsAreEnglish()
 void TestEnglish::messagesAreEnglish_data()
 {
     QTest::addColumn<QString>("button");
+    // An editable list emptied before the press.
+    QTest::addColumn<QString>("emptied");
     QTest::addColumn<QString>("message");
     QTest::newRow("workout saved without a name") << "saveTrainingButton"
+                                                  << "trainingName"
                                                   << "Think of a name for this workout.";
     QTest::newRow("reading without a name") << "recordReadingButton"
+                                            << ""
                                             << "Enter the name of a medicine or of a measured value.";
     QTest::newRow("reminder without a name") << "addReminderButton"
+                                             << ""
                                              << "Enter the name of a medicine or of a measured value.";
 }
 
@@ -193,13 +198,12 @@ void TestEnglish::messagesAreEnglish_data()
 void TestEnglish::messagesAreEnglish()
 {
     QFETCH(QString, button);
+    QFETCH(QString, emptied);
     QFETCH(QString, message);
     openLatinProfile();
-    m_f->prompts.shown.clear();
-    auto* pressed = namedChild<QAbstractButton>(m_f->window.get(), button);
-    if (auto* name = m_f->window->findChild<QComboBox*>(QStringLiteral("trainingName")))
-        name->setEditText(QString());
-    pressed->click();
+    if (!emptied.isEmpty())
+        namedChild<QComboBox>(m_f->window.get(), emptied)->setEditText(QString());
+    namedChild<QAbstractButton>(m_f->window.get(), button)->click();
     QCOMPARE(m_f->prompts.shown.value(0), message);
 }
 
