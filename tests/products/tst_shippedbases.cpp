@@ -121,7 +121,7 @@ void TestShippedBases::plainFileReadsBack_data()
     QTest::addColumn<int>("minimum");
     QTest::newRow("medicines") << QStringLiteral("med.csv") << 1 << 60;
     QTest::newRow("tips") << QStringLiteral("frase.txt") << 0 << 40;
-    QTest::newRow("English tips") << QStringLiteral("frase_en.txt") << 0 << 40;
+    QTest::newRow("English tips") << QStringLiteral("en/frase.txt") << 0 << 40;
 }
 
 void TestShippedBases::plainFileReadsBack()
