@@ -607,10 +607,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Здесь будет статистика за последние дни: калории, вода, вес и съеденные продукты.</source>
-        <translation>Statistics of the last days will be here: kcal, water, weight and the products eaten.</translation>
-    </message>
-    <message>
         <source>Здесь будет форум.</source>
         <translation>The forum will be here.</translation>
     </message>
@@ -1936,6 +1932,159 @@ mixer</translation>
     <message>
         <source>Не выбран не один профиль, закрыть программу?</source>
         <translation>No profile is chosen. Close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>В среднем:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Дней: </source>
+        <translation>Days: </translation>
+    </message>
+    <message>
+        <source> | Изменение веса: +</source>
+        <translation> | Weight change: +</translation>
+    </message>
+    <message>
+        <source> | Изменение веса: </source>
+        <translation> | Weight change: </translation>
+    </message>
+    <message>
+        <source> кг</source>
+        <translation> kg</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCharts</name>
+    <message>
+        <source>График набранных калорий</source>
+        <translation>Chart of calories eaten</translation>
+    </message>
+    <message>
+        <source>График сжигателя калорий</source>
+        <translation>Chart of calories burned</translation>
+    </message>
+    <message>
+        <source>График изменения веса</source>
+        <translation>Chart of the weight</translation>
+    </message>
+    <message>
+        <source>Баланс БЖУ (% ккал)</source>
+        <translation>Protein/fat/carb balance (% kcal)</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Proteins</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fats</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+</context>
+<context>
+    <name>StatsTab</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Proteins</translation>
+    </message>
+    <message>
+        <source>Б/кг</source>
+        <translation>P/kg</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fats</translation>
+    </message>
+    <message>
+        <source>Ж/кг</source>
+        <translation>F/kg</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>У/кг</source>
+        <translation>C/kg</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Дефицит</source>
+        <translation>Deficit</translation>
+    </message>
+    <message>
+        <source>Сжигатель</source>
+        <translation>Burner</translation>
+    </message>
+    <message>
+        <source>Вода</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>ХЕ</source>
+        <translation>BU</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Выберите день чтобы просмотреть подробнее</source>
+        <translation>Choose a day to see it in detail</translation>
+    </message>
+    <message>
+        <source>% показывает сколько калорий приходится на белки жиры или углеводы из набранных калорий (важно для сбалансированности питания)</source>
+        <translation>% shows the share of the calories eaten that came from protein, fat or carbs (it matters for a balanced diet)</translation>
+    </message>
+    <message>
+        <source>Загружать последние:</source>
+        <translation>Load the last:</translation>
+    </message>
+    <message>
+        <source>дней</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Экспортировать статистику</source>
+        <translation>Export the statistics</translation>
+    </message>
+    <message>
+        <source>Заполнить приемы пищи из выбранного дня</source>
+        <translation>Fill the meals from the chosen day</translation>
+    </message>
+    <message>
+        <source>Чтобы посмотреть другой график кликните по нему</source>
+        <translation>Click a chart to see another one</translation>
+    </message>
+    <message>
+        <source>Удалить без возврата данные за </source>
+        <translation>Delete for good the data of </translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2</source>
+        <translation>Could not delete the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать комментарий в &quot;%1&quot;: %2</source>
+        <translation>Could not write the comment to &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
