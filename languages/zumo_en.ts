@@ -175,6 +175,17 @@
     </message>
 </context>
 <context>
+    <name>DayReport</name>
+    <message>
+        <source>Отчет составлен в программе </source>
+        <translation>Report made with </translation>
+    </message>
+    <message>
+        <source>Калькулятор калорий Zumo</source>
+        <translation>Zumo calorie calculator</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompts</name>
     <message>
         <source>Калькулятор калорий Zumo</source>
@@ -329,6 +340,18 @@
     <message>
         <source>Удалить - %1?</source>
         <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Копировать HTML</source>
+        <translation>Copy HTML</translation>
+    </message>
+    <message>
+        <source>Копировать для форума</source>
+        <translation>Copy for a forum</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Clear all</translation>
     </message>
 </context>
 <context>
@@ -628,6 +651,25 @@
     </message>
 </context>
 <context>
+    <name>MealsFile</name>
+    <message>
+        <source>Файл &quot;%1&quot; слишком большой для приемов пищи. День не изменен.</source>
+        <translation>The file &quot;%1&quot; is too large for meals. The day is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не похож на приемы пищи: в нем есть двоичные данные. День не изменен.</source>
+        <translation>The file &quot;%1&quot; does not look like meals: it holds binary data. The day is unchanged.</translation>
+    </message>
+    <message>
+        <source>В файле &quot;%1&quot; нет приемов пищи: ни одна строка не начинается со времени чч:мм. День не изменен.</source>
+        <translation>The file &quot;%1&quot; holds no meals: no line starts with a time hh:mm. The day is unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementTable</name>
     <message>
         <source>Не удалось сохранить замеры в &quot;%1&quot;: %2</source>
@@ -922,14 +964,6 @@
     <message>
         <source>ХЕ</source>
         <translation>BU</translation>
-    </message>
-    <message>
-        <source>Не удалось экспортировать рецепт в &quot;%1&quot;: %2</source>
-        <translation>Could not export the recipe to &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Экспорт завершен, открыть файл?</source>
-        <translation>Export finished. Open the file?</translation>
     </message>
     <message>
         <source>Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме.</source>
@@ -1442,10 +1476,6 @@ perhaps I lack the permissions.</translation>
         <source>Не удалось восстановить базу продуктов &quot;%1&quot;: %2</source>
         <translation>Could not restore the product base &quot;%1&quot;: %2</translation>
     </message>
-    <message>
-        <source>Не удалось экспортировать базу продуктов в &quot;%1&quot;: %2</source>
-        <translation>Could not export the product base to &quot;%1&quot;: %2</translation>
-    </message>
 </context>
 <context>
     <name>ProductBaseSaving</name>
@@ -1590,10 +1620,6 @@ mixer</translation>
         <translation>No copy of the base was found! You can update the program: it will surely bring a working product base.</translation>
     </message>
     <message>
-        <source>Экспорт завершен, открыть файл?</source>
-        <translation>Export finished. Open the file?</translation>
-    </message>
-    <message>
         <source>Файлы базы программы (*.csv)|*.csv</source>
         <translation>Program base files (*.csv)|*.csv</translation>
     </message>
@@ -1604,6 +1630,10 @@ mixer</translation>
     <message>
         <source>В файле были поврежденные символы, они заменены знаком &quot;�&quot;.</source>
         <translation>The file had damaged characters; they were replaced by &quot;�&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1760,104 @@ mixer</translation>
     </message>
 </context>
 <context>
+    <name>RationFill</name>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RationPanel</name>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>BB</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>Копировать для форума [bbcode]</source>
+        <translation>Copy for a forum [bbcode]</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Копировать HTML код</source>
+        <translation>Copy the HTML code</translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation>WWW</translation>
+    </message>
+    <message>
+        <source>Выложить рацион и получить ссылку</source>
+        <translation>Publish the meals and get a link</translation>
+    </message>
+    <message>
+        <source>Копировать рацион для форума</source>
+        <translation>Copy the meals for a forum</translation>
+    </message>
+    <message>
+        <source>Копировать HTML</source>
+        <translation>Copy HTML</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Экспортировать приемы пищи (*.csv)</source>
+        <translation>Export meals (*.csv)</translation>
+    </message>
+    <message>
+        <source>Импортировать приемы пищи (*.csv)</source>
+        <translation>Import meals (*.csv)</translation>
+    </message>
+    <message>
+        <source>Заполнить рационом из (%1)</source>
+        <translation>Fill with the meals of (%1)</translation>
+    </message>
+    <message>
+        <source>Заполнить рационом из</source>
+        <translation>Fill with the meals of</translation>
+    </message>
+    <message>
+        <source>Список продуктов пуст!</source>
+        <translation>The product list is empty!</translation>
+    </message>
+    <message>
+        <source>Рацион скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме.</source>
+        <translation>The meals are on the clipboard: now you can paste them into a forum post.</translation>
+    </message>
+    <message>
+        <source>HTML код рациона скопирован в буфер обмена.</source>
+        <translation>The HTML code of the meals is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Страница рациона сохранена в файл &quot;%1&quot;. Публикация по ссылке появится в одной из следующих версий.</source>
+        <translation>The page of the meals was saved to the file &quot;%1&quot;. Publishing it as a link will come in one of the next versions.</translation>
+    </message>
+    <message>
+        <source>Приемы пищи текущего дня будут полностью заменены. Вы уверены?</source>
+        <translation>The meals of the current day will be replaced completely. Are you sure?</translation>
+    </message>
+    <message>
+        <source>Приемы пищи этого дня будут полностью заменены. Вы уверены?</source>
+        <translation>The meals of this day will be replaced completely. Are you sure?</translation>
+    </message>
+    <message>
+        <source>Вы уверены что хотите удалить все?</source>
+        <translation>Are you sure you want to delete everything?</translation>
+    </message>
+</context>
+<context>
     <name>ReadingWidgets</name>
     <message>
         <source>Удалить &quot;%1&quot;?</source>
@@ -1785,6 +1913,14 @@ mixer</translation>
     <message>
         <source>Введите название лекарства или измеряемый параметр.</source>
         <translation>Enter the name of a medicine or of a measured value.</translation>
+    </message>
+    <message>
+        <source>Экспортировать в Excel (*.csv)</source>
+        <translation>Export to a spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -2119,10 +2255,6 @@ mixer</translation>
     <message>
         <source>Не удалось удалить тренировку &quot;%1&quot;: %2</source>
         <translation>Could not delete the workout &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось экспортировать план в &quot;%1&quot;: %2</source>
-        <translation>Could not export the plan to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; слишком большой для плана тренировки. План не изменен.</source>
