@@ -4,12 +4,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPieSeries>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -39,7 +41,7 @@ struct InterfaceText
 };
 
 // Every interface text of a window that has words in it: the title, hints, captions,
-// buttons, group titles, placeholders, tab captions, grid headers, menus, actions
+// buttons, group titles, placeholders, tab captions, grid headers, menus, actions, charts
 // and what the walk asks for besides. The program's name and site are left out.
 inline QList<InterfaceText> interfaceTexts(QWidget* window, Walk walk = Walk::Texts)
 {
@@ -108,6 +110,18 @@ inline QList<InterfaceText> interfaceTexts(QWidget* window, Walk walk = Walk::Te
                     add(widget, QStringLiteral("cell %1,%2").arg(row).arg(column),
                         model->index(row, column).data().toString());
             }
+        }
+        if (auto* chart = qobject_cast<QChartView*>(widget)) {
+            add(widget, QStringLiteral("chart title"), chart->chart()->title());
+            for (const QAbstractSeries* series : chart->chart()->series()) {
+                add(widget, QStringLiteral("series"), series->name());
+                if (auto* pie = qobject_cast<const QPieSeries*>(series)) {
+                    for (const QPieSlice* slice : pie->slices())
+                        add(widget, QStringLiteral("slice"), slice->label());
+                }
+            }
+            for (const QAbstractAxis* axis : chart->chart()->axes())
+                add(widget, QStringLiteral("axis"), axis->titleText());
         }
         if (auto* list = qobject_cast<QComboBox*>(widget);
             list && reads(walk, Walk::Cells) && !list->isEditable()) {
