@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 
 Translations::Translations(const QString& programFolder)
-    : m_languagesFolder(programFolder + QLatin1String("languages"))
+    : m_languagesFolder(programFolder.isEmpty() ? QString() : programFolder + QLatin1String("languages"))
 {
 }
 
@@ -18,7 +18,8 @@ bool Translations::apply(Language language)
     removeInstalled();
     // The program's texts are written in Russian, Qt's in English.
     if (language == English)
-        return install(m_program, QStringLiteral("zumo_en"), m_languagesFolder);
+        return m_languagesFolder.isEmpty()
+            || install(m_program, QStringLiteral("zumo_en"), m_languagesFolder);
     return install(m_qtbase, QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -14,8 +14,9 @@ public:
     // The per-user store's "language" value.
     enum Language { Russian, English };
 
-    // programFolder holds languages/ with the program's translations.
-    explicit Translations(const QString& programFolder);
+    // programFolder holds languages/ with the program's translations; without one
+    // the program's texts stay as written and only Qt's own follow the language.
+    explicit Translations(const QString& programFolder = QString());
     ~Translations();
     // False when a translation for the language is missing: its texts stay as written.
     bool apply(Language language);

@@ -21,6 +21,7 @@ private slots:
     void qtOwnTextsFollowTheLanguage();
     void programTextsFollowTheLanguage();
     void missingProgramTranslationKeepsTheWrittenTexts();
+    void withoutProgramFolderOnlyQtTextsFollow();
     void fileDialogFollowsTheLanguage();
     void windowTitlesGetNothingAppended();
     void defaultThemeGivesTheUsualLook();
@@ -101,6 +102,16 @@ void TestProgramSetup::missingProgramTranslationKeepsTheWrittenTexts()
     QVERIFY(!setup.translations().apply(Translations::English));
     QCOMPARE(QCoreApplication::translate("MainWindow", "Приемы пищи"), QStringLiteral("Приемы пищи"));
     QCOMPARE(buttonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+}
+
+void TestProgramSetup::withoutProgramFolderOnlyQtTextsFollow()
+{
+    Translations translations;
+    QVERIFY(translations.apply(Translations::Russian));
+    QCOMPARE(buttonText(QDialogButtonBox::Cancel), QStringLiteral("Отмена"));
+    QVERIFY(translations.apply(Translations::English));
+    QCOMPARE(buttonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Приемы пищи"), QStringLiteral("Приемы пищи"));
 }
 
 void TestProgramSetup::fileDialogFollowsTheLanguage()
