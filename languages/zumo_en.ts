@@ -552,6 +552,160 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>ГИ и ГН</source>
+        <translation>GI and GL</translation>
+    </message>
+    <message>
+        <source>Краткое руководство</source>
+        <translation>Quick start</translation>
+    </message>
+    <message>
+        <source>ХЕ</source>
+        <translation>BU</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Калькулятор калорий Зумо&lt;/h2&gt;&lt;p&gt;Дневник питания и калькулятор калорий для одного человека. Программа считает, сколько калорий, белков, жиров и углеводов вы съели за день, сколько калорий потратили на занятия и сколько воды выпили, и сравнивает это с вашей дневной нормой.&lt;/p&gt;&lt;p&gt;Все данные хранятся в обычных текстовых файлах на вашем компьютере, в папке профиля. Каждый день — отдельный файл, поэтому дневник легко сохранить или перенести на другой компьютер вместе с папкой.&lt;/p&gt;&lt;p&gt;В программе можно вести несколько профилей: у каждого свои данные, свои нормы и свой дневник. Собственные продукты, занятия и рецепты общие для всех профилей.&lt;/p&gt;&lt;p&gt;Подробное руководство открывается клавишей F1, теория о нормах — клавишей F3.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zumo Calorie Calculator&lt;/h2&gt;&lt;p&gt;A food diary and calorie calculator for one person. The program counts how many calories, how much protein, fat and carbohydrate you ate in a day, how many calories your activities burned and how much water you drank, and compares all of it with your daily norm.&lt;/p&gt;&lt;p&gt;All your data is kept in plain text files on your computer, in the profile folder. Every day is a file of its own, so the diary is easy to back up or to move to another computer together with the folder.&lt;/p&gt;&lt;p&gt;The program can keep several profiles, each with its own data, norms and diary. Your own products, activities and recipes are shared by all profiles.&lt;/p&gt;&lt;p&gt;F1 opens the full user guide, F3 the theory of the norms.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Индекс массы тела&lt;/h3&gt;&lt;p&gt;Индекс массы тела (ИМТ) — это вес в килограммах, деленный на квадрат роста в метрах. Значение примерно от 18,5 до 25 считается нормальным, ниже — недостатком веса, от 25 до 30 — избыточной массой тела, выше 30 — ожирением. Индекс не учитывает мышечную массу, поэтому для спортсменов он бывает завышен.&lt;/p&gt;&lt;h3&gt;Суточная норма калорий&lt;/h3&gt;&lt;p&gt;Сначала считается основной обмен — энергия, которую тело тратит в покое (формула Миффлина — Сан Жеора по полу, возрасту, росту и весу). Затем он умножается на коэффициент активности: от 1,2 при сидячем образе жизни до 1,9 при тренировках дважды в день. Получается суточная норма — столько калорий нужно, чтобы вес не менялся.&lt;/p&gt;&lt;h3&gt;Лимит калорий&lt;/h3&gt;&lt;p&gt;Чтобы снизить вес, программа предлагает лимит на 20 % ниже суточной нормы, но не меньше 1200 ккал для женщин и 1500 ккал для мужчин; чтобы набрать вес — на 20 % выше нормы. Лимит можно задать и самому на вкладке «Профиль». Дневник сравнивает съеденное именно с лимитом.&lt;/p&gt;&lt;h3&gt;Норма воды&lt;/h3&gt;&lt;p&gt;Всего человеку нужно около 35 мл жидкости на килограмм веса в день; примерно 60 % из этого приходится на чистую воду, остальное дают еда и другие напитки. Отсюда норма чистой воды — 21 мл на килограмм. В жару и при нагрузках воды нужно больше. Свою норму можно записать в поле «Лимит воды».&lt;/p&gt;&lt;h3&gt;Разбивка по приемам пищи&lt;/h3&gt;&lt;p&gt;Записи, между которыми прошло меньше заданного промежутка времени, программа считает одним приемом пищи и подводит по каждому приему свой итог. Удобно есть 4–5 раз в день небольшими порциями: так легче не выходить за лимит и не чувствовать голода.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Body mass index&lt;/h3&gt;&lt;p&gt;The body mass index (BMI) is your weight in kilograms divided by the square of your height in metres. A value from about 18,5 to 25 counts as normal, below it as underweight, from 25 to 30 as overweight and above 30 as obese. The index does not allow for muscle, so for athletes it often comes out too high.&lt;/p&gt;&lt;h3&gt;Daily calorie need&lt;/h3&gt;&lt;p&gt;First the basal metabolism is worked out: the energy your body uses at rest (the Mifflin-St Jeor formula from sex, age, height and weight). It is then multiplied by an activity factor, from 1,2 for a sedentary life to 1,9 for training twice a day. The result is your daily need: the calories that keep your weight where it is.&lt;/p&gt;&lt;h3&gt;Calorie limit&lt;/h3&gt;&lt;p&gt;To lose weight the program suggests a limit 20 % below your daily need, but no less than 1200 kcal for women and 1500 kcal for men; to gain weight, 20 % above it. You can also set the limit yourself on the &quot;Profile&quot; tab. The diary compares what you eat with this limit.&lt;/p&gt;&lt;h3&gt;Water norm&lt;/h3&gt;&lt;p&gt;A person needs about 35 ml of fluid per kilogram of body weight a day; about 60 % of it is plain water, and food and other drinks give the rest. Hence the norm of plain water: 21 ml per kilogram. In the heat and with exercise you need more. You can write your own norm into the &quot;Water limit&quot; field.&lt;/p&gt;&lt;h3&gt;Meals&lt;/h3&gt;&lt;p&gt;Entries less than the set gap apart count as one meal, and the program shows a total for each meal. Eating 4-5 times a day in small portions makes it easier to stay within the limit without feeling hungry.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Гликемический индекс (ГИ)&lt;/h3&gt;&lt;p&gt;Гликемический индекс показывает, как быстро углеводы продукта повышают сахар в крови по сравнению с чистой глюкозой (ее индекс 100). Низкий ГИ — до 55 (большинство овощей, бобовые, цельные крупы), средний — от 56 до 69, высокий — от 70 (белый хлеб, картофельное пюре, сладости).&lt;/p&gt;&lt;p&gt;Продукты с низким ГИ дают сытость надолго и не вызывают резких скачков сахара. На ГИ влияют обработка и приготовление: разваренная каша и пюре поднимают сахар быстрее, чем крупа al dente и вареный картофель целиком; жиры, белки и клетчатка в том же приеме пищи его замедляют.&lt;/p&gt;&lt;h3&gt;Гликемическая нагрузка (ГН)&lt;/h3&gt;&lt;p&gt;Гликемическая нагрузка учитывает не только качество углеводов, но и их количество: ГН = ГИ × граммы углеводов в порции / 100. Нагрузка до 10 считается низкой, от 11 до 19 — средней, от 20 — высокой. Например, у арбуза высокий ГИ, но углеводов в нем мало, и нагрузка кусочка арбуза невелика.&lt;/p&gt;&lt;p&gt;В дневнике столбцы ГИ и ГН окрашены по этим уровням: зеленый — низкий, желтый — средний, красный — высокий.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Glycaemic index (GI)&lt;/h3&gt;&lt;p&gt;The glycaemic index shows how fast the carbohydrates of a food raise your blood sugar compared with pure glucose (whose index is 100). A low GI is up to 55 (most vegetables, pulses, whole grains), a medium one from 56 to 69, a high one from 70 (white bread, mashed potatoes, sweets).&lt;/p&gt;&lt;p&gt;Foods with a low GI keep you full for long and cause no sharp rises in blood sugar. Processing and cooking change the GI: overcooked porridge and mash raise blood sugar faster than grains cooked al dente or whole boiled potatoes; fat, protein and fibre in the same meal slow it down.&lt;/p&gt;&lt;h3&gt;Glycaemic load (GL)&lt;/h3&gt;&lt;p&gt;The glycaemic load allows not only for the kind of carbohydrate but also for its amount: GL = GI × grams of carbohydrate in the portion / 100. A load up to 10 counts as low, from 11 to 19 as medium, from 20 as high. Watermelon, for example, has a high GI but little carbohydrate, so a slice of it has a small load.&lt;/p&gt;&lt;p&gt;In the diary the GI and GL columns are coloured by these levels: green is low, yellow medium, red high.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;На вкладке «Профиль» заполните пол, возраст, рост, вес, активность и выберите цель. Программа сразу посчитает норму калорий, белков, жиров, углеводов и воды.&lt;/li&gt;&lt;li&gt;На вкладке «Приемы пищи» начните вводить название продукта — появится список найденных. Выберите продукт, укажите граммы или порцию и нажмите «Съесть».&lt;/li&gt;&lt;li&gt;Шкалы под таблицей показывают, сколько из дневной нормы уже съедено; превышение выделяется. Воду отмечайте кнопкой со стаканом.&lt;/li&gt;&lt;li&gt;Занятия спортом и прогулки записывайте на вкладке «Сжигатель»: потраченные калории учитываются в балансе дня.&lt;/li&gt;&lt;li&gt;Нет нужного продукта — добавьте его на вкладке «Продукты» или соберите блюдо из ингредиентов в смесителе продуктов.&lt;/li&gt;&lt;li&gt;Вес и объемы записывайте на вкладке «Замеры», а итоги последних дней смотрите на вкладке «Статистика».&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;День сохраняется сам после каждого изменения. Другой день выбирается в поле даты.&lt;/p&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;On the &quot;Profile&quot; tab fill in your sex, age, height, weight and activity and choose a goal. The program works out your norm of calories, protein, fat, carbohydrate and water at once.&lt;/li&gt;&lt;li&gt;On the &quot;Meals&quot; tab start typing the name of a product, and a list of matches appears. Pick the product, give the grams or a portion and press &quot;Eat&quot;.&lt;/li&gt;&lt;li&gt;The bars below the table show how much of your daily norm you have eaten; going over is marked. Log water with the glass button.&lt;/li&gt;&lt;li&gt;Log sport and walks on the &quot;Burner&quot; tab: the calories burned count in the day&apos;s balance.&lt;/li&gt;&lt;li&gt;A product is missing? Add it on the &quot;Products&quot; tab, or put a dish together from its ingredients in the product mixer.&lt;/li&gt;&lt;li&gt;Log your weight and girths on the &quot;Measurements&quot; tab, and see the last days summed up on the &quot;Statistics&quot; tab.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;The day saves itself after every change. Choose another day in the date field.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Хлебные единицы (ХЕ)&lt;/h3&gt;&lt;p&gt;Хлебная единица — условная мера углеводов, которой пользуются люди с сахарным диабетом, чтобы подбирать дозу инсулина к еде. Одна ХЕ — это 12 граммов усвояемых углеводов (в некоторых странах принято 10 граммов; в настройках можно выбрать свое значение).&lt;/p&gt;&lt;p&gt;Одна ХЕ содержится, например, в кусочке хлеба толщиной около сантиметра (25 г), в двух столовых ложках каши, в одном небольшом яблоке, в стакане молока или кефира (250 мл).&lt;/p&gt;&lt;p&gt;Одна ХЕ повышает сахар крови примерно на 1,5–2 ммоль/л, и на ее усвоение нужно 1–2 единицы инсулина в зависимости от времени суток. Дозу всегда подбирает лечащий врач.&lt;/p&gt;&lt;p&gt;Программа может показывать ХЕ каждой записи дневника и итоги по приемам пищи — включите этот столбец в настройках.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Bread units (BU)&lt;/h3&gt;&lt;p&gt;A bread unit is a conventional measure of carbohydrate that people with diabetes use to match their insulin dose to a meal. One BU is 12 grams of digestible carbohydrate (some countries use 10 grams; you can choose your value in the settings).&lt;/p&gt;&lt;p&gt;One BU is found, for example, in a slice of bread about a centimetre thick (25 g), in two tablespoons of porridge, in one small apple, or in a glass of milk or kefir (250 ml).&lt;/p&gt;&lt;p&gt;One BU raises blood sugar by about 1,5-2 mmol/l and needs 1-2 units of insulin, depending on the time of day. The dose is always set by your doctor.&lt;/p&gt;&lt;p&gt;The program can show the BU of every diary entry and the totals of each meal: turn the column on in the settings.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Проверить обновление</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Синхронизация</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Выбрать профиль</source>
+        <translation>Choose profile</translation>
+    </message>
+    <message>
+        <source>Удалить профиль</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Соотношение БЖУ</source>
+        <translation>Protein, fat and carb ratio</translation>
+    </message>
+    <message>
+        <source>Обновить базу продуктов</source>
+        <translation>Update the product base</translation>
+    </message>
+    <message>
+        <source>Восстановить базу продуктов</source>
+        <translation>Restore the product base</translation>
+    </message>
+    <message>
+        <source>Экспортировать приемы пищи в Excel</source>
+        <translation>Export meals to a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Импортировать приемы пищи в Excel</source>
+        <translation>Import meals from a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Экспортировать базу</source>
+        <translation>Export the base</translation>
+    </message>
+    <message>
+        <source>Импортировать базу</source>
+        <translation>Import a base</translation>
+    </message>
+    <message>
+        <source>Экспортировать статистику</source>
+        <translation>Export the statistics</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Убрать края</source>
+        <translation>Hide the borders</translation>
+    </message>
+    <message>
+        <source>F.A.Q.</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Очистка в приемах пищи</source>
+        <translation>Clearing meals</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Calculator</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Профиль</source>
@@ -594,42 +748,6 @@
         <translation>Forum</translation>
     </message>
     <message>
-        <source>Меню</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Выбрать профиль</source>
-        <translation>Choose profile</translation>
-    </message>
-    <message>
-        <source>Удалить профиль</source>
-        <translation>Delete profile</translation>
-    </message>
-    <message>
-        <source>Соотношение БЖУ</source>
-        <translation>Protein, fat and carb ratio</translation>
-    </message>
-    <message>
-        <source>Восстановить базу продуктов</source>
-        <translation>Restore the product base</translation>
-    </message>
-    <message>
-        <source>Экспортировать базу</source>
-        <translation>Export the base</translation>
-    </message>
-    <message>
-        <source>Импортировать базу</source>
-        <translation>Import a base</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Здесь будет форум.</source>
         <translation>The forum will be here.</translation>
     </message>
@@ -648,6 +766,26 @@
     <message>
         <source>Вы точно хотите удалить профиль &quot;%1&quot; и все данные без возможности восстановиления?</source>
         <translation>Do you really want to delete the profile &quot;%1&quot; and all its data? They cannot be restored.</translation>
+    </message>
+    <message>
+        <source>«%1» появится в одной из следующих версий программы.</source>
+        <translation>&quot;%1&quot; will come in one of the next versions of the program.</translation>
+    </message>
+    <message>
+        <source>Руководство не найдено: %1</source>
+        <translation>The user guide was not found: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть руководство в браузере: %1</source>
+        <translation>Could not open the user guide in the browser: %1</translation>
+    </message>
+    <message>
+        <source>Калькулятор не найден. Установите любой из них: %1.</source>
+        <translation>No calculator was found. Install any of these: %1.</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть цель</source>
+        <translation>Show or hide the goal</translation>
     </message>
 </context>
 <context>
@@ -1751,12 +1889,36 @@ mixer</translation>
         <translation>I want to gain weight</translation>
     </message>
     <message>
-        <source>БЖУ</source>
-        <translation>Macros</translation>
-    </message>
-    <message>
         <source>Норма БЖУ (установить свой баланс)</source>
         <translation>Protein, fat and carb norm (set your own balance)</translation>
+    </message>
+    <message>
+        <source>Записывайте съеденное сразу после еды: так ничего не забудется.</source>
+        <translation>Log what you ate right after the meal, so nothing is forgotten.</translation>
+    </message>
+    <message>
+        <source>Приемы пищи</source>
+        <translation>Meals</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Синхронизация</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Форум</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2397,32 @@ mixer</translation>
     </message>
 </context>
 <context>
+    <name>ThemeFiles</name>
+    <message>
+        <source>Светлая</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Темная</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Контрастная</source>
+        <translation>High contrast</translation>
+    </message>
+</context>
+<context>
+    <name>TheoryWindow</name>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Страница %1 не найдена в папке программы.</source>
+        <translation>The page %1 was not found in the program folder.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingFiles</name>
     <message>
         <source>Название тренировки &quot;%1&quot; не подходит: оно не может содержать символы &quot; * / : &lt; &gt; ? \ ` | и переносы строк и не может начинаться с точки.</source>
@@ -2497,6 +2685,17 @@ Limit: %2</translation>
     <message>
         <source>упражнение</source>
         <translation>exercise</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Калькулятор калорий Зумо</source>
+        <translation>Zumo calorie calculator</translation>
     </message>
 </context>
 <context>
