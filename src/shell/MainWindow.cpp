@@ -75,7 +75,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     startSecondTimer(config.reminderSound);
     m_tips = new TipTimer(this);
     connect(m_tips, &TipTimer::tipChanged, m_profileTab, &ProfileTab::showTip);
-    m_tips->start(config.programFolder + QLatin1String("data/frase.txt"));
+    m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 
@@ -100,7 +100,6 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
             m_session->norms().takeCalorieLimit();
     });
 
-    m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     // What a finished self-update left behind.
     QFile::remove(config.programFolder + QLatin1String("vitu.old"));
     m_start = new StartWindow(config.userDataRoot, m_prompts, *m_store, *m_autostart, this);
@@ -347,6 +346,8 @@ void MainWindow::retranslate()
     statusBar()
         ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
         ->setToolTip(tr("Показать или скрыть цель"));
+    // The tips are in the interface language; the English ones lie in data/en/.
+    m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
 }
 
 QString MainWindow::comingText(MainTab tab)

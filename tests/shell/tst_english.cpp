@@ -1,6 +1,7 @@
 #include "norms/OwnNormDialog.h"
 #include "products/MixerWindow.h"
 #include "shell/Translations.h"
+#include "core/UserStore.h"
 #include "support/InterfaceTexts.h"
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
@@ -26,6 +27,7 @@ private slots:
     void messagesAreEnglish_data();
     void messagesAreEnglish();
     void switchToEnglishAndBackChangesEveryTextAtOnce();
+    void tipsComeInTheChosenLanguage();
 
 private:
     std::unique_ptr<Translations> m_translations;
@@ -229,6 +231,19 @@ void TestEnglish::switchToEnglishAndBackChangesEveryTextAtOnce()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(allTexts(window), russianTexts);
     QCOMPARE(workout->currentText(), QStringLiteral("Основная тренировка"));
+}
+
+// The tip line reads data/en/frase.txt when English was the language chosen last.
+void TestEnglish::tipsComeInTheChosenLanguage()
+{
+    const QString data = m_f->config.programFolder + QLatin1String("data/");
+    QVERIFY(QDir().mkpath(data + QLatin1String("en")));
+    QVERIFY(QFile::copy(QStringLiteral(ZUMO_FIXTURES "/tips-ru.txt"), data + QLatin1String("frase.txt")));
+    QVERIFY(QFile::copy(QStringLiteral(ZUMO_FIXTURES "/tips-en.txt"), data + QLatin1String("en/frase.txt")));
+    UserStore(m_f->config.storePath).setValue(QStringLiteral("language"), int(Translations::English));
+    openLatinProfile();
+    const QString tip = namedChild<QLabel>(m_f->window.get(), QStringLiteral("tipLine"))->text();
+    QVERIFY2(QStringList({ "Drink water.", "Eat slowly." }).contains(tip), qPrintable(tip));
 }
 
 QTEST_MAIN(TestEnglish)
