@@ -346,6 +346,7 @@ void MainWindow::retranslate()
     statusBar()
         ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
         ->setToolTip(tr("Показать или скрыть цель"));
+    m_theory->followLanguage(english());
     // The tips are in the interface language; the English ones lie in data/en/.
     m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
 }

@@ -18,8 +18,11 @@ TheoryWindow::TheoryWindow(const QString& programFolder, QWidget* mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     resize(580, 480);
-    FollowLanguage(this, [this] { setWindowTitle(tr("Теория")); });
     load(QStringLiteral("1.html"), false);
+    FollowLanguage(this, [this] {
+        setWindowTitle(tr("Теория"));
+        reload();
+    });
 }
 
 void TheoryWindow::showPage(const QString& file, bool modal, bool english)
@@ -37,8 +40,20 @@ void TheoryWindow::showPage(const QString& file, bool modal, bool english)
     activateWindow();
 }
 
+void TheoryWindow::followLanguage(bool english)
+{
+    load(m_file, english);
+}
+
+void TheoryWindow::reload()
+{
+    load(m_file, m_english);
+}
+
 void TheoryWindow::load(const QString& file, bool english)
 {
+    m_file = file;
+    m_english = english;
     const QString path = HelpPages::path(m_programFolder, file, english);
     if (!QFileInfo::exists(path)) {
         m_view->setPlainText(tr("Страница %1 не найдена в папке программы.").arg(file));

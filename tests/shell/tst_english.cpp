@@ -1,7 +1,7 @@
+#include "core/UserStore.h"
 #include "norms/OwnNormDialog.h"
 #include "products/MixerWindow.h"
 #include "shell/Translations.h"
-#include "core/UserStore.h"
 #include "support/InterfaceTexts.h"
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
@@ -28,6 +28,8 @@ private slots:
     void messagesAreEnglish();
     void switchToEnglishAndBackChangesEveryTextAtOnce();
     void tipsComeInTheChosenLanguage();
+    void everyHelpPageHasAnEnglishCopy_data();
+    void everyHelpPageHasAnEnglishCopy();
 
 private:
     std::unique_ptr<Translations> m_translations;
@@ -244,6 +246,26 @@ void TestEnglish::tipsComeInTheChosenLanguage()
     openLatinProfile();
     const QString tip = namedChild<QLabel>(m_f->window.get(), QStringLiteral("tipLine"))->text();
     QVERIFY2(QStringList({ "Drink water.", "Eat slowly." }).contains(tip), qPrintable(tip));
+}
+
+void TestEnglish::everyHelpPageHasAnEnglishCopy_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : { "0.html", "1.html", "3.html", "guide/index.html" })
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+// The pages are shipped from data/help/; their English copies from data/help/en/.
+void TestEnglish::everyHelpPageHasAnEnglishCopy()
+{
+    QFETCH(QString, page);
+    const QString help = QStringLiteral(ZUMO_SOURCE_DIR "/data/help/");
+    QVERIFY(QFile::exists(help + page));
+    QFile english(help + QLatin1String("en/") + page);
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(english.readAll());
+    const qsizetype russian = text.indexOf(QRegularExpression(QStringLiteral("\\p{Cyrillic}")));
+    QVERIFY2(russian < 0, qPrintable(text.mid(russian, 60)));
 }
 
 QTEST_MAIN(TestEnglish)

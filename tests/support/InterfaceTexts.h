@@ -14,6 +14,7 @@
 #include <QPieSeries>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 // What a walk reads besides the texts every window has.
 enum class Walk {
@@ -41,7 +42,8 @@ struct InterfaceText
 };
 
 // Every interface text of a window that has words in it: the title, hints, captions,
-// buttons, group titles, placeholders, tab captions, grid headers, menus, actions, charts
+// buttons, group titles, placeholders, tab captions, grid headers, menus, actions,
+// charts, help pages
 // and what the walk asks for besides. The program's name and site are left out.
 inline QList<InterfaceText> interfaceTexts(QWidget* window, Walk walk = Walk::Texts)
 {
@@ -111,6 +113,8 @@ inline QList<InterfaceText> interfaceTexts(QWidget* window, Walk walk = Walk::Te
                         model->index(row, column).data().toString());
             }
         }
+        if (auto* page = qobject_cast<QTextBrowser*>(widget))
+            add(widget, QStringLiteral("page"), page->toPlainText());
         if (auto* chart = qobject_cast<QChartView*>(widget)) {
             add(widget, QStringLiteral("chart title"), chart->chart()->title());
             for (const QAbstractSeries* series : chart->chart()->series()) {
