@@ -787,6 +787,10 @@
         <source>Показать или скрыть цель</source>
         <translation>Show or hide the goal</translation>
     </message>
+    <message>
+        <source>Файл с переводом не найден, попробуйте полностью переустановить программу.</source>
+        <translation>The translation file was not found. Try reinstalling the program completely.</translation>
+    </message>
 </context>
 <context>
     <name>MealsFile</name>
@@ -1773,6 +1777,10 @@ mixer</translation>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
         <translation>Could not read the file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Поиск по базе (искать далее)</source>
+        <translation>Search the base (find next)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileTab</name>
@@ -2148,6 +2156,89 @@ mixer</translation>
     <message>
         <source>Введите название лекарства или измеряемый параметр.</source>
         <translation>Enter the name of a medicine or of a measured value.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Сжигатель калорий</source>
+        <translation>Calorie burner</translation>
+    </message>
+    <message>
+        <source>Приемы пищи</source>
+        <translation>Meals</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Показания, измерения и прием лекарств</source>
+        <translation>Readings, measurements and medicines</translation>
+    </message>
+    <message>
+        <source>Показывать список ранее используемых видов деятельности (история в сжигателе калорий)</source>
+        <translation>Show the activities used before (history in the calorie burner)</translation>
+    </message>
+    <message>
+        <source>Вычитать из набранных калорий, калории потраченные в сжигателе (не рекомендуется)</source>
+        <translation>Subtract the calories burned in the burner from the calories eaten (not recommended)</translation>
+    </message>
+    <message>
+        <source>Отключить дополнительное поле (комментарии в приемах пищи)</source>
+        <translation>Hide the extra field (comments on meals)</translation>
+    </message>
+    <message>
+        <source>Отключить Хлебные Единицы</source>
+        <translation>Hide bread units</translation>
+    </message>
+    <message>
+        <source>Сортировать приемы по времени от раннего к позднему</source>
+        <translation>Sort meals by time, earliest first</translation>
+    </message>
+    <message>
+        <source>Отображать время добавления каждого продукта (обычно отображается время первого добавленного продукта в приеме пищи)</source>
+        <translation>Show the time of every product (usually only the time of the first product of a meal is shown)</translation>
+    </message>
+    <message>
+        <source>Отключить ГИ и ГН</source>
+        <translation>Hide GI and GL</translation>
+    </message>
+    <message>
+        <source>Не использовать общую базу продуктов</source>
+        <translation>Do not use the shared product base</translation>
+    </message>
+    <message>
+        <source>Отключить расширенные края</source>
+        <translation>Turn off extended borders</translation>
+    </message>
+    <message>
+        <source>Отключить оформление</source>
+        <translation>Turn off the theme</translation>
+    </message>
+    <message>
+        <source>Сворачивать программу в трэй (рядом с часами)</source>
+        <translation>Minimise to the tray (next to the clock)</translation>
+    </message>
+    <message>
+        <source>Округлить калорийность БЖУ (4/9/4 ккал)</source>
+        <translation>Round the energy of protein, fat and carbs (4/9/4 kcal)</translation>
+    </message>
+    <message>
+        <source>Отображать время добавления каждого показания</source>
+        <translation>Show the time of every reading</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>1 ХЕ равна (грамм)</source>
+        <translation>1 BU equals (grams)</translation>
     </message>
 </context>
 <context>
