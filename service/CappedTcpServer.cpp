@@ -1,6 +1,7 @@
 #include "CappedTcpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -12,6 +13,8 @@ struct RequestCount
 
 const QByteArray tooLarge = "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain; charset=utf-8\r\n"
                             "Content-Length: 24\r\nConnection: close\r\n\r\nThe request is too large";
+
+constexpr int refusedLinger = 30000;
 
 } // namespace
 
@@ -37,7 +40,10 @@ void CappedTcpServer::incomingConnection(qintptr descriptor)
                 return;
             count->refused = true;
             socket->write(tooLarge);
-            socket->disconnectFromHost();
+            // Closing at once would reset the connection under a client that is still
+            // sending, and it would never read the refusal: the rest is read and dropped
+            // until the client closes, for at most a while.
+            QTimer::singleShot(refusedLinger, socket, &QTcpSocket::abort);
         }
         socket->readAll();
     });

@@ -3,7 +3,7 @@
 #include <QTcpServer>
 
 // Accepts connections and watches how much each sends for its current
-// request: past the limit it answers 413, drops what comes after and closes.
+// request: past the limit it answers 413 and drops whatever else comes.
 // The count starts again whenever a reply goes out.
 class CappedTcpServer : public QTcpServer
 {
