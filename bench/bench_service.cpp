@@ -5,10 +5,10 @@
 //   ./bench/bench_service [seconds]
 
 #include "BenchSupport.h"
+#include "service/UploadForm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -85,29 +85,6 @@ private:
     bool m_done = false;
 };
 
-QNetworkReply* uploadSync(
-    QNetworkAccessManager& network, const QString& base, const QByteArray& prof, const QByteArray& file)
-{
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto& [name, value] : { std::pair<QByteArray, QByteArray> { "MAX_FILE_SIZE", "30000000" },
-             { "KEY", "abcdefghijklmn" }, { "PROF", prof } }) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"" + name + "\"");
-        part.setBody(value);
-        form->append(part);
-    }
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentTypeHeader, "text/html");
-    part.setHeader(
-        QNetworkRequest::ContentDispositionHeader, "form-data; name=\"DF2SOW\"; filename=\"sync.txt\"");
-    part.setBody(file);
-    form->append(part);
-    QNetworkReply* reply
-        = network.post(QNetworkRequest(QUrl(base + QStringLiteral("/users/upload2.php"))), form);
-    form->setParent(reply);
-    return reply;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -165,7 +142,9 @@ int main(int argc, char* argv[])
         clients.push_back(std::make_unique<Client>(
             [&, prof](QNetworkAccessManager& network, int round) {
                 if (round % 2 == 0)
-                    return std::pair { uploadSync(network, base, prof, syncFile), &uploads };
+                    return std::pair { postUploadForm(network,
+                                           QUrl(base + QStringLiteral("/users/upload2.php")), prof, syncFile),
+                        &uploads };
                 const QUrl url(base + QStringLiteral("/users/") + QString::fromLatin1(prof)
                     + QStringLiteral("abcdefghijklmn.txt"));
                 return std::pair { network.get(QNetworkRequest(url)), &downloads };

@@ -2,9 +2,9 @@
 
 #include "ServiceFixture.h"
 #include "ServiceRunner.h"
+#include "UploadForm.h"
 #include "products/Unscramble.h"
 
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -73,27 +73,7 @@ QUrl TestServiceHttp::url(const QString& path, const QUrlQuery& query) const
 
 QNetworkReply* TestServiceHttp::upload(const QString& path, const QByteArray& prof, const QByteArray& file)
 {
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    const auto field = [form](const QByteArray& name, const QByteArray& value) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"" + name + "\"");
-        part.setBody(value);
-        form->append(part);
-    };
-    field("MAX_FILE_SIZE", "30000000");
-    if (!prof.isEmpty()) {
-        field("KEY", "abcdefghijklmn");
-        field("PROF", prof);
-    }
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentTypeHeader, "text/html");
-    part.setHeader(
-        QNetworkRequest::ContentDispositionHeader, "form-data; name=\"DF2SOW\"; filename=\"sync.txt\"");
-    part.setBody(file);
-    form->append(part);
-    QNetworkReply* reply = m_network.post(QNetworkRequest(url(path)), form);
-    form->setParent(reply);
-    return reply;
+    return postUploadForm(m_network, url(path), prof, file);
 }
 
 bool TestServiceHttp::finish(QNetworkReply* reply)
