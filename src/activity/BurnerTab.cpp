@@ -61,13 +61,15 @@ BurnerTab::BurnerTab(Session& session, QWidget* parent)
 
 void BurnerTab::retranslate()
 {
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab5"));
     m_session.day().BurnerGrid.setHeaders(
-        { tr("Вид деятельности"), tr("Минут"), tr("ккал"), tr("Комментарий") });
-    SetTexts(m_captions, { tr("Вид деятельности"), tr("Часов"), tr("Минут"), tr("ккал") });
+        { text(7, tr("Вид деятельности")), text(8, tr("Минут")), text(9, tr("ккал")), tr("Комментарий") });
+    SetTexts(m_captions,
+        { text(0, tr("Вид деятельности")), text(1, tr("Часов")), text(2, tr("Минут")), text(3, tr("ккал")) });
     m_activity->setToolTip(tr("Ввести часть слова и выбрать из списка"));
-    m_clear->setToolTip(tr("Очистить"));
-    m_burn->setText(tr("Сжечь!"));
-    m_newActivity->setText(tr("Добавить новый вид деятельности"));
+    m_clear->setToolTip(text(5, tr("Очистить")));
+    m_burn->setText(text(4, tr("Сжечь!")));
+    m_newActivity->setText(text(6, tr("Добавить новый вид деятельности")));
     // The summary in the new language; the day's figures stay as they are.
     showBurned();
 }

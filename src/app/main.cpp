@@ -41,6 +41,7 @@ int main(int argc, char* argv[])
     config.executable = QApplication::applicationFilePath();
     config.commandLineProfile = QApplication::arguments().value(1);
     config.prompts = &prompts;
+    config.translations = &setup.translations();
 
     MainWindow window(config);
     QObject::connect(&window, &MainWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -66,6 +66,7 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     connect(&m_session.norms(), &NormsModel::changed, this, &DiaryTab::showNorms);
     connect(&m_session.burnerDay(), &BurnerDay::changed, this, &DiaryTab::recompute);
     connect(&m_session.profile(), &Profile::opened, this, &DiaryTab::applySettings);
+    connect(&m_session.profile(), &Profile::optionsChanged, this, &DiaryTab::applySettings);
     // The next profile starts from an empty entry line.
     connect(&m_session.profile(), &Profile::closed, m_entryLine, &EntryLine::empty);
     connect(&day, &OpenDay::weightChanged, this, [this] {
@@ -78,9 +79,11 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
 
 void DiaryTab::retranslate()
 {
-    m_session.day().DiaryGrid.setHeaders({ tr("Время"), tr("Название"), tr("Грамм"), tr("Белки"), tr("Жиры"),
-        tr("Углеводы"), tr("Ккал"), tr("ГИ"), tr("ХЕ"), tr("ГН"), QString(), tr("Комментарий") });
-    m_weightCaption->setText(tr("Сегодня мой вес:"));
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab1"));
+    m_session.day().DiaryGrid.setHeaders({ text(18, tr("Время")), text(9, tr("Название")), text(14, tr("Грамм")),
+        text(10, tr("Белки")), text(11, tr("Жиры")), text(12, tr("Углеводы")), text(13, tr("Ккал")),
+        text(17, tr("ГИ")), text(16, tr("ХЕ")), text(20, tr("ГН")), QString(), text(19, tr("Комментарий")) });
+    m_weightCaption->setText(text(6, tr("Сегодня мой вес:")));
     m_weight->setToolTip(tr("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
     m_helpLinks->setText(QStringLiteral("<a href=\"3.html\">%1</a> &nbsp; <a href=\"9.html\">%2</a>")
                              .arg(tr("Меры веса продуктов"), tr("Гликемический индекс")));
@@ -171,7 +174,7 @@ QWidget* DiaryTab::buildGridArea()
     m_grid->setItemDelegate(
         new DiaryGridDelegate(m_session.day().DiaryGrid, m_session.profile().settings, m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(DiaryColumn::Name, QHeaderView::Stretch);
-    const QVector<int> widths = { 50, 0, 54, 54, 54, 66, 54, 40, 40, 40, 0, 160 };
+    const QVector<int> widths = { 50, 0, 54, 54, 54, 66, 54, 30, 40, 30, 0, 85 };
     for (int column = 0; column < widths.size(); ++column) {
         if (widths.at(column) > 0)
             m_grid->setColumnWidth(column, widths.at(column));
@@ -383,13 +386,23 @@ void DiaryTab::drinkWater()
 void DiaryTab::applySettings()
 {
     const ProfileSettings& settings = m_session.profile().settings;
-    m_grid->setColumnHidden(DiaryColumn::Comment, settings.commentColumnOff);
-    m_grid->setColumnHidden(DiaryColumn::BreadUnits, settings.breadUnitsOff);
+    // A column that comes back comes back at its own width.
+    const auto show = [this](int column, bool hidden, int width) {
+        if (hidden == m_grid->isColumnHidden(column))
+            return;
+        m_grid->setColumnHidden(column, hidden);
+        if (!hidden)
+            m_grid->setColumnWidth(column, width);
+    };
+    show(DiaryColumn::Comment, settings.commentColumnOff, 85);
+    show(DiaryColumn::BreadUnits, settings.breadUnitsOff, 40);
+    show(DiaryColumn::GI, settings.giOff, 30);
+    show(DiaryColumn::GL, settings.giOff, 30);
     m_entryLine->applySettings();
-    m_grid->setColumnHidden(DiaryColumn::GI, settings.giOff);
-    m_grid->setColumnHidden(DiaryColumn::GL, settings.giOff);
     m_gauges->applySettings();
     recompute();
+    // The times of the entries are drawn from the options.
+    m_grid->viewport()->update();
 }
 
 void DiaryTab::dayLoaded()

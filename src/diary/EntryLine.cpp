@@ -98,17 +98,19 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
 
 void EntryLine::retranslate()
 {
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab1"));
     SetTexts(m_captions,
-        { tr("Время"), tr("Продукт"), tr("Кол-во"), tr("Порция"), tr("Б"), tr("Ж"), tr("У"), tr("ККал") });
+        { tr("Время"), text(0, tr("Продукт")), text(1, tr("Кол-во")), tr("Порция"), text(2, tr("Б")),
+            text(3, tr("Ж")), text(4, tr("У")), text(5, tr("ККал")) });
     m_breadUnitsCaption->setText(tr("ХЕ"));
     m_time->setToolTip(tr("Двойной клик чтобы установить/сбросить время добавления (если не установлено "
                           "добавляет текущим временем)"));
     m_productField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
                                   "приготовления, некоторые продукты указаны в сыром виде)"));
     m_productField->panel()->setTabText(0, tr("Поиск по базе"));
-    m_clear->setToolTip(tr("Очистить (Ctrl+Q)"));
+    m_clear->setToolTip(text(8, tr("Очистить (Ctrl+Q)")));
     m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
-    m_eat->setText(tr("Съесть"));
+    m_eat->setText(text(7, tr("Съесть")));
 }
 
 void EntryLine::search(const QString& text)

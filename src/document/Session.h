@@ -2,6 +2,7 @@
 
 #include "activity/BurnerDay.h"
 #include "core/Clock.h"
+#include "core/LanguageFile.h"
 #include "core/OpenDay.h"
 #include "core/Profile.h"
 #include "document/Bases.h"
@@ -39,7 +40,10 @@ public:
     // The client of the vendor's web service; the shell hands it in, since it needs the network.
     VendorService& vendor() { return *m_vendor; }
     void setVendor(VendorService* vendor) { m_vendor = vendor; }
+    // The per-user store's "language": 0 Russian, 1 English.
     int languageIndex = 0;
+    // The texts of the chosen language file, read when the language is chosen.
+    LanguageFile& language() { return m_language; }
 
     // Opens the named profile on the given day: its settings, the day and the bases.
     void openProfile(const QString& name, const QDate& day);
@@ -60,4 +64,5 @@ private:
     BurnerDay m_burnerDay;
     LastFilledDay m_lastFilledDay;
     VendorService* m_vendor = nullptr;
+    LanguageFile m_language;
 };

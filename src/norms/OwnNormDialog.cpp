@@ -43,6 +43,8 @@ OwnNormDialog::OwnNormDialog(Profile& profile, NormsModel& norms, Prompts& promp
         gramsChanged(n);
     m_total->setText(QString());
     connect(&m_profile, &Profile::opened, this, &OwnNormDialog::showProfile);
+    // The factors of the lines follow the option that rounds them.
+    connect(&m_profile, &Profile::optionsChanged, this, &OwnNormDialog::showLines);
     connect(&m_norms, &NormsModel::changed, this, [this] {
         showRatio();
         if (m_shownSplits != m_norms.splitCount())
@@ -73,11 +75,18 @@ void OwnNormDialog::retranslate()
         m_balance->setText(tr("Баланс БЖУ:"));
     m_setButton->setText(tr("Установить"));
     m_resetButton->setText(tr("Отменить"));
-    // The kcal lines in the new language; a field that does not parse keeps its line until it is changed.
+    showLines();
+}
+
+void OwnNormDialog::showLines()
+{
+    // A field that does not parse keeps its line until it is changed.
     for (int n = 0; n < 3; ++n) {
         const OwnNorm::GramLine line = OwnNorm::gramLine(m_grams[n]->text(), factor(n));
-        if (line.ok)
-            m_lines[n]->setText(line.text);
+        if (!line.ok)
+            continue;
+        m_kcal[n] = line.kcal;
+        m_lines[n]->setText(line.text);
     }
     if (!m_total->text().isEmpty())
         m_total->setText(OwnNorm::totalLine(m_kcal[0] + m_kcal[1] + m_kcal[2], m_totalFromCarbs));

@@ -35,6 +35,8 @@ private:
     // Writes a split of the calorie limit into the gram fields and the balance line.
     void showSplit(const OwnNorm::Split& split);
     void retranslate();
+    // The kcal line of each nutrient at the energy factors in use.
+    void showLines();
     void ratioChanged();
     void gramsChanged(int nutrient);
     void choosePreset(int index);

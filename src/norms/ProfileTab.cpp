@@ -276,14 +276,16 @@ void ProfileTab::showTip(const QString& tip)
 
 void ProfileTab::retranslate()
 {
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab4"));
     SetTexts(m_captions,
-        { tr("Имя"), tr("Пол"), tr("Возраст"), tr("Рост (см)"), tr("Вес (кг)"), tr("Активность"), tr("кг"),
-            tr("Цель"), tr("Лимит (ккал)"), tr("Лимит воды"), tr("Талия (см)"), tr("Шея (см)"),
-            tr("Бедра (см)"), tr("Оформление"), tr("Белки"), tr("Жиры"), tr("Углеводы") });
+        { text(0, tr("Имя")), text(1, tr("Пол")), text(2, tr("Возраст")), text(3, tr("Рост (см)")),
+            text(4, tr("Вес (кг)")), tr("Активность"), tr("кг"), tr("Цель"), text(6, tr("Лимит (ккал)")),
+            text(7, tr("Лимит воды")), tr("Талия (см)"), tr("Шея (см)"), tr("Бедра (см)"),
+            text(8, tr("Оформление")), tr("Белки"), tr("Жиры"), tr("Углеводы") });
     for (int t = 0; t < m_theme->count(); ++t)
         m_theme->setItemText(t, ThemeFiles::displayName(m_theme->itemData(t).toString()));
     // The lists keep their choice.
-    const QStringList sexes = { tr("Мужчина"), tr("Женщина") };
+    const QStringList sexes = { text(9, tr("Мужчина")), text(10, tr("Женщина")) };
     for (int i = 0; i < sexes.size(); ++i)
         m_sex->setItemText(i, sexes.at(i));
     const QStringList activities = { tr("Без учета физической нагрузки"),

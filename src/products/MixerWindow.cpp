@@ -64,7 +64,17 @@ MixerWindow::MixerWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("mixerWindow"));
     buildLayout();
     FollowLanguage(this, [this] { retranslate(); });
+    showBreadUnits();
+    connect(&m_session.profile(), &Profile::optionsChanged, this, &MixerWindow::showBreadUnits);
+    connect(&m_session.profile(), &Profile::opened, this, &MixerWindow::showBreadUnits);
     resize(1080, 660);
+}
+
+void MixerWindow::showBreadUnits()
+{
+    const bool shown = !m_session.profile().settings.breadUnitsOff;
+    m_portionCaptions.last()->setVisible(shown);
+    m_portion.last()->setVisible(shown);
 }
 
 void MixerWindow::buildLayout()

@@ -56,6 +56,8 @@ private:
     QLayout* buildDishRow();
     QWidget* buildResults();
     void retranslate();
+    // The portion's bread units follow the option that switches them off.
+    void showBreadUnits();
     void refillNames();
     void loadRecipe(const QString& name);
     void addIngredient(const QStringList& cells);

@@ -247,27 +247,33 @@ void ProductsTab::buildLayout()
 
 void ProductsTab::retranslate()
 {
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab3"));
+    QStringList headers = ProductBase::headers();
+    for (int column = 0; column < headers.size(); ++column)
+        headers[column] = text(7 + column, headers.at(column));
     ProductBase& products = m_session.bases().Products;
-    products.ShippedTable.setHeaders(ProductBase::headers());
-    products.UserTable.setHeaders(ProductBase::headers());
+    products.ShippedTable.setHeaders(headers);
+    products.UserTable.setHeaders(headers);
     m_search->setPlaceholderText(tr("Поиск по базе продуктов"));
     m_substring->setText(tr("Искать по подстроке"));
     m_nextButton->setText(tr("Искать далее (Enter)"));
-    m_updateButton->setText(tr("Обновить базу"));
+    m_nextButton->setToolTip(text(1, tr("Поиск по базе (искать далее)")));
+    m_updateButton->setText(text(4, tr("Обновить базу")));
     m_restoreButton->setText(tr("Восстановить базу"));
     m_exportButton->setToolTip(tr("Экспортировать базу продуктов"));
     m_importButton->setToolTip(tr("Импортировать базу продуктов"));
     m_mixerButton->setText(tr("Микшер\nпродуктов"));
     m_mixerButton->setToolTip(tr("Микшер продуктов (создай свое блюдо)"));
-    m_editor->setTitle(tr("Добавить новый продукт (заполните все поля)"));
+    m_editor->setTitle(text(2, tr("Добавить новый продукт (заполните все поля)")));
     m_name->setPlaceholderText(tr("Название"));
-    SetTexts(m_captions, { tr("Белки"), tr("Жиры"), tr("Углеводы"), tr("ккал"), tr("ГИ") });
-    m_add->setText(tr("Добавить"));
+    SetTexts(m_captions,
+        { text(8, tr("Белки")), text(9, tr("Жиры")), text(10, tr("Углеводы")), text(11, tr("ккал")), tr("ГИ") });
+    m_add->setText(text(3, tr("Добавить")));
     m_copyCell->setText(tr("Копировать"));
     m_deleteRow->setText(tr("Удалить"));
     m_editRecipe->setText(tr("Редактировать"));
-    m_saveButton->setText(tr("Сохранить"));
-    m_cancelButton->setText(tr("Отменить"));
+    m_saveButton->setText(text(6, tr("Сохранить")));
+    m_cancelButton->setText(text(5, tr("Отменить")));
 }
 
 void ProductsTab::searchShipped()

@@ -18,6 +18,7 @@
 #include "shell/MainMenu.h"
 #include "shell/MainTab.h"
 #include "shell/StartWindow.h"
+#include "shell/SettingsDialog.h"
 #include "shell/StatusBlink.h"
 #include "shell/Theme.h"
 #include "shell/TheoryWindow.h"
@@ -35,6 +36,7 @@
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,12 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     , m_programFolder(config.programFolder)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    if (config.translations) {
+        m_translations = config.translations;
+    } else {
+        m_ownTranslations = std::make_unique<Translations>();
+        m_translations = m_ownTranslations.get();
+    }
     m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
     m_session->setVendor(new VendorService(*m_store, this));
     m_theme = new Theme(config.programFolder, this);
@@ -102,13 +110,42 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
 
     // What a finished self-update left behind.
     QFile::remove(config.programFolder + QLatin1String("vitu.old"));
-    m_start = new StartWindow(config.userDataRoot, m_prompts, *m_store, *m_autostart, this);
+    m_start = new StartWindow(
+        config.userDataRoot, m_prompts, *m_store, *m_autostart, m_session->language(), this);
     connect(m_start, &StartWindow::loginRequested, this, &MainWindow::LoginSequence);
     connect(m_start, &StartWindow::quitRequested, this, [this] {
         m_quitWithoutProfile = true;
         emit quitRequested();
     });
     m_start->scheduleCommandLineLogin(config.commandLineProfile);
+    // Before the main window or the start window is shown.
+    chooseLanguage(m_store->intValue(QStringLiteral("language"), 0));
+}
+
+void MainWindow::chooseLanguage(int index)
+{
+    const int language = index == Translations::English ? Translations::English : Translations::Russian;
+    m_session->languageIndex = language;
+    const QString path = m_session->programFolder() + QLatin1String("languages/")
+        + (language == Translations::English ? QLatin1String("english.lng") : QLatin1String("russian.lng"));
+    const LanguageFile::LoadResult read = m_session->language().load(path);
+    if (read.outcome == LanguageFile::Outcome::Missing)
+        m_prompts.message(
+            tr("Файл с переводом не найден, попробуйте полностью переустановить программу."));
+    else if (read.outcome == LanguageFile::Outcome::Unreadable)
+        m_prompts.message(read.error);
+    m_translations->apply(Translations::Language(language));
+    // Also when Qt's translations stay as they were: the language file's texts changed.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void MainWindow::openSettings()
+{
+    SettingsDialog dialog(*m_session, this);
+    connect(&dialog, &SettingsDialog::languageChosen, this, &MainWindow::chooseLanguage);
+    dialog.exec();
 }
 
 MainWindow::~MainWindow()
@@ -280,11 +317,6 @@ void MainWindow::buildMenu()
     });
 }
 
-void MainWindow::openSettings()
-{
-    sayComingLater(m_menu->action(MenuItem::Settings));
-}
-
 void MainWindow::sayComingLater(QAction* item)
 {
     m_prompts.message(tr("«%1» появится в одной из следующих версий программы.").arg(item->text()));
@@ -336,9 +368,10 @@ void MainWindow::followThemeOptions()
 void MainWindow::retranslate()
 {
     showTitle();
-    const QString captions[MainTabCount]
-        = { tr("Профиль"), tr("Приемы пищи"), tr("Продукты"), tr("Сжигатель"), tr("Тренировки"),
-              tr("Статистика"), tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
+    const LanguageFile::Section tabs = m_session->language().section(QStringLiteral("tabs"));
+    const QString captions[MainTabCount] = { tabs(4, tr("Профиль")), tabs(1, tr("Приемы пищи")),
+        tabs(2, tr("Продукты")), tabs(3, tr("Сжигатель")), tr("Тренировки"), tabs(0, tr("Статистика")),
+        tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
     for (int index = 0; index < MainTabCount; ++index)
         m_tabs->setTabText(index, captions[index]);
     for (auto coming = m_comingTabs.cbegin(); coming != m_comingTabs.cend(); ++coming)

@@ -27,6 +27,7 @@ class ReminderSound;
 class Session;
 class StartWindow;
 class StatsTab;
+class Translations;
 class UserStore;
 
 // Where the program's folders and outside connections come from; tests give their own.
@@ -43,6 +44,8 @@ struct ShellConfig
     ReminderSound* reminderSound = nullptr;
     // Whether the desktop has a notification area; the desktop is asked when none is given.
     std::function<bool()> trayAvailable;
+    // Qt's own texts in the interface language; the window keeps its own when none is given.
+    Translations* translations = nullptr;
 };
 
 // The main window: ten tabs over the open profile, the menu, and the way in
@@ -70,6 +73,9 @@ public:
     WindowTray& tray() { return *m_tray; }
     // The status line at the bottom right and its blinking, for the news of an update.
     StatusBlink& statusBlink() { return *m_statusBlink; }
+    // Item 0 "Русский" or 1 "English" (anything else counts as 0): reads the
+    // language file and sets every text of every window again.
+    void chooseLanguage(int index);
 
 signals:
     // The user ended the program from the start window, without opening a profile.
@@ -110,6 +116,8 @@ private:
     std::unique_ptr<UserStore> m_store;
     std::unique_ptr<Autostart> m_autostart;
     Prompts& m_prompts;
+    std::unique_ptr<Translations> m_ownTranslations;
+    Translations* m_translations = nullptr;
     std::unique_ptr<Session> m_session;
     StartWindow* m_start = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/StartWindow.h"
 
 #include "core/Folders.h"
+#include "core/LanguageFile.h"
 #include "core/Prompts.h"
 #include "core/UserStore.h"
 #include "shell/Autostart.h"
@@ -37,13 +38,14 @@ QToolButton* communityButton(const QString& address, QWidget* parent)
 
 } // namespace
 
-StartWindow::StartWindow(
-    const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart, QWidget* parent)
+StartWindow::StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart,
+    const LanguageFile& texts, QWidget* parent)
     : QDialog(parent)
     , m_userDataRoot(userDataRoot)
     , m_prompts(prompts)
     , m_store(store)
     , m_autostart(autostart)
+    , m_texts(texts)
 {
     setObjectName(QStringLiteral("startWindow"));
     setWindowFlags(
@@ -122,10 +124,10 @@ void StartWindow::buildLayout()
 
 void StartWindow::retranslate()
 {
-    setWindowTitle(tr("Калькулятор калорий Zumo"));
+    setWindowTitle(m_texts.text(QStringLiteral("names"), 0, tr("Калькулятор калорий Zumo")));
     m_greeting->setText(tr("Добро пожаловать в программу Зумо!"));
-    m_loginButton->setText(tr("Вход"));
-    m_autostartCheck->setText(tr("Стартовать вместе с Windows"));
+    m_loginButton->setText(m_texts.text(QStringLiteral("form3"), 2, tr("Вход")));
+    m_autostartCheck->setText(m_texts.text(QStringLiteral("form3"), 3, tr("Стартовать вместе с Windows")));
     m_profileGroup->setTitle(tr(" Выбор профиля "));
     m_year->setText(tr("Зумо 2014"));
     m_vkButton->setText(tr("Вк"));

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class Autostart;
+class LanguageFile;
 class Prompts;
 class QCalendarWidget;
 class QCheckBox;
@@ -20,7 +21,7 @@ class StartWindow : public QDialog
     Q_OBJECT
 public:
     StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart,
-        QWidget* parent = nullptr);
+        const LanguageFile& texts, QWidget* parent = nullptr);
 
     QString profileText() const;
     void setProfileText(const QString& text);
@@ -59,6 +60,7 @@ private:
     Prompts& m_prompts;
     UserStore& m_store;
     Autostart& m_autostart;
+    const LanguageFile& m_texts;
     bool m_noProfile = true;
 
     QLabel* m_greeting = nullptr;

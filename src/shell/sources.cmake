@@ -3,5 +3,5 @@ set(AREA_CORE_SOURCES
   TipTimer.cpp TipTimer.h Translations.cpp Translations.h WindowGeometry.cpp WindowGeometry.h)
 set(AREA_GUI_SOURCES
   HelpView.cpp HelpView.h HelpWindow.cpp HelpWindow.h MainMenu.cpp MainMenu.h MainTab.h MainWindow.cpp MainWindow.h ProgramSetup.cpp
-  ProgramSetup.h ProgramIcon.cpp ProgramIcon.h SingleInstance.cpp SingleInstance.h StartWindow.cpp StartWindow.h Theme.cpp Theme.h
+  ProgramSetup.h SettingsDialog.cpp SettingsDialog.h ProgramIcon.cpp ProgramIcon.h SingleInstance.cpp SingleInstance.h StartWindow.cpp StartWindow.h Theme.cpp Theme.h
   TheoryWindow.cpp TheoryWindow.h WindowTray.cpp WindowTray.h)

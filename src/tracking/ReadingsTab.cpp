@@ -41,6 +41,11 @@ ReadingsTab::ReadingsTab(Session& session, QWidget* parent)
     connect(&m_session.day(), &OpenDay::dayLoaded, this, &ReadingsTab::regroup);
     connect(&m_session.profile(), &Profile::opened, this, &ReadingsTab::loadNames);
     connect(&m_session.profile(), &Profile::closed, this, &ReadingsTab::clearEntry);
+    // The times of the rows are drawn from the options.
+    connect(&m_session.profile(), &Profile::optionsChanged, this, [this] {
+        regroup();
+        m_table->viewport()->update();
+    });
     FollowLanguage(this, [this] { retranslate(); });
     regroup();
     if (m_session.profile().isOpen())

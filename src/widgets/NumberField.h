@@ -37,6 +37,8 @@ inline constexpr NumberRange WeightChange { -100000, 100000 };
 inline constexpr NumberRange Percent { 0, 100 };
 inline constexpr NumberRange BurnRate { 0, 1000 };
 inline constexpr NumberRange GlycaemicIndex { 0, 1000 };
+// Grams of carbohydrate per bread unit.
+inline constexpr NumberRange BreadUnitGrams { 0, 100 };
 } // namespace Ranges
 
 // A short one-line field for a number, with the key filter of its kind, bounded to range.

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,7 +33,13 @@ struct ShellFixture
         config.executable = tmp.filePath("program/vitu");
         config.prompts = &prompts;
         QDir().mkpath(config.userDataRoot + "data");
+        // The language files a program folder holds, so that the start-up finds them.
+        QDir().mkpath(languageFile(QString()));
+        for (const char* name : { "russian.lng", "english.lng" })
+            QFile::copy(QStringLiteral(ZUMO_LANGUAGES "/") + name, languageFile(name));
     }
+
+    QString languageFile(const QString& name) const { return config.programFolder + "languages/" + name; }
 
     QString profileDir(const QString& name) const { return config.userDataRoot + name + u'/'; }
 
