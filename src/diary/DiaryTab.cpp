@@ -66,7 +66,7 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     connect(&m_session.norms(), &NormsModel::changed, this, &DiaryTab::showNorms);
     connect(&m_session.burnerDay(), &BurnerDay::changed, this, &DiaryTab::recompute);
     connect(&m_session.profile(), &Profile::opened, this, &DiaryTab::applySettings);
-    connect(&m_session.profile(), &Profile::optionsChanged, this, &DiaryTab::applySettings);
+    connect(&m_session.profile(), &Profile::optionsChanged, this, &DiaryTab::followOptions);
     // The next profile starts from an empty entry line.
     connect(&m_session.profile(), &Profile::closed, m_entryLine, &EntryLine::empty);
     connect(&day, &OpenDay::weightChanged, this, [this] {
@@ -356,6 +356,7 @@ void DiaryTab::recompute()
     input.burnedKcal = m_session.burnerDay().kcal();
     input.factors = EnergyFactors::forRounding(settings.roundEnergy);
     m_totals = peresch1(m_session.day().DiaryGrid, input);
+    m_computedWith = layoutOptions();
     m_gauges->showTotals(m_totals);
 }
 
@@ -385,6 +386,32 @@ void DiaryTab::drinkWater()
 
 void DiaryTab::applySettings()
 {
+    showColumns();
+    m_entryLine->applySettings();
+    m_gauges->applySettings();
+    recompute();
+}
+
+void DiaryTab::followOptions()
+{
+    showColumns();
+    m_entryLine->applySettings();
+    // Rounded energy factors wait for the next computation; the options that
+    // change how the day is laid out or balanced rebuild it at once.
+    if (layoutOptions() != m_computedWith)
+        recompute();
+    // The times of the entries are drawn from the options.
+    m_grid->viewport()->update();
+}
+
+DiaryTab::LayoutOptions DiaryTab::layoutOptions() const
+{
+    const ProfileSettings& s = m_session.profile().settings;
+    return { s.breadUnitsOff, s.mealsEarliestFirst, s.showEachEntryTime, s.subtractBurned };
+}
+
+void DiaryTab::showColumns()
+{
     const ProfileSettings& settings = m_session.profile().settings;
     // A column that comes back comes back at its own width.
     const auto show = [this](int column, bool hidden, int width) {
@@ -398,11 +425,6 @@ void DiaryTab::applySettings()
     show(DiaryColumn::BreadUnits, settings.breadUnitsOff, 40);
     show(DiaryColumn::GI, settings.giOff, 30);
     show(DiaryColumn::GL, settings.giOff, 30);
-    m_entryLine->applySettings();
-    m_gauges->applySettings();
-    recompute();
-    // The times of the entries are drawn from the options.
-    m_grid->viewport()->update();
 }
 
 void DiaryTab::dayLoaded()

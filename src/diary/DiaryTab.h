@@ -3,6 +3,7 @@
 #include "diary/DiaryTotals.h"
 
 #include <QWidget>
+#include <array>
 
 class DayPicker;
 class DiaryGauges;
@@ -67,12 +68,20 @@ private:
     void drinkWater();
     void showWater();
     void showNorms();
+    // The options of the profile, as a profile is opened.
     void applySettings();
+    // An option changed in the settings dialog.
+    void followOptions();
+    using LayoutOptions = std::array<bool, 4>;
+    LayoutOptions layoutOptions() const;
+    void showColumns();
     void dayLoaded();
     void weightEdited(const QString& text);
 
     Session& m_session;
     DiaryTotals m_totals;
+    // The options the totals were last computed with.
+    LayoutOptions m_computedWith {};
 
     EntryLine* m_entryLine;
     DiaryGauges* m_gauges;

@@ -60,6 +60,12 @@ void TestDiaryEntries::valuesForAQuantity_data()
     QTest::newRow("empty bread unit setting means 12")
         << "100"
         << "" << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
+    QTest::newRow("bread unit setting 0 means 12")
+        << "100"
+        << "0" << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
+    QTest::newRow("bread unit setting a lone comma means 12")
+        << "100"
+        << "," << QStringList { "12,13", "2,3", "74,03", "330", "6,16" };
     QTest::newRow("zero grams") << "0"
                                 << "12" << QStringList { "0", "0", "0", "0", "0" };
     QTest::newRow("absurd quantity stays finite and positive")

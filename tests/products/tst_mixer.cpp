@@ -158,6 +158,10 @@ void TestMixer::portions_data()
         << 300.0 << "3" << dish << "10" << QStringList { "100", "10", "2,3", "13,3", "113", "1,33" };
     QTest::newRow("bread unit setting 0 counts as 12")
         << 300.0 << "3" << dish << "0" << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
+    QTest::newRow("bread unit setting a lone comma counts as 12")
+        << 300.0 << "3" << dish << "," << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
+    QTest::newRow("bread unit setting empty counts as 12")
+        << 300.0 << "3" << dish << "" << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
     QTest::newRow("bread unit setting not a number counts as 12")
         << 300.0 << "3" << dish << "ХЕ" << QStringList { "100", "10", "2,3", "13,3", "113", "1,10" };
     QTest::newRow("no carbohydrates, no bread units")
