@@ -1,8 +1,10 @@
 #include "activity/ActivityDialog.h"
 #include "activity/ExerciseDialog.h"
+#include "core/TextFile.h"
 #include "diary/WaterDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
+#include "shell/SettingsDialog.h"
 #include "support/InterfaceTexts.h"
 #include "support/ShellFixture.h"
 #include "widgets/CommentPopup.h"
@@ -81,6 +83,8 @@ void reportUnmarked(const QStringList& unmarked)
 void TestLanguageChange::everyWindowSetsItsTextsAgain()
 {
     ShellFixture f;
+    // Texts of a language file are laid over the translated ones; without any, every text is a translation.
+    QVERIFY(TextFile::writeLines(f.languageFile("russian.lng"), {}));
     f.loginAs(QStringLiteral("Анна"));
     QTRY_VERIFY(f.window->isVisible());
 
@@ -98,6 +102,7 @@ void TestLanguageChange::everyWindowSetsItsTextsAgain()
 void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
 {
     ShellFixture f;
+    QVERIFY(TextFile::writeLines(f.languageFile("russian.lng"), {}));
     f.loginAs(QStringLiteral("Анна"));
     Session& session = f.window->session();
     int water = 400;
@@ -106,11 +111,12 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     ExerciseDialog exercises(session, f.window.get());
     PortionsDialog portions(session, f.window.get());
     MixerWindow mixer(session, f.window.get());
+    SettingsDialog settings(session, f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window :
-            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions, &mixer })
+            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions, &mixer, &settings })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.
