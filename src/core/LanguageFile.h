@@ -35,7 +35,10 @@ public:
             , m_name(name)
         {
         }
-        QString operator()(int key, const QString& fallback) const { return m_file.text(m_name, key, fallback); }
+        QString operator()(int key, const QString& fallback) const
+        {
+            return m_file.text(m_name, key, fallback);
+        }
 
     private:
         const LanguageFile& m_file;

@@ -80,9 +80,10 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
 void DiaryTab::retranslate()
 {
     const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab1"));
-    m_session.day().DiaryGrid.setHeaders({ text(18, tr("Время")), text(9, tr("Название")), text(14, tr("Грамм")),
-        text(10, tr("Белки")), text(11, tr("Жиры")), text(12, tr("Углеводы")), text(13, tr("Ккал")),
-        text(17, tr("ГИ")), text(16, tr("ХЕ")), text(20, tr("ГН")), QString(), text(19, tr("Комментарий")) });
+    m_session.day().DiaryGrid.setHeaders(
+        { text(18, tr("Время")), text(9, tr("Название")), text(14, tr("Грамм")), text(10, tr("Белки")),
+            text(11, tr("Жиры")), text(12, tr("Углеводы")), text(13, tr("Ккал")), text(17, tr("ГИ")),
+            text(16, tr("ХЕ")), text(20, tr("ГН")), QString(), text(19, tr("Комментарий")) });
     m_weightCaption->setText(text(6, tr("Сегодня мой вес:")));
     m_weight->setToolTip(tr("Делайте измерение каждый день в одно и тоже время (к примеру с утра)"));
     m_helpLinks->setText(QStringLiteral("<a href=\"3.html\">%1</a> &nbsp; <a href=\"9.html\">%2</a>")

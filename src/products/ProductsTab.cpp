@@ -267,7 +267,8 @@ void ProductsTab::retranslate()
     m_editor->setTitle(text(2, tr("Добавить новый продукт (заполните все поля)")));
     m_name->setPlaceholderText(tr("Название"));
     SetTexts(m_captions,
-        { text(8, tr("Белки")), text(9, tr("Жиры")), text(10, tr("Углеводы")), text(11, tr("ккал")), tr("ГИ") });
+        { text(8, tr("Белки")), text(9, tr("Жиры")), text(10, tr("Углеводы")), text(11, tr("ккал")),
+            tr("ГИ") });
     m_add->setText(text(3, tr("Добавить")));
     m_copyCell->setText(tr("Копировать"));
     m_deleteRow->setText(tr("Удалить"));

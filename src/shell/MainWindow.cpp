@@ -17,8 +17,8 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/MainTab.h"
-#include "shell/StartWindow.h"
 #include "shell/SettingsDialog.h"
+#include "shell/StartWindow.h"
 #include "shell/StatusBlink.h"
 #include "shell/Theme.h"
 #include "shell/TheoryWindow.h"
@@ -130,8 +130,7 @@ void MainWindow::chooseLanguage(int index)
         + (language == Translations::English ? QLatin1String("english.lng") : QLatin1String("russian.lng"));
     const LanguageFile::LoadResult read = m_session->language().load(path);
     if (read.outcome == LanguageFile::Outcome::Missing)
-        m_prompts.message(
-            tr("Файл с переводом не найден, попробуйте полностью переустановить программу."));
+        m_prompts.message(tr("Файл с переводом не найден, попробуйте полностью переустановить программу."));
     else if (read.outcome == LanguageFile::Outcome::Unreadable)
         m_prompts.message(read.error);
     m_translations->apply(Translations::Language(language));

@@ -97,8 +97,8 @@ void SettingsDialog::retranslate()
 {
     const LanguageFile::Section menu = m_session.language().section(QStringLiteral("menu"));
     setWindowTitle(menu(6, tr("Настройки")));
-    const QStringList groups
-        = { tr("Сжигатель калорий"), tr("Приемы пищи"), tr("Общие"), tr("Показания, измерения и прием лекарств") };
+    const QStringList groups = { tr("Сжигатель калорий"), tr("Приемы пищи"), tr("Общие"),
+        tr("Показания, измерения и прием лекарств") };
     for (int i = 0; i < m_groups.size(); ++i)
         m_groups.at(i)->setTitle(groups.at(i));
     const QStringList captions = {

@@ -38,8 +38,8 @@ QToolButton* communityButton(const QString& address, QWidget* parent)
 
 } // namespace
 
-StartWindow::StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store, Autostart& autostart,
-    const LanguageFile& texts, QWidget* parent)
+StartWindow::StartWindow(const QString& userDataRoot, Prompts& prompts, UserStore& store,
+    Autostart& autostart, const LanguageFile& texts, QWidget* parent)
     : QDialog(parent)
     , m_userDataRoot(userDataRoot)
     , m_prompts(prompts)

@@ -115,8 +115,8 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     QStringList unmarked;
     {
         const MarkedLanguage marked;
-        for (QWidget* window :
-            std::initializer_list<QWidget*> { &waterDialog, &activities, &exercises, &portions, &mixer, &settings })
+        for (QWidget* window : std::initializer_list<QWidget*> {
+                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.

@@ -41,20 +41,8 @@ const QStringList DayLines = {
 
 QString columnShown(const QTableView* grid, int column)
 {
-    return grid->isColumnHidden(column) ? QStringLiteral("hidden") : QString::number(grid->columnWidth(column));
-}
-
-// Whether anything but the background is painted inside the cell.
-bool cellShowsText(QTableView* view, int row, int column)
-{
-    const QRect cell = view->visualRect(view->model()->index(row, column)).adjusted(1, 1, -2, -2);
-    const QImage image = view->viewport()->grab(cell).toImage();
-    const QColor background = image.pixelColor(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
-                return true;
-    return false;
+    return grid->isColumnHidden(column) ? QStringLiteral("hidden")
+                                        : QString::number(grid->columnWidth(column));
 }
 
 } // namespace
@@ -94,7 +82,8 @@ void TestSettings::loginToTheDay(ShellFixture& f)
         f.config.programFolder + "data/base.csv", Scramble({ "Гречка варёная;3,38;0,62;19,94;92;45" }).bytes);
     TextFile::writeLines(f.config.userDataRoot + "userbase.csv", { "Гречневая каша моя;4;1;20;100;50" });
     f.makeProfile("Анна");
-    TextFile::writeLines(f.profileDir("Анна") + QDate::currentDate().toString("dd.MM.yyyy") + ".txt", DayLines);
+    TextFile::writeLines(
+        f.profileDir("Анна") + QDate::currentDate().toString("dd.MM.yyyy") + ".txt", DayLines);
     f.loginAs("Анна");
 }
 
@@ -477,7 +466,8 @@ void TestSettings::storedLanguageIndex()
 void TestSettings::startWindowTakesItsTextsFromTheFile()
 {
     ShellFixture f;
-    QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[names]", "0=Who are you?", "[form3]", "2=Go" }));
+    QVERIFY(TextFile::writeLines(
+        f.languageFile("english.lng"), { "[names]", "0=Who are you?", "[form3]", "2=Go" }));
     UserStore(f.config.storePath).setValue("language", 1);
     f.start();
     QCOMPARE(f.startWindow().windowTitle(), QStringLiteral("Who are you?"));

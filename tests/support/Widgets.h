@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <functional>
 
@@ -24,4 +26,17 @@ template <typename T> void onNextModalDialog(QObject* context, std::function<voi
             qFatal("no %s open", T::staticMetaObject.className());
         act(*dialog);
     });
+}
+
+// Whether anything but the background is painted inside a cell of the view.
+inline bool cellShowsText(QAbstractItemView* view, int viewRow, int column)
+{
+    const QRect cell = view->visualRect(view->model()->index(viewRow, column)).adjusted(1, 1, -2, -2);
+    const QImage image = view->viewport()->grab(cell).toImage();
+    const QColor background = image.pixelColor(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                return true;
+    return false;
 }

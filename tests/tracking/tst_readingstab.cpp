@@ -140,15 +140,7 @@ private:
     }
     bool cellShowsText(int row, int column) const
     {
-        QTableView* view = table("readingsTable");
-        const QRect cell = view->visualRect(view->model()->index(row - 1, column)).adjusted(1, 1, -2, -2);
-        const QImage image = view->viewport()->grab(cell).toImage();
-        const QColor background = image.pixelColor(0, 0);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != background)
-                    return true;
-        return false;
+        return ::cellShowsText(table("readingsTable"), row - 1, column);
     }
     void withNameDialog(const std::function<void(NewMedNameDialog&)>& act)
     {
