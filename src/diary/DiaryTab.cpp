@@ -414,13 +414,13 @@ DiaryTab::LayoutOptions DiaryTab::layoutOptions() const
 void DiaryTab::showColumns()
 {
     const ProfileSettings& settings = m_session.profile().settings;
-    // A column that comes back comes back at its own width.
+    // A column that comes back comes back at its own width, or as wide as its header needs.
     const auto show = [this](int column, bool hidden, int width) {
         if (hidden == m_grid->isColumnHidden(column))
             return;
         m_grid->setColumnHidden(column, hidden);
         if (!hidden)
-            m_grid->setColumnWidth(column, width);
+            m_grid->setColumnWidth(column, qMax(width, m_grid->horizontalHeader()->sectionSizeHint(column)));
     };
     show(DiaryColumn::Comment, settings.commentColumnOff, 85);
     show(DiaryColumn::BreadUnits, settings.breadUnitsOff, 40);

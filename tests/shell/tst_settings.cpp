@@ -39,10 +39,13 @@ const QStringList DayLines = {
     "5%%",
 };
 
-QString columnShown(const QTableView* grid, int column)
+// "hidden", "shown" at least as wide as the column's own width, or "narrow" with the width.
+QString columnShown(const QTableView* grid, int column, int ownWidth)
 {
-    return grid->isColumnHidden(column) ? QStringLiteral("hidden")
-                                        : QString::number(grid->columnWidth(column));
+    if (grid->isColumnHidden(column))
+        return QStringLiteral("hidden");
+    const int width = grid->columnWidth(column);
+    return width >= ownWidth ? QStringLiteral("shown") : QStringLiteral("narrow %1").arg(width);
 }
 
 } // namespace
@@ -93,11 +96,11 @@ QString TestSettings::observe(MainWindow& window, const QString& what)
     auto* grid = namedChild<QTableView>(&window, "diaryGrid");
     const TextGrid& diary = window.session().day().DiaryGrid;
     if (what == "commentColumn")
-        return columnShown(grid, DiaryColumn::Comment);
+        return columnShown(grid, DiaryColumn::Comment, 85);
     if (what == "breadUnitColumn")
-        return columnShown(grid, DiaryColumn::BreadUnits);
+        return columnShown(grid, DiaryColumn::BreadUnits, 40);
     if (what == "giColumns")
-        return columnShown(grid, DiaryColumn::GI) + u' ' + columnShown(grid, DiaryColumn::GL);
+        return columnShown(grid, DiaryColumn::GI, 30) + u' ' + columnShown(grid, DiaryColumn::GL, 30);
     if (what == "breadUnitField") {
         const bool hidden = namedChild<QLineEdit>(&window, "breadUnitsField")->isHidden();
         return hidden ? "hidden" : "shown";
@@ -149,11 +152,11 @@ void TestSettings::optionActsAtOnce_data()
     QTest::newRow("comment column") << "commentColumnOffOption"
                                     << "commentColumn"
                                     << "hidden"
-                                    << "85";
+                                    << "shown";
     QTest::newRow("bread unit column") << "breadUnitsOffOption"
                                        << "breadUnitColumn"
                                        << "hidden"
-                                       << "40";
+                                       << "shown";
     QTest::newRow("bread unit field of the diary") << "breadUnitsOffOption"
                                                    << "breadUnitField"
                                                    << "hidden"
@@ -165,7 +168,7 @@ void TestSettings::optionActsAtOnce_data()
     QTest::newRow("GI and GL columns") << "giOffOption"
                                        << "giColumns"
                                        << "hidden hidden"
-                                       << "30 30";
+                                       << "shown shown";
     QTest::newRow("earliest meal first") << "earliestFirstOption"
                                          << "firstEntry"
                                          << "Суп"
@@ -261,7 +264,7 @@ void TestSettings::giAndGlOffAndOnChangeNoEntry()
     SettingsDialog dialog(f.window->session(), f.window.get());
     auto* giOff = namedChild<QCheckBox>(&dialog, "giOffOption");
     giOff->click();
-    QCOMPARE(observe(*f.window, "giColumns"), QStringLiteral("30 30"));
+    QCOMPARE(observe(*f.window, "giColumns"), QStringLiteral("shown shown"));
     giOff->click();
     QCOMPARE(observe(*f.window, "giColumns"), QStringLiteral("hidden hidden"));
     QCOMPARE(diary.rows(), rows.size());
