@@ -66,6 +66,7 @@ private slots:
 
     void englishWithoutItsFileSaysSoAndKeepsTheDefaults();
     void aFileWithOneTextChangesOnlyThatText();
+    void choosingTheSameLanguageAgainReadsItsFileAgain();
     void missingFileIsReportedWhenChosenNotOnDayChanges();
     void storedLanguageIndex_data();
     void storedLanguageIndex();
@@ -414,6 +415,17 @@ void TestSettings::aFileWithOneTextChangesOnlyThatText()
     // Back to Russian: the eat button takes the Russian file's text again.
     window.chooseLanguage(0);
     QCOMPARE(namedChild<QPushButton>(&window, "eatButton")->text(), QStringLiteral("Съесть"));
+}
+
+void TestSettings::choosingTheSameLanguageAgainReadsItsFileAgain()
+{
+    ShellFixture f;
+    f.loginAs("Анна");
+    QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat" }));
+    f.window->chooseLanguage(1);
+    QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat it" }));
+    f.window->chooseLanguage(1);
+    QCOMPARE(namedChild<QPushButton>(f.window.get(), "eatButton")->text(), QStringLiteral("Eat it"));
 }
 
 void TestSettings::missingFileIsReportedWhenChosenNotOnDayChanges()
