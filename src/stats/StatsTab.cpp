@@ -130,10 +130,12 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
 
 void StatsTab::retranslate()
 {
-    m_table.setHeaders(
-        { tr("Дата"), tr("Вес"), tr("Белки"), tr("Б/кг"), tr("Жиры"), tr("Ж/кг"), tr("Углеводы"), tr("У/кг"),
-            tr("ккал"), tr("Дефицит"), tr("Сжигатель"), tr("Вода"), tr("ХЕ"), QString(), tr("Комментарий") });
-    m_hint->setText(tr("Выберите день чтобы просмотреть подробнее"));
+    const LanguageFile::Section text = m_session.language().section(QStringLiteral("tab0"));
+    m_table.setHeaders({ text(4, tr("Дата")), text(5, tr("Вес")), text(6, tr("Белки")), text(14, tr("Б/кг")),
+        text(7, tr("Жиры")), text(15, tr("Ж/кг")), text(8, tr("Углеводы")), text(16, tr("У/кг")),
+        text(9, tr("ккал")), text(13, tr("Дефицит")), text(10, tr("Сжигатель")), text(11, tr("Вода")),
+        text(12, tr("ХЕ")), QString(), tr("Комментарий") });
+    m_hint->setText(text(0, tr("Выберите день чтобы просмотреть подробнее")));
     m_hint->setToolTip(tr("% показывает сколько калорий приходится на белки жиры или углеводы из набранных "
                           "калорий (важно для сбалансированности питания)"));
     m_periodCaption->setText(tr("Загружать последние:"));

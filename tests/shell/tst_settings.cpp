@@ -67,6 +67,8 @@ private slots:
     void englishWithoutItsFileSaysSoAndKeepsTheDefaults();
     void aFileWithOneTextChangesOnlyThatText();
     void choosingTheSameLanguageAgainReadsItsFileAgain();
+    void everySectionReachesItsWindow_data();
+    void everySectionReachesItsWindow();
     void missingFileIsReportedWhenChosenNotOnDayChanges();
     void storedLanguageIndex_data();
     void storedLanguageIndex();
@@ -426,6 +428,56 @@ void TestSettings::choosingTheSameLanguageAgainReadsItsFileAgain()
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat it" }));
     f.window->chooseLanguage(1);
     QCOMPARE(namedChild<QPushButton>(f.window.get(), "eatButton")->text(), QStringLiteral("Eat it"));
+}
+
+void TestSettings::everySectionReachesItsWindow_data()
+{
+    QTest::addColumn<QString>("line"); // "[section]" and one key of it
+    QTest::addColumn<QString>("target");
+    QTest::newRow("tab caption") << "[tabs]\n3=Burn"
+                                 << "tab 3";
+    QTest::newRow("profile's sex list") << "[tab4]\n10=Woman"
+                                        << "sexList 1";
+    QTest::newRow("diary header") << "[tab1]\n19=Note"
+                                  << "diaryGrid 11";
+    QTest::newRow("menu item") << "[menu]\n5=Quit"
+                               << "closeAction";
+    QTest::newRow("burner button") << "[tab5]\n4=Burn"
+                                   << "burnButton";
+    QTest::newRow("burner header") << "[tab5]\n9=kcal burned"
+                                   << "burnerTable 2";
+    QTest::newRow("products header") << "[tab3]\n12=GI"
+                                     << "shippedTable 5";
+    QTest::newRow("products save button") << "[tab3]\n6=Keep"
+                                          << "saveBaseButton";
+    QTest::newRow("statistics header") << "[tab0]\n13=Deficit"
+                                       << "statsTable 9";
+}
+
+void TestSettings::everySectionReachesItsWindow()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, target);
+    ShellFixture f;
+    f.loginAs("Анна");
+    QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), line.split(u'\n')));
+    MainWindow& window = *f.window;
+    window.chooseLanguage(1);
+    const QString expected = line.section(u'=', 1);
+    const QString name = target.section(u' ', 0, 0);
+    const int index = target.section(u' ', 1).toInt();
+    QString shown;
+    if (name == "tab")
+        shown = window.tabs().tabText(index);
+    else if (name == "closeAction")
+        shown = namedChild<QAction>(&window, name)->text();
+    else if (auto* list = window.findChild<QComboBox*>(name))
+        shown = list->itemText(index);
+    else if (auto* view = window.findChild<QTableView*>(name))
+        shown = view->model()->headerData(index, Qt::Horizontal).toString();
+    else
+        shown = namedChild<QAbstractButton>(&window, name)->text();
+    QCOMPARE(shown, expected);
 }
 
 void TestSettings::missingFileIsReportedWhenChosenNotOnDayChanges()
