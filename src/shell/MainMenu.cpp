@@ -1,5 +1,6 @@
 #include "shell/MainMenu.h"
 
+#include "core/LanguageFile.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
@@ -8,9 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MainMenu::MainMenu(QMainWindow* window)
+MainMenu::MainMenu(QMainWindow* window, const LanguageFile& texts)
     : QObject(window)
     , m_window(window)
+    , m_texts(texts)
 {
     QMenuBar* bar = window->menuBar();
     m_main = bar->addMenu(QString());
@@ -83,23 +85,27 @@ QAction* MainMenu::addToWindow(MenuItem item, const char* objectName, const QStr
 
 void MainMenu::retranslate()
 {
-    m_main->setTitle(tr("Меню"));
-    m_help->setTitle(tr("Помощь"));
-    const std::pair<MenuItem, QString> captions[] = { { MenuItem::CheckUpdate, tr("Проверить обновление") },
-        { MenuItem::Save, tr("Сохранить") }, { MenuItem::Synchronise, tr("Синхронизация") },
-        { MenuItem::SwitchProfile, tr("Выбрать профиль") },
-        { MenuItem::DeleteProfile, tr("Удалить профиль") }, { MenuItem::OwnNorm, tr("Соотношение БЖУ") },
-        { MenuItem::UpdateBase, tr("Обновить базу продуктов") },
-        { MenuItem::RestoreBase, tr("Восстановить базу продуктов") },
-        { MenuItem::ExportMeals, tr("Экспортировать приемы пищи в Excel") },
-        { MenuItem::ImportMeals, tr("Импортировать приемы пищи в Excel") },
-        { MenuItem::ExportBase, tr("Экспортировать базу") },
-        { MenuItem::ImportBase, tr("Импортировать базу") },
-        { MenuItem::ExportStatistics, tr("Экспортировать статистику") }, { MenuItem::Close, tr("Закрыть") },
-        { MenuItem::Settings, tr("Настройки") }, { MenuItem::Guide, tr("Справка") },
-        { MenuItem::Description, tr("Описание") }, { MenuItem::Theory, tr("Теория") },
-        { MenuItem::Borders, tr("Убрать края") }, { MenuItem::Faq, tr("F.A.Q.") },
-        { MenuItem::About, tr("О программе") }, { MenuItem::ClearProduct, tr("Очистка в приемах пищи") } };
+    const LanguageFile::Section menu = m_texts.section(QStringLiteral("menu"));
+    m_main->setTitle(menu(0, tr("Меню")));
+    m_help->setTitle(menu(14, tr("Помощь")));
+    const std::pair<MenuItem, QString> captions[]
+        = { { MenuItem::CheckUpdate, menu(8, tr("Проверить обновление")) },
+              { MenuItem::Save, tr("Сохранить") }, { MenuItem::Synchronise, tr("Синхронизация") },
+              { MenuItem::SwitchProfile, menu(15, tr("Выбрать профиль")) },
+              { MenuItem::DeleteProfile, menu(4, tr("Удалить профиль")) },
+              { MenuItem::OwnNorm, tr("Соотношение БЖУ") },
+              { MenuItem::UpdateBase, menu(1, tr("Обновить базу продуктов")) },
+              { MenuItem::RestoreBase, tr("Восстановить базу продуктов") },
+              { MenuItem::ExportMeals, tr("Экспортировать приемы пищи в Excel") },
+              { MenuItem::ImportMeals, tr("Импортировать приемы пищи в Excel") },
+              { MenuItem::ExportBase, menu(2, tr("Экспортировать базу")) },
+              { MenuItem::ImportBase, menu(3, tr("Импортировать базу")) },
+              { MenuItem::ExportStatistics, tr("Экспортировать статистику") },
+              { MenuItem::Close, menu(5, tr("Закрыть")) }, { MenuItem::Settings, menu(6, tr("Настройки")) },
+              { MenuItem::Guide, menu(13, tr("Справка")) }, { MenuItem::Description, tr("Описание") },
+              { MenuItem::Theory, tr("Теория") }, { MenuItem::Borders, tr("Убрать края") },
+              { MenuItem::Faq, tr("F.A.Q.") }, { MenuItem::About, menu(18, tr("О программе")) },
+              { MenuItem::ClearProduct, tr("Очистка в приемах пищи") } };
     for (const auto& [item, caption] : captions)
         m_actions.value(item)->setText(caption);
     QAction* calculator = m_actions.value(MenuItem::Calculator);

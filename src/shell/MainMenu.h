@@ -38,11 +38,14 @@ enum class MenuItem {
 // Items without a place in the menu but with a shortcut ("Сохранить", "Убрать
 // края", "Очистка в приемах пищи") belong to the window, so their keys act
 // while nothing shows them. The window connects each item to what it does.
+class LanguageFile;
+
 class MainMenu : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainMenu(QMainWindow* window);
+    // texts: the language file whose "menu" section is laid over the translated captions.
+    MainMenu(QMainWindow* window, const LanguageFile& texts);
 
     QAction* action(MenuItem item) const { return m_actions.value(item); }
 
@@ -53,6 +56,7 @@ private:
     void retranslate();
 
     QMainWindow* m_window;
+    const LanguageFile& m_texts;
     QMenu* m_main = nullptr;
     QMenu* m_help = nullptr;
     QHash<MenuItem, QAction*> m_actions;

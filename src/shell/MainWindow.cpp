@@ -266,7 +266,7 @@ void MainWindow::bringBack()
 
 void MainWindow::buildMenu()
 {
-    m_menu = new MainMenu(this);
+    m_menu = new MainMenu(this, m_session->language());
     const auto on = [this](MenuItem item, auto&&... slot) {
         connect(m_menu->action(item), &QAction::triggered, std::forward<decltype(slot)>(slot)...);
     };
