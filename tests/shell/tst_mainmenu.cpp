@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 #include "shell/MainTab.h"
+#include "shell/SettingsDialog.h"
 #include "shell/StatusBlink.h"
 #include "support/ShellFixture.h"
 #include "support/Widgets.h"
@@ -177,8 +178,6 @@ void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse_data()
                                            << "F.A.Q.";
     QTest::newRow("about") << "aboutAction"
                            << "О программе";
-    QTest::newRow("settings") << "settingsAction"
-                              << "Настройки";
 }
 
 void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse()
@@ -259,10 +258,20 @@ void TestMainMenu::profileButtonsLeadWhereTheySay()
     QTRY_VERIFY(namedChild<QDialog>(&window, "helpWindow")->isVisible());
     namedChild<QDialog>(&window, "helpWindow")->reject();
 
+    // The settings dialog, from the button and from the menu's item.
     m_f->prompts.shown.clear();
-    namedChild<QToolButton>(&window, "settingsButton")->click();
-    QCOMPARE(m_f->prompts.shown,
-        QStringList { QStringLiteral("«Настройки» появится в одной из следующих версий программы.") });
+    for (const std::function<void()>& open :
+        { std::function<void()>([&window] { namedChild<QToolButton>(&window, "settingsButton")->click(); }),
+            std::function<void()>([this] { action("settingsAction")->trigger(); }) }) {
+        bool opened = false;
+        onNextModalDialog<SettingsDialog>(&window, [&opened](SettingsDialog& dialog) {
+            opened = true;
+            dialog.reject();
+        });
+        open();
+        QVERIFY(opened);
+    }
+    QCOMPARE(m_f->prompts.shown, QStringList());
 }
 
 void TestMainMenu::theoryPagesOpen_data()
