@@ -64,7 +64,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     if (config.translations) {
         m_translations = config.translations;
     } else {
-        m_ownTranslations = std::make_unique<Translations>();
+        m_ownTranslations = std::make_unique<Translations>(config.programFolder);
         m_translations = m_ownTranslations.get();
     }
     m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
@@ -83,7 +83,6 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     startSecondTimer(config.reminderSound);
     m_tips = new TipTimer(this);
     connect(m_tips, &TipTimer::tipChanged, m_profileTab, &ProfileTab::showTip);
-    m_session->languageIndex = m_store->intValue(QStringLiteral("language"), 0);
     FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 

@@ -73,6 +73,10 @@ void TestEnglish::init()
     m_translations = std::make_unique<Translations>(QStringLiteral(ZUMO_PROGRAM_FOLDER));
     QVERIFY(m_translations->apply(Translations::English));
     m_f = std::make_unique<ShellFixture>();
+    // The window switches these translations, and English was the language chosen last,
+    // so the English language file is laid over them.
+    m_f->config.translations = m_translations.get();
+    UserStore(m_f->config.storePath).setValue(QStringLiteral("language"), int(Translations::English));
 }
 
 void TestEnglish::cleanup()
@@ -213,14 +217,13 @@ void TestEnglish::messagesAreEnglish()
 
 void TestEnglish::switchToEnglishAndBackChangesEveryTextAtOnce()
 {
-    QVERIFY(m_translations->apply(Translations::Russian));
+    UserStore(m_f->config.storePath).setValue(QStringLiteral("language"), int(Translations::Russian));
     openLatinProfile();
-    QWidget* window = m_f->window.get();
+    MainWindow* window = m_f->window.get();
     const QStringList russianTexts = allTexts(window);
     QVERIFY(russianTexts.contains(QStringLiteral("mainTabs tab: Профиль")));
 
-    QVERIFY(m_translations->apply(Translations::English));
-    QCoreApplication::sendPostedEvents();
+    window->chooseLanguage(Translations::English);
     const QStringList russian = ::russianTexts(window);
     reportRussian(russian);
     QVERIFY(russian.isEmpty());
@@ -229,8 +232,7 @@ void TestEnglish::switchToEnglishAndBackChangesEveryTextAtOnce()
     auto* workout = namedChild<QComboBox>(window, QStringLiteral("trainingName"));
     QCOMPARE(workout->currentText(), QStringLiteral("Main workout"));
 
-    QVERIFY(m_translations->apply(Translations::Russian));
-    QCoreApplication::sendPostedEvents();
+    window->chooseLanguage(Translations::Russian);
     QCOMPARE(allTexts(window), russianTexts);
     QCOMPARE(workout->currentText(), QStringLiteral("Основная тренировка"));
 }
