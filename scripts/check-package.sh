@@ -13,7 +13,7 @@ fail() {
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls -t build/zumo_*.deb | head -n 1)
 work=$(mktemp -d)
-trap '[ -z "$pid" ] || pkill -P "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$pid" ] || pkill -P "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
 root=$work/root
 dpkg-deb -x "$deb" "$root"
