@@ -1,7 +1,9 @@
 #include "online/VendorService.h"
 
 #include "core/UserStore.h"
+#include "online/VendorCall.h"
 
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,8 +12,17 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("http://zumo-service.invalid");
 
-// A page load that hangs is given up after this time.
-constexpr int kTransferTimeoutMs = 30000;
+// A page load nobody waits for may be small and is given up soon.
+const VendorLimits kPageLoadLimits { 30000, 64 * 1024 };
+
+QHttpPart textPart(const QString& name, const QString& value)
+{
+    QHttpPart part;
+    part.setHeader(
+        QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
 
 } // namespace
 
@@ -36,10 +47,17 @@ QUrl VendorService::baseUrl() const
 bool VendorService::isConfigured() const
 {
     const QUrl base = baseUrl();
-    return base.isValid() && !base.host().isEmpty() && !base.host().endsWith(QLatin1String(".invalid"));
+    return isWebAddress(base) && !base.host().endsWith(QLatin1String(".invalid"));
 }
 
-QUrl VendorService::requestUrl(const QString& path, const QList<QPair<QString, QString>>& keys) const
+bool VendorService::isWebAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !address.host().isEmpty();
+}
+
+QUrl VendorService::requestUrl(const QString& path, const VendorKeys& keys) const
 {
     QByteArray address
         = baseUrl().toEncoded(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -55,14 +73,71 @@ QUrl VendorService::requestUrl(const QString& path, const QList<QPair<QString, Q
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-void VendorService::pageLoad(const QString& path, const QList<QPair<QString, QString>>& keys)
+VendorCall* VendorService::get(const QString& path, const VendorKeys& keys, const VendorLimits& limits)
+{
+    if (!isConfigured())
+        return refuse(tr("Адрес сервиса не задан."));
+    return send(network().get(QNetworkRequest(requestUrl(path, keys))), limits);
+}
+
+VendorCall* VendorService::getAddress(const QUrl& address, const VendorLimits& limits)
+{
+    if (!isConfigured())
+        return refuse(tr("Адрес сервиса не задан."));
+    if (!isWebAddress(address))
+        return refuse(tr("Сервис дал неверный адрес."));
+    return send(network().get(QNetworkRequest(address)), limits);
+}
+
+VendorCall* VendorService::post(
+    const QString& path, const VendorKeys& fields, const VendorFilePart& file, const VendorLimits& limits)
+{
+    if (!isConfigured())
+        return refuse(tr("Адрес сервиса не задан."));
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto& [name, value] : fields)
+        form->append(textPart(name, value));
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.fieldName, file.fileName));
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+    filePart.setBody(file.content);
+    form->append(filePart);
+    QNetworkReply* reply = network().post(QNetworkRequest(requestUrl(path, {})), form);
+    form->setParent(reply);
+    return send(reply, limits);
+}
+
+void VendorService::pageLoad(const QString& path, const VendorKeys& keys)
 {
     if (!isConfigured())
         return;
+    VendorCall* call = get(path, keys, kPageLoadLimits);
+    connect(call, &VendorCall::finished, this, [this](const VendorReply& reply) {
+        if (!reply.ok)
+            emit pageLoadFailed();
+    });
+}
+
+void VendorService::dropCalls()
+{
+    for (VendorCall* call : findChildren<VendorCall*>(Qt::FindDirectChildrenOnly))
+        call->drop();
+}
+
+VendorCall* VendorService::send(QNetworkReply* reply, const VendorLimits& limits)
+{
+    return new VendorCall(reply, limits, this);
+}
+
+VendorCall* VendorService::refuse(const QString& error)
+{
+    return new VendorCall(error, this);
+}
+
+QNetworkAccessManager& VendorService::network()
+{
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(requestUrl(path, keys));
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return *m_network;
 }
