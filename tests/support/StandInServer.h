@@ -49,7 +49,7 @@ public:
     static QByteArray pathOf(const QByteArray& requestLine)
     {
         const QByteArray target = requestLine.split(' ').value(1);
-        return target.left(target.indexOf('?'));
+        return target.contains('?') ? target.left(target.indexOf('?')) : target;
     }
     static QByteArray rawQueryOf(const QByteArray& requestLine)
     {
