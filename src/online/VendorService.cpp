@@ -119,6 +119,14 @@ void VendorService::pageLoad(const QString& path, const VendorKeys& keys)
     });
 }
 
+void VendorService::setReachable(bool reachable)
+{
+    if (reachable == m_reachable)
+        return;
+    m_reachable = reachable;
+    emit reachableChanged(reachable);
+}
+
 void VendorService::dropCalls()
 {
     for (VendorCall* call : findChildren<VendorCall*>(Qt::FindDirectChildrenOnly))

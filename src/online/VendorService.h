@@ -51,6 +51,11 @@ public:
     // of the service or the network is only told through pageLoadFailed.
     void pageLoad(const QString& path, const VendorKeys& keys);
 
+    // Whether the service answered the last version request: the connection
+    // indicator of the status area. Off until the first answer.
+    bool isReachable() const { return m_reachable; }
+    void setReachable(bool reachable);
+
     // Ends every request in flight without reporting any of them: their replies
     // belong to a profile that has been left or to a program that is closing.
     void dropCalls();
@@ -58,6 +63,7 @@ public:
 signals:
     // A page load of pageLoad failed: the service cannot be reached.
     void pageLoadFailed();
+    void reachableChanged(bool reachable);
 
 private:
     VendorCall* send(QNetworkReply* reply, const VendorLimits& limits);
@@ -66,4 +72,5 @@ private:
 
     UserStore& m_store;
     QNetworkAccessManager* m_network = nullptr;
+    bool m_reachable = false;
 };
