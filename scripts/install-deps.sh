@@ -2,7 +2,7 @@
 # Installs the Debian packages the program needs to build, run and test,
 # skipping those already present. Runs as root or through sudo.
 set -e
-packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-multimedia-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools"
+packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-multimedia-dev qt6-charts-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools"
 # The icon is rendered at build time; the package is built, checked and started by scripts/check-package.sh.
 packages="$packages librsvg2-bin dpkg-dev desktop-file-utils appstream man-db strace"
 # The vendor service (service/): Qt HttpServer, which needs Qt WebSockets, and Qt SQL with SQLite.

@@ -1,5 +1,6 @@
 #include "core/Folders.h"
 #include "core/UserStore.h"
+#include "online/WebForumBrowser.h"
 #include "shell/Autostart.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramIcon.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     config.commandLineProfile = QApplication::arguments().value(1);
     config.prompts = &prompts;
     config.translations = &setup.translations();
+    config.forumBrowser = &WebForumBrowser::make;
 
     MainWindow window(config);
     QObject::connect(&window, &MainWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);

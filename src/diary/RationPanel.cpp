@@ -6,7 +6,10 @@
 #include "diary/MealsFile.h"
 #include "diary/RationFill.h"
 #include "document/Session.h"
+#include "online/DayPageUpload.h"
+#include "online/VendorCall.h"
 #include "online/VendorService.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/SpreadsheetExport.h"
 
@@ -134,7 +137,8 @@ void RationPanel::copyHtmlReport()
     m_session.prompts().message(tr("HTML код рациона скопирован в буфер обмена."));
 }
 
-// Until the upload exists, the page is written where the upload will take it from.
+// The page is written to data/share.htm and sent; the link that comes back
+// goes to the clipboard and, if the user wants, to the browser.
 void RationPanel::publishDay()
 {
     const QString text = report(DayReport::Markup::Page);
@@ -142,15 +146,33 @@ void RationPanel::publishDay()
         return;
     const QString dataFolder = m_session.userDataRoot() + QLatin1String("data");
     const QString path = dataFolder + QLatin1String("/share.htm");
+    const QByteArray page = DayReport::sharePage(text);
     QString error;
-    if (!QDir().mkpath(dataFolder) || !TextFile::writeBytes(path, DayReport::sharePage(text), &error)) {
+    if (!QDir().mkpath(dataFolder) || !TextFile::writeBytes(path, page, &error)) {
         m_session.prompts().message(
             tr("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    m_session.prompts().message(tr("Страница рациона сохранена в файл \"%1\". Публикация по ссылке появится "
-                                   "в одной из следующих версий.")
-                                    .arg(QDir::toNativeSeparators(path)));
+    VendorCall* call = DayPageUpload::send(m_session.vendor(), page);
+    // One upload at a time; a call dropped with its profile frees the button too.
+    m_publishButton->setEnabled(false);
+    connect(call, &QObject::destroyed, m_publishButton, [button = m_publishButton] { button->setEnabled(true); });
+    connect(call, &VendorCall::finished, this, &RationPanel::showPublishedLink);
+}
+
+void RationPanel::showPublishedLink(const VendorReply& reply)
+{
+    const DayPageUpload::Link link = DayPageUpload::linkOf(reply);
+    if (!link.error.isEmpty()) {
+        m_session.prompts().message(tr("Не удалось выложить рацион: %1").arg(link.error));
+        return;
+    }
+    const QString address = link.address.toString(QUrl::FullyEncoded);
+    QGuiApplication::clipboard()->setText(address);
+    if (!m_session.prompts().askOkCancel(tr("Ссылка скопирована в буфер обмена. Открыть страницу?")))
+        return;
+    if (!DesktopOpener::open(link.address))
+        m_session.prompts().message(tr("Не удалось открыть страницу в браузере: %1").arg(address));
 }
 
 bool RationPanel::fillFromChosenDay(const QDate& day)

@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class Session;
+struct VendorReply;
 
 // The row below the diary grid: the "Меню" button with the commands on the
 // whole ration of the day (reports, fill from another day, clear, export and
@@ -37,6 +38,7 @@ signals:
 private:
     void retranslate();
     void showFillSource();
+    void showPublishedLink(const VendorReply& reply);
     bool fill(const QDate& source, const QString& question);
     // The report in one markup, or empty after telling that the day has no entries.
     QString report(DayReport::Markup markup);

@@ -1,4 +1,15 @@
+set(AREA_CORE_SOURCES
+  Feedback.cpp Feedback.h)
 set(AREA_NETWORK_SOURCES
+  DayPageUpload.cpp DayPageUpload.h
+  ForumAddresses.cpp ForumAddresses.h
   VendorCall.cpp VendorCall.h
   VendorReply.h
   VendorService.cpp VendorService.h)
+set(AREA_GUI_SOURCES
+  AboutDialog.cpp AboutDialog.h
+  ForumBrowser.h
+  ForumTab.cpp ForumTab.h)
+# The embedded browser engine: only the program itself links it.
+set(AREA_WEB_SOURCES
+  WebForumBrowser.cpp WebForumBrowser.h)

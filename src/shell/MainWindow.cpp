@@ -8,6 +8,8 @@
 #include "document/Session.h"
 #include "norms/GoalStatusLabel.h"
 #include "norms/ProfileTab.h"
+#include "online/AboutDialog.h"
+#include "online/ForumTab.h"
 #include "online/VendorService.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
@@ -72,7 +74,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_theme = new Theme(config.programFolder, this);
     m_help = new HelpWindow(this);
     m_theory = new TheoryWindow(config.programFolder, this);
-    buildTabs();
+    buildTabs(config.forumBrowser);
     buildMenu();
     buildStatusBar();
     const ProfileSettings& options = m_session->profile().settings;
@@ -152,7 +154,7 @@ MainWindow::~MainWindow()
     delete m_tabs;
 }
 
-void MainWindow::buildTabs()
+void MainWindow::buildTabs(const ForumBrowserMaker& forumBrowser)
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("mainTabs"));
@@ -170,19 +172,9 @@ void MainWindow::buildTabs()
     built[int(MainTab::Measurements)] = new MeasurementsTab(*m_session, m_tabs);
     built[int(MainTab::Photos)] = new PhotosTab(*m_session, m_tabs);
     built[int(MainTab::Readings)] = new ReadingsTab(*m_session, m_tabs);
-    for (int index = 0; index < MainTabCount; ++index) {
-        QWidget* tab = built[index];
-        if (!tab) {
-            // A tab that is not built yet says what will be there.
-            auto* placeholder = new QLabel(m_tabs);
-            placeholder->setObjectName(QStringLiteral("comingTab"));
-            placeholder->setAlignment(Qt::AlignCenter);
-            placeholder->setWordWrap(true);
-            m_comingTabs.insert(MainTab(index), placeholder);
-            tab = placeholder;
-        }
+    built[int(MainTab::Forum)] = new ForumTab(*m_session, forumBrowser, m_tabs);
+    for (QWidget* tab : built)
         m_tabs->addTab(tab, QString());
-    }
     connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     connect(m_statsTab, &StatsTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
     connect(m_statsTab, &StatsTab::fillDayRequested, this, [this](const QDate& day) {
@@ -234,9 +226,8 @@ void MainWindow::showStoredTab()
 {
     if (!m_session->profile().settingsRead())
         return;
-    // A tab that is not built yet is never where the program opens.
     const int stored = m_session->profile().settings.activeTab;
-    const bool usable = stored >= 0 && stored < MainTabCount && !m_comingTabs.contains(MainTab(stored));
+    const bool usable = stored >= 0 && stored < MainTabCount;
     m_tabs->setCurrentIndex(usable ? stored : int(MainTab::Profile));
 }
 
@@ -295,7 +286,8 @@ void MainWindow::buildMenu()
     on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
     on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
     on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
-    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::Faq, MenuItem::About })
+    on(MenuItem::About, this, &MainWindow::openAbout);
+    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::Faq })
         on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
 
     // The Profile tab's buttons lead to the same places as the menu.
@@ -372,8 +364,6 @@ void MainWindow::retranslate()
         tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
     for (int index = 0; index < MainTabCount; ++index)
         m_tabs->setTabText(index, captions[index]);
-    for (auto coming = m_comingTabs.cbegin(); coming != m_comingTabs.cend(); ++coming)
-        coming.value()->setText(comingText(coming.key()));
     statusBar()
         ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
         ->setToolTip(tr("Показать или скрыть цель"));
@@ -382,14 +372,11 @@ void MainWindow::retranslate()
     m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
 }
 
-QString MainWindow::comingText(MainTab tab)
+void MainWindow::openAbout()
 {
-    switch (tab) {
-    case MainTab::Forum:
-        return tr("Здесь будет форум.");
-    default:
-        return QString();
-    }
+    if (!m_about)
+        m_about = new AboutDialog(*m_session, this);
+    m_about->open();
 }
 
 void MainWindow::showTitle()

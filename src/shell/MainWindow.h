@@ -1,12 +1,13 @@
 #pragma once
 
+#include "online/ForumBrowser.h"
 #include "shell/MainTab.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <functional>
 #include <memory>
 
+class AboutDialog;
 class Autostart;
 class HelpWindow;
 class MainMenu;
@@ -46,6 +47,8 @@ struct ShellConfig
     std::function<bool()> trayAvailable;
     // Qt's own texts in the interface language; the window keeps its own when none is given.
     Translations* translations = nullptr;
+    // The Forum tab's browser view, made when the tab is first shown; none without a maker.
+    ForumBrowserMaker forumBrowser;
 };
 
 // The main window: ten tabs over the open profile, the menu, and the way in
@@ -89,7 +92,7 @@ private slots:
     void openSettings();
 
 private:
-    void buildTabs();
+    void buildTabs(const ForumBrowserMaker& forumBrowser);
     void buildMenu();
     void buildStatusBar();
     void connectMenu();
@@ -106,8 +109,7 @@ private:
     QRect normalFrame() const;
     void retranslate();
     void showTitle();
-    // What a tab that is not built yet says will be there.
-    static QString comingText(MainTab tab);
+    void openAbout();
     void showStartWindowFirstTime();
     void restoreGeometry();
     void showStoredTab();
@@ -125,7 +127,6 @@ private:
     ProfileTab* m_profileTab = nullptr;
     DiaryTab* m_diaryTab = nullptr;
     StatsTab* m_statsTab = nullptr;
-    QMap<MainTab, QLabel*> m_comingTabs;
     ReminderAlert* m_reminders = nullptr;
     QString m_programFolder;
     MainMenu* m_menu = nullptr;
@@ -136,6 +137,7 @@ private:
     Theme* m_theme = nullptr;
     HelpWindow* m_help = nullptr;
     TheoryWindow* m_theory = nullptr;
+    AboutDialog* m_about = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

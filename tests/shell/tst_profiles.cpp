@@ -50,7 +50,6 @@ private slots:
     void profileFolderThatCannotBeMadeEndsTheProgramOnce();
     void switchSavesAndReturnsToStartWindow();
     void switchLeavesNoFieldOfTheOldProfile();
-    void unbuiltTabsSayWhatWillBeThere();
     void deleteRemovesTheProfileAfterTheQuestion();
     void deleteCancelledKeepsEverything();
     void closeWhileMaximisedWritesOnlyFullscreen();
@@ -351,24 +350,6 @@ void TestProfiles::switchLeavesNoFieldOfTheOldProfile()
     QCOMPARE(f.window->session().profile().name(), QStringLiteral("Иван"));
     QCOMPARE(activity->text(), QString());
     QCOMPARE(breadUnits->text(), QString());
-}
-
-void TestProfiles::unbuiltTabsSayWhatWillBeThere()
-{
-    ShellFixture f;
-    f.loginAs("Анна");
-    QTabWidget& tabs = f.window->tabs();
-    int coming = 0;
-    for (int tab = 0; tab < tabs.count(); ++tab) {
-        const auto* note = qobject_cast<QLabel*>(tabs.widget(tab));
-        if (!note || note->objectName() != QStringLiteral("comingTab"))
-            continue;
-        ++coming;
-        QVERIFY(note->text().startsWith(QStringLiteral("Здесь буд")));
-        QVERIFY(!note->text().contains(u'\n'));
-    }
-    // The forum is still to come.
-    QVERIFY(coming >= 1);
 }
 
 void TestProfiles::deleteRemovesTheProfileAfterTheQuestion()

@@ -198,7 +198,7 @@ void TestThemes::shippedThemesAllStyleTheSameParts()
     const QStringList parts
         = { "QLabel#logoLabel", "QLabel#greetingLabel", "QLabel#tipLine", "QGroupBox#tipBox",
               "QLabel#goalStatus", "QLabel#statusLine[news=\"true\"]", "QLabel#todayWeightCaption",
-              "QLabel[excess=\"true\"]", "GaugeBar[water=\"true\"]::chunk", "QLabel#comingTab", "GridColours",
+              "QLabel[excess=\"true\"]", "GaugeBar[water=\"true\"]::chunk", "QLabel#forumWithoutBrowser", "GridColours",
               "qproperty-totalRow", "qproperty-levelLow", "qproperty-levelMedium", "qproperty-levelHigh",
               "qproperty-deleteIcon", "qproperty-userItem", "qproperty-eatenItem", "qproperty-markedText",
               "StatsCharts", "qproperty-weightColour", "qproperty-eatenColour", "qproperty-burnedColour" };
