@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Калькулятор калорий Zumo %1</source>
+        <translation>Zumo Calorie Calculator %1</translation>
+    </message>
+    <message>
+        <source>Форма обратной связи</source>
+        <translation>Feedback form</translation>
+    </message>
+    <message>
+        <source>Ваш e-mail адрес</source>
+        <translation>Your e-mail address</translation>
+    </message>
+    <message>
+        <source>Напишите ваш e-mail адрес</source>
+        <translation>Write your e-mail address</translation>
+    </message>
+    <message>
+        <source>Отправить</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Написать письмо</source>
+        <translation>Write a letter</translation>
+    </message>
+    <message>
+        <source>Написать письмо на %1</source>
+        <translation>Write a letter to %1</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сообщение не отправлено: %1</source>
+        <translation>The message was not sent: %1</translation>
+    </message>
+    <message>
+        <source>Спасибо, Ваше сообщение отправлено!</source>
+        <translation>Thank you, your message has been sent!</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть почтовую программу. Напишите нам на %1.</source>
+        <translation>Could not open the mail program. Write to us at %1.</translation>
+    </message>
+</context>
+<context>
     <name>ActivityBase</name>
     <message>
         <source>базу видов деятельности</source>
@@ -165,6 +212,13 @@
         <source>ru_RU</source>
         <comment>the locale of the translation: the calendars name their months and days in it</comment>
         <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>DayPageUpload</name>
+    <message>
+        <source>Сервис не вернул ссылку на страницу.</source>
+        <translation>The service did not return a link to the page.</translation>
     </message>
 </context>
 <context>
@@ -534,10 +588,64 @@
     </message>
 </context>
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>Заполните e-mail адрес, нам бы хотелось иметь возможность ответить на ваше сообщение.</source>
+        <translation>Fill in your e-mail address: we would like to be able to answer your message.</translation>
+    </message>
+    <message>
+        <source>Неправильный адрес!</source>
+        <translation>Wrong address!</translation>
+    </message>
+    <message>
+        <source>Введите текст сообщения! Зачем отправлять пустое сообщение?</source>
+        <translation>Enter the text of the message! Why send an empty message?</translation>
+    </message>
+    <message>
+        <source>Сообщение слишком длинное: не больше %1 знаков.</source>
+        <translation>The message is too long: %1 characters at most.</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>Текст не может содержать точку с запятой &quot;;&quot; или перенос строки: ими разделяются записи в файлах программы.</source>
         <translation>The text cannot contain a semicolon &quot;;&quot; or a line break: they separate the records in the program&apos;s files.</translation>
+    </message>
+</context>
+<context>
+    <name>ForumTab</name>
+    <message>
+        <source>Перейти</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Перейти по адресу</source>
+        <translation>Go to the address</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Загрузить страницу заново</source>
+        <translation>Load the page again</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вернуться на предыдущую страницу</source>
+        <translation>Go back to the previous page</translation>
+    </message>
+    <message>
+        <source>В этой сборке программы нет встроенного браузера.</source>
+        <translation>This build of the program has no built-in browser.</translation>
+    </message>
+    <message>
+        <source>Можно открыть только адрес, который начинается с http:// или https://.</source>
+        <translation>Only an address that starts with http:// or https:// can be opened.</translation>
     </message>
 </context>
 <context>
@@ -746,10 +854,6 @@
     <message>
         <source>Форум</source>
         <translation>Forum</translation>
-    </message>
-    <message>
-        <source>Здесь будет форум.</source>
-        <translation>The forum will be here.</translation>
     </message>
     <message>
         <source>Калькулятор калорий Зумо</source>
@@ -2011,10 +2115,6 @@ mixer</translation>
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Страница рациона сохранена в файл &quot;%1&quot;. Публикация по ссылке появится в одной из следующих версий.</source>
-        <translation>The page of the meals was saved to the file &quot;%1&quot;. Publishing it as a link will come in one of the next versions.</translation>
-    </message>
-    <message>
         <source>Приемы пищи текущего дня будут полностью заменены. Вы уверены?</source>
         <translation>The meals of the current day will be replaced completely. Are you sure?</translation>
     </message>
@@ -2025,6 +2125,18 @@ mixer</translation>
     <message>
         <source>Вы уверены что хотите удалить все?</source>
         <translation>Are you sure you want to delete everything?</translation>
+    </message>
+    <message>
+        <source>Не удалось выложить рацион: %1</source>
+        <translation>Could not publish the meals: %1</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована в буфер обмена. Открыть страницу?</source>
+        <translation>The link is on the clipboard. Open the page?</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть страницу в браузере: %1</source>
+        <translation>Could not open the page in the browser: %1</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +2836,40 @@ It will not be overwritten, so that what it holds is not lost.</translation>
     <message>
         <source>База сохранена. Все последние изменения внесены.</source>
         <translation>The base is saved with all the latest changes.</translation>
+    </message>
+</context>
+<context>
+    <name>VendorCall</name>
+    <message>
+        <source>Сервис не ответил вовремя.</source>
+        <translation>The service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Отменено.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Ответ сервиса слишком велик.</source>
+        <translation>The reply of the service is too large.</translation>
+    </message>
+    <message>
+        <source>Сервис ответил ошибкой %1.</source>
+        <translation>The service answered with error %1.</translation>
+    </message>
+    <message>
+        <source>Ответ сервиса пришёл не полностью.</source>
+        <translation>The reply of the service arrived incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>VendorService</name>
+    <message>
+        <source>Адрес сервиса не задан.</source>
+        <translation>The address of the service is not set.</translation>
+    </message>
+    <message>
+        <source>Сервис дал неверный адрес.</source>
+        <translation>The service gave a wrong address.</translation>
     </message>
 </context>
 <context>

@@ -156,7 +156,8 @@ void RationPanel::publishDay()
     VendorCall* call = DayPageUpload::send(m_session.vendor(), page);
     // One upload at a time; a call dropped with its profile frees the button too.
     m_publishButton->setEnabled(false);
-    connect(call, &QObject::destroyed, m_publishButton, [button = m_publishButton] { button->setEnabled(true); });
+    connect(
+        call, &QObject::destroyed, m_publishButton, [button = m_publishButton] { button->setEnabled(true); });
     connect(call, &VendorCall::finished, this, &RationPanel::showPublishedLink);
 }
 

@@ -147,5 +147,6 @@ void AboutDialog::writeMail()
 {
     const QString address = QLatin1String(MailAddress);
     if (!DesktopOpener::open(QUrl(QLatin1String("mailto:") + address)))
-        m_session.prompts().message(tr("Не удалось открыть почтовую программу. Напишите нам на %1.").arg(address));
+        m_session.prompts().message(
+            tr("Не удалось открыть почтовую программу. Напишите нам на %1.").arg(address));
 }

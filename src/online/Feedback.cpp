@@ -36,7 +36,7 @@ Feedback::Problem Feedback::check(const QString& email, const QString& message)
         return Problem::BadAddress;
     if (message.trimmed().isEmpty())
         return Problem::NoMessage;
-    if (lineJoin(message).size() > MaxMessageChars)
+    if (message.size() > MaxMessageChars)
         return Problem::TooLong;
     return Problem::None;
 }

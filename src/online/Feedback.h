@@ -8,7 +8,8 @@
 // is sent, and the keys it travels with.
 namespace Feedback {
 
-// The message travels in the address of a GET, so it stays short.
+// The message travels in the address of a GET, so it stays short: at most
+// this many characters as typed.
 constexpr int MaxMessageChars = 1000;
 
 enum class Problem { None, NoAddress, BadAddress, NoMessage, TooLong };

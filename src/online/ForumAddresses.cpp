@@ -4,7 +4,8 @@
 
 QStringList ForumAddresses::offered(const QUrl& service)
 {
-    const QString forum = service.toString(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment)
+    const QString forum
+        = service.toString(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment)
         + QLatin1String("/forum/");
     return { forum, QStringLiteral("https://social.zumo-soft.example/group"),
         QStringLiteral("https://video.zumo-soft.example/channel") };

@@ -104,7 +104,8 @@ void ForumTab::goToTyped()
         return;
     const QUrl address = ForumAddresses::typed(m_address->currentText());
     if (!address.isValid()) {
-        m_session.prompts().message(tr("Можно открыть только адрес, который начинается с http:// или https://."));
+        m_session.prompts().message(
+            tr("Можно открыть только адрес, который начинается с http:// или https://."));
         return;
     }
     load(address);
@@ -112,8 +113,11 @@ void ForumTab::goToTyped()
 
 void ForumTab::followListedAddress(const QString& text)
 {
-    if (!m_browser || m_address->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+    const int listed = m_address->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!m_browser || listed < 0)
         return;
+    // The list then has nothing to pick itself when the focus leaves it.
+    m_address->setCurrentIndex(listed);
     load(QUrl(text));
     m_browser->setFocus();
 }

@@ -38,7 +38,6 @@ private slots:
     void reportsGoToTheClipboard_data();
     void reportsGoToTheClipboard();
     void emptyDayHasNoReport();
-    void publishingWritesTheSharePage();
     void fillFromTheLastFilledDay();
     void fillFromAChosenDay_data();
     void fillFromAChosenDay();
@@ -141,21 +140,6 @@ void TestRations::emptyDayHasNoReport()
     QCOMPARE(m_f->prompts.shown, QStringList(3, "Список продуктов пуст!"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("прежнее"));
     QVERIFY(!QFileInfo::exists(m_f->config.userDataRoot + "data/share.htm"));
-}
-
-void TestRations::publishingWritesTheSharePage()
-{
-    loginWithToday("day-entries-only.txt");
-    m_f->window->findChild<QPushButton*>("publishDayButton")->click();
-    const QByteArray page = bytesOf(m_f->config.userDataRoot + "data/share.htm");
-    QVERIFY2(page.startsWith(
-                 "<div class=\"contentall\">\r\n<table class=\"simple-little-table\" cellspacing=\"0\">"),
-        page.constData());
-    QVERIFY(page.endsWith("</a>\r\n</div>\r\n"));
-    QVERIFY(page.contains("<td>Кефир</td>"));
-    QCOMPARE(page.count("\r\n"), 3);
-    QCOMPARE(m_f->prompts.shown.size(), 1);
-    QVERIFY(m_f->prompts.shown.first().contains("share.htm"));
 }
 
 void TestRations::fillFromTheLastFilledDay()

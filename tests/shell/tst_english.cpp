@@ -160,6 +160,11 @@ void TestEnglish::everyDialogIsEnglish()
     QVERIFY(mixer && mixer->isVisible());
     russian += russianTexts(mixer);
     mixer->close();
+    m_f->window->findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
+    auto* about = namedChild<QDialog>(window, QStringLiteral("aboutDialog"));
+    QVERIFY(about->isVisible());
+    russian += russianTexts(about);
+    about->close();
     reportRussian(russian);
     QVERIFY(russian.isEmpty());
 }

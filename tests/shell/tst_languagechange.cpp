@@ -2,6 +2,7 @@
 #include "activity/ExerciseDialog.h"
 #include "core/TextFile.h"
 #include "diary/WaterDialog.h"
+#include "online/AboutDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
 #include "shell/SettingsDialog.h"
@@ -112,11 +113,12 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     PortionsDialog portions(session, f.window.get());
     MixerWindow mixer(session, f.window.get());
     SettingsDialog settings(session, f.window.get());
+    AboutDialog about(session, f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window : std::initializer_list<QWidget*> {
-                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings })
+                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.

@@ -176,8 +176,6 @@ void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse_data()
                                  << "Обновить базу продуктов";
     QTest::newRow("questions and answers") << "faqAction"
                                            << "F.A.Q.";
-    QTest::newRow("about") << "aboutAction"
-                           << "О программе";
 }
 
 void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse()

@@ -406,7 +406,7 @@ void TestProfiles::savedTabIsShownAgain_data()
     QTest::newRow("trainings") << 4 << 4;
     QTest::newRow("measurements") << 6 << 6;
     QTest::newRow("statistics") << 5 << 5;
-    QTest::newRow("a tab not built yet: the profile") << 9 << 0;
+    QTest::newRow("forum") << 9 << 9;
 }
 
 void TestProfiles::savedTabIsShownAgain()
