@@ -11,6 +11,7 @@
 #include "online/VendorService.h"
 #include "widgets/DesktopOpener.h"
 #include "widgets/LanguageFollower.h"
+#include "widgets/NamedButton.h"
 #include "widgets/SpreadsheetExport.h"
 
 #include <QAction>
@@ -31,23 +32,16 @@ QAction* newItem(QMenu* menu, const QString& name)
     return item;
 }
 
-QPushButton* newButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 RationPanel::RationPanel(Session& session, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
 {
-    m_menuButton = newButton(QStringLiteral("rationMenuButton"), this);
-    m_forumButton = newButton(QStringLiteral("forumReportButton"), this);
-    m_htmlButton = newButton(QStringLiteral("htmlReportButton"), this);
-    m_publishButton = newButton(QStringLiteral("publishDayButton"), this);
+    m_menuButton = NewNamedButton(QStringLiteral("rationMenuButton"), this);
+    m_forumButton = NewNamedButton(QStringLiteral("forumReportButton"), this);
+    m_htmlButton = NewNamedButton(QStringLiteral("htmlReportButton"), this);
+    m_publishButton = NewNamedButton(QStringLiteral("publishDayButton"), this);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("rationMenu"));

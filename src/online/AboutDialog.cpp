@@ -8,6 +8,7 @@
 #include "online/VendorService.h"
 #include "widgets/DesktopOpener.h"
 #include "widgets/LanguageFollower.h"
+#include "widgets/NamedButton.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,13 +26,6 @@ const QString kAddressHint = QStringLiteral("Напишите ваш e-mail ад
 
 // Addresses longer than this are no addresses; the service takes no more either.
 constexpr int kMaxAddressChars = 200;
-
-QPushButton* newButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
-}
 
 } // namespace
 
@@ -51,9 +45,9 @@ AboutDialog::AboutDialog(Session& session, QWidget* parent)
     m_emailCaption->setBuddy(m_email);
     m_message = new QPlainTextEdit(m_form);
     m_message->setObjectName(QStringLiteral("feedbackMessage"));
-    m_send = newButton(QStringLiteral("sendFeedbackButton"), m_form);
-    m_mail = newButton(QStringLiteral("mailButton"), this);
-    m_close = newButton(QStringLiteral("closeAboutButton"), this);
+    m_send = NewNamedButton(QStringLiteral("sendFeedbackButton"), m_form);
+    m_mail = NewNamedButton(QStringLiteral("mailButton"), this);
+    m_close = NewNamedButton(QStringLiteral("closeAboutButton"), this);
     // Enter in the address field sends nothing and closes nothing.
     for (QPushButton* button : { m_send, m_mail, m_close })
         button->setAutoDefault(false);

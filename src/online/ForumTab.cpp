@@ -5,6 +5,7 @@
 #include "online/ForumAddresses.h"
 #include "online/VendorService.h"
 #include "widgets/LanguageFollower.h"
+#include "widgets/NamedButton.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,19 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* newButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    // Nothing to act on until the view is there.
-    button->setEnabled(false);
-    return button;
-}
-
-} // namespace
 
 ForumTab::ForumTab(Session& session, ForumBrowserMaker makeBrowser, QWidget* parent)
     : QWidget(parent)
@@ -40,14 +28,17 @@ ForumTab::ForumTab(Session& session, ForumBrowserMaker makeBrowser, QWidget* par
     m_address->setCompleter(nullptr);
     m_address->addItems(ForumAddresses::offered(m_session.vendor().baseUrl()));
     m_address->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_go = newButton(QStringLiteral("forumGoButton"), this);
-    m_reload = newButton(QStringLiteral("forumReloadButton"), this);
-    m_back = newButton(QStringLiteral("forumBackButton"), this);
+    m_go = NewNamedButton(QStringLiteral("forumGoButton"), this);
+    m_reload = NewNamedButton(QStringLiteral("forumReloadButton"), this);
+    m_back = NewNamedButton(QStringLiteral("forumBackButton"), this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(m_address, 1);
-    for (QPushButton* button : { m_go, m_reload, m_back })
+    for (QPushButton* button : { m_go, m_reload, m_back }) {
+        // Nothing to act on until the view is there.
+        button->setEnabled(false);
         bar->addWidget(button);
+    }
     m_layout = new QVBoxLayout(this);
     m_layout->addLayout(bar);
     if (!m_makeBrowser) {
