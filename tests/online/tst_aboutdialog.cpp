@@ -173,7 +173,7 @@ void TestAboutDialog::feedbackIsStoredByTheService()
     QVERIFY2(running.start({ "Сыр;25;30;0;360;0" }), qPrintable(running.error()));
     openDialog(running.address());
     // An address as short as it gets still passes.
-    send("m@", "Спасибо за программу\nОчень удобно & понятно #1");
+    send("m@", "Спасибо за программу\nОчень удобно & понятно #1 +50% =");
     // Nothing is said and nothing emptied before the service has taken it.
     QVERIFY(m_f->prompts.shown.isEmpty());
     QVERIFY(!sendButton()->isEnabled());
@@ -184,7 +184,7 @@ void TestAboutDialog::feedbackIsStoredByTheService()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first(),
         QStringList(
-            { "Мария | Маша", "m@", "Спасибо за программу Очень удобно & понятно #1  | Версия: 2.61" }));
+            { "Мария | Маша", "m@", "Спасибо за программу Очень удобно & понятно #1 +50% =  | Версия: 2.61" }));
 }
 
 void TestAboutDialog::failedReplyKeepsTheText_data()

@@ -65,7 +65,7 @@ void TestWebForum::leavesTheWebForNothing()
 {
     const QUrl forum(m_service.address() + "/forum/");
     QCOMPARE(loaded(forum), forum);
-    for (const QString& elsewhere : { "file:///etc/passwd", "data:text/html,<p>x</p>" }) {
+    for (const char* elsewhere : { "file:///etc/passwd", "data:text/html,<p>x</p>" }) {
         QSignalSpy pages(m_browser.get(), &ForumBrowser::pageLoaded);
         m_browser->load(QUrl(elsewhere));
         pages.wait(3000);
