@@ -2,10 +2,10 @@
 #include "online/VendorCall.h"
 #include "online/VendorService.h"
 #include "support/FileBytes.h"
+#include "support/RecordingOpener.h"
 #include "support/RunningService.h"
 #include "support/ShellFixture.h"
 #include "support/StandInServer.h"
-#include "widgets/DesktopOpener.h"
 
 #include <QClipboard>
 #include <QNetworkProxy>
@@ -38,8 +38,7 @@ private:
     QString sharePath() const { return m_f->config.userDataRoot + "data/share.htm"; }
 
     std::unique_ptr<ShellFixture> m_f;
-    QList<QUrl> m_opened;
-    bool m_openerWorks = true;
+    std::unique_ptr<RecordingOpener> m_opener;
 };
 
 void TestPublishDay::initTestCase()
@@ -51,19 +50,14 @@ void TestPublishDay::init()
 {
     m_f = std::make_unique<ShellFixture>();
     m_f->makeProfile(kProfile);
-    m_opened.clear();
-    m_openerWorks = true;
-    DesktopOpener::setOpener([this](const QUrl& url) {
-        m_opened.append(url);
-        return m_openerWorks;
-    });
+    m_opener = std::make_unique<RecordingOpener>();
 }
 
 void TestPublishDay::cleanup()
 {
-    DesktopOpener::setOpener({});
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_f.reset();
+    m_opener.reset();
 }
 
 void TestPublishDay::loginWithADay(const QString& address)
@@ -153,7 +147,7 @@ void TestPublishDay::link()
     QVERIFY(m_f->prompts.shown.isEmpty());
     QTRY_COMPARE(m_f->prompts.shown, shown);
     QCOMPARE(QGuiApplication::clipboard()->text(), link.isEmpty() ? QStringLiteral("прежнее") : link);
-    QCOMPARE(m_opened, open && !link.isEmpty() ? QList<QUrl> { QUrl(link) } : QList<QUrl> {});
+    QCOMPARE(m_opener->opened, open && !link.isEmpty() ? QList<QUrl> { QUrl(link) } : QList<QUrl> {});
     QTRY_VERIFY(publishButton()->isEnabled());
 }
 
@@ -163,10 +157,10 @@ void TestPublishDay::publishedPageCanBeFetchedBack()
     QVERIFY2(running.start({ "Сыр;25;30;0;360;0" }), qPrintable(running.error()));
     loginWithADay(running.address());
     m_f->prompts.queueAnswer(true);
-    m_openerWorks = false;
+    m_opener->works = false;
     publishButton()->click();
-    QTRY_COMPARE(m_opened.size(), 1);
-    const QUrl link = m_opened.first();
+    QTRY_COMPARE(m_opener->opened.size(), 1);
+    const QUrl link = m_opener->opened.first();
     QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
     QVERIFY2(link.toString().startsWith(running.address() + "/share/"), qPrintable(link.toString()));
     // A browser that does not start is told, with the link to open by hand.

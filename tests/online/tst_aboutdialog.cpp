@@ -2,10 +2,10 @@
 #include "core/UserStore.h"
 #include "online/AboutDialog.h"
 #include "online/VendorService.h"
+#include "support/RecordingOpener.h"
 #include "support/RunningService.h"
 #include "support/ShellFixture.h"
 #include "support/StandInServer.h"
-#include "widgets/DesktopOpener.h"
 
 #include <QAction>
 #include <QNetworkProxy>
@@ -49,8 +49,8 @@ private:
     void send(const QString& address, const QString& text);
 
     std::unique_ptr<ShellFixture> m_f;
+    std::unique_ptr<RecordingOpener> m_opener;
     AboutDialog* m_dialog = nullptr;
-    QList<QUrl> m_opened;
 };
 
 void TestAboutDialog::initTestCase()
@@ -61,19 +61,15 @@ void TestAboutDialog::initTestCase()
 void TestAboutDialog::init()
 {
     m_f = std::make_unique<ShellFixture>();
-    m_opened.clear();
-    DesktopOpener::setOpener([this](const QUrl& url) {
-        m_opened.append(url);
-        return true;
-    });
+    m_opener = std::make_unique<RecordingOpener>();
 }
 
 void TestAboutDialog::cleanup()
 {
-    DesktopOpener::setOpener({});
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_dialog = nullptr;
     m_f.reset();
+    m_opener.reset();
 }
 
 void TestAboutDialog::openDialog(const QString& address)
@@ -183,8 +179,8 @@ void TestAboutDialog::feedbackIsStoredByTheService()
     const QList<QStringList> stored = running.runner().store().contributions("comment");
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first(),
-        QStringList(
-            { "Мария | Маша", "m@", "Спасибо за программу Очень удобно & понятно #1 +50% =  | Версия: 2.61" }));
+        QStringList({ "Мария | Маша", "m@",
+            "Спасибо за программу Очень удобно & понятно #1 +50% =  | Версия: 2.61" }));
 }
 
 void TestAboutDialog::failedReplyKeepsTheText_data()
@@ -259,8 +255,8 @@ void TestAboutDialog::mailButtonOpensTheMailProgram()
 {
     openDialog("http://127.0.0.1:9");
     m_dialog->findChild<QPushButton*>("mailButton")->click();
-    QCOMPARE(m_opened, QList<QUrl> { QUrl("mailto:" + QLatin1String(AboutDialog::MailAddress)) });
-    DesktopOpener::setOpener([](const QUrl&) { return false; });
+    QCOMPARE(m_opener->opened, QList<QUrl> { QUrl("mailto:" + QLatin1String(AboutDialog::MailAddress)) });
+    m_opener->works = false;
     m_dialog->findChild<QPushButton*>("mailButton")->click();
     QCOMPARE(m_f->prompts.shown.size(), 1);
     QVERIFY(m_f->prompts.shown.first().contains(QLatin1String(AboutDialog::MailAddress)));

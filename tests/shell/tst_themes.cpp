@@ -195,13 +195,13 @@ void TestThemes::shippedThemesAllStyleTheSameParts()
 {
     // Every part of the window a theme names has its look in every shipped theme.
     const QString skins = QStringLiteral(ZUMO_SOURCE_DIR "/skins/");
-    const QStringList parts
-        = { "QLabel#logoLabel", "QLabel#greetingLabel", "QLabel#tipLine", "QGroupBox#tipBox",
-              "QLabel#goalStatus", "QLabel#statusLine[news=\"true\"]", "QLabel#todayWeightCaption",
-              "QLabel[excess=\"true\"]", "GaugeBar[water=\"true\"]::chunk", "QLabel#forumWithoutBrowser", "GridColours",
-              "qproperty-totalRow", "qproperty-levelLow", "qproperty-levelMedium", "qproperty-levelHigh",
-              "qproperty-deleteIcon", "qproperty-userItem", "qproperty-eatenItem", "qproperty-markedText",
-              "StatsCharts", "qproperty-weightColour", "qproperty-eatenColour", "qproperty-burnedColour" };
+    const QStringList parts = { "QLabel#logoLabel", "QLabel#greetingLabel", "QLabel#tipLine",
+        "QGroupBox#tipBox", "QLabel#goalStatus", "QLabel#statusLine[news=\"true\"]",
+        "QLabel#todayWeightCaption", "QLabel[excess=\"true\"]", "GaugeBar[water=\"true\"]::chunk",
+        "QLabel#forumWithoutBrowser", "GridColours", "qproperty-totalRow", "qproperty-levelLow",
+        "qproperty-levelMedium", "qproperty-levelHigh", "qproperty-deleteIcon", "qproperty-userItem",
+        "qproperty-eatenItem", "qproperty-markedText", "StatsCharts", "qproperty-weightColour",
+        "qproperty-eatenColour", "qproperty-burnedColour" };
     for (const QString name : { "default", "dark", "contrast" }) {
         const TextFile::ReadResult theme = TextFile::readText(skins + name + ".qss");
         QVERIFY2(theme.ok, qPrintable(name));
