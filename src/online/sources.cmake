@@ -1,5 +1,8 @@
 set(AREA_CORE_SOURCES
-  Feedback.cpp Feedback.h)
+  Feedback.cpp Feedback.h
+  SyncAccount.cpp SyncAccount.h
+  SyncApply.cpp SyncApply.h
+  SyncFile.cpp SyncFile.h)
 set(AREA_NETWORK_SOURCES
   DayPageUpload.cpp DayPageUpload.h
   ForumAddresses.cpp ForumAddresses.h
