@@ -12,7 +12,8 @@ set(AREA_NETWORK_SOURCES
 set(AREA_GUI_SOURCES
   AboutDialog.cpp AboutDialog.h
   ForumBrowser.h
-  ForumTab.cpp ForumTab.h)
+  ForumTab.cpp ForumTab.h
+  SyncDialog.cpp SyncDialog.h)
 # The embedded browser engine: only the program itself links it.
 set(AREA_WEB_SOURCES
   WebForumBrowser.cpp WebForumBrowser.h)

@@ -10,6 +10,7 @@
 #include "norms/ProfileTab.h"
 #include "online/AboutDialog.h"
 #include "online/ForumTab.h"
+#include "online/SyncDialog.h"
 #include "online/VendorService.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
@@ -279,10 +280,7 @@ void MainWindow::buildMenu()
         m_tabs->setCurrentWidget(m_diaryTab);
         m_diaryTab->clearProduct();
     });
-    on(MenuItem::Synchronise, this, [this] {
-        m_session->day().save();
-        sayComingLater(m_menu->action(MenuItem::Synchronise));
-    });
+    on(MenuItem::Synchronise, this, &MainWindow::openSyncDialog);
     on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
     on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
     on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
@@ -500,6 +498,26 @@ void MainWindow::switchProfile()
     hide();
     m_start->show();
     m_start->activateWindow();
+}
+
+void MainWindow::openSyncDialog()
+{
+    m_session->day().save();
+    if (!m_sync) {
+        m_sync = new SyncDialog(*m_session, this);
+        connect(m_sync, &SyncDialog::openProfileSynchronised, this, &MainWindow::reopenProfile);
+        connect(m_sync, &SyncDialog::otherProfileSynchronised, this, &MainWindow::switchProfile);
+    }
+    m_sync->open();
+}
+
+void MainWindow::reopenProfile()
+{
+    // The profile's files on disk are newer than what is on screen: the login
+    // runs again without saving anything first.
+    ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
+    m_start->setProfileText(m_session->profile().name());
+    LoginSequence();
 }
 
 void MainWindow::deleteProfile()

@@ -28,6 +28,7 @@ class ReminderSound;
 class Session;
 class StartWindow;
 class StatsTab;
+class SyncDialog;
 class Translations;
 class UserStore;
 
@@ -68,6 +69,8 @@ public:
     void LoginSequence();
     void switchProfile();
     void deleteProfile();
+    // Saves the day shown and opens "Синхронизация".
+    void openSyncDialog();
     // Brings the window back from the task bar or the tray, to the front
     // (a second start of the program, a due reminder).
     void bringBack();
@@ -111,6 +114,8 @@ private:
     void showTitle();
     void openAbout();
     void showStartWindowFirstTime();
+    // The login of the open profile again, after its files were replaced.
+    void reopenProfile();
     void restoreGeometry();
     void showStoredTab();
     void startSecondTimer(ReminderSound* sound);
@@ -138,6 +143,7 @@ private:
     HelpWindow* m_help = nullptr;
     TheoryWindow* m_theory = nullptr;
     AboutDialog* m_about = nullptr;
+    SyncDialog* m_sync = nullptr;
     bool m_firstShow = true;
     bool m_geometryRestored = false;
     bool m_saveFailed = false;

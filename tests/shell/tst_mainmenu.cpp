@@ -222,8 +222,8 @@ void TestMainMenu::synchronisationSavesTheDayFirst()
     action("synchroniseAction")->trigger();
     QCOMPARE(TextFile::readLines(m_f->window->session().day().currentDayFile()).lines.value(0),
         QStringLiteral("Поход"));
-    QCOMPARE(m_f->prompts.shown.size(), 1);
-    QVERIFY(m_f->prompts.shown.first().startsWith(QStringLiteral("«Синхронизация»")));
+    QCOMPARE(m_f->prompts.shown, QStringList());
+    QVERIFY(namedChild<QDialog>(m_f->window.get(), "syncDialog")->isVisible());
 }
 
 void TestMainMenu::profileButtonsStandInOrderWithHints()
