@@ -2589,6 +2589,158 @@ mixer</translation>
     </message>
 </context>
 <context>
+    <name>SyncApply</name>
+    <message>
+        <source>не удалось создать папку %1</source>
+        <translation>could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>слишком много резервных копий за сегодня</source>
+        <translation>too many backups today</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Синхронизация</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Внимание! Синхронизируется только текущий профиль!</source>
+        <translation>Attention! Only the current profile is synchronised!</translation>
+    </message>
+    <message>
+        <source>Все совпадающие данные будут заменены.</source>
+        <translation>All matching data will be replaced.</translation>
+    </message>
+    <message>
+        <source>(база продуктов не синхронизируется, используйте экспорт/импорт
+на вкладке продукты или в меню программы)</source>
+        <translation>(the product base is not synchronised; use the export/import
+on the Products tab or in the program menu)</translation>
+    </message>
+    <message>
+        <source>Либо воспользуйтесь возможностью экспорта / импорта данных в файл, чтобы не хранить данные на сервере.</source>
+        <translation>Or export / import the data to a file, so as not to keep them on the server.</translation>
+    </message>
+    <message>
+        <source>Профили на обоих компьютерах должны называться одинаково. Закачайте данные на сервер на том компьютере, где они заполнены, и скачайте их в программу на том, где их нет.</source>
+        <translation>The profiles must have the same name on both computers. Upload the data to the server on the computer where they are filled in, and download them into the program on the one where they are not.</translation>
+    </message>
+    <message>
+        <source>Аккаунт:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>От 14 до 16 символов. Придумайте аккаунт и введите его на обоих компьютерах.</source>
+        <translation>14 to 16 characters. Make up an account and enter it on both computers.</translation>
+    </message>
+    <message>
+        <source>Закачать данные на сервер</source>
+        <translation>Upload data to the server</translation>
+    </message>
+    <message>
+        <source>Скачать данные в программу</source>
+        <translation>Download data into the program</translation>
+    </message>
+    <message>
+        <source>Выгрузить в файл</source>
+        <translation>Export to a file</translation>
+    </message>
+    <message>
+        <source>Загрузить из файла</source>
+        <translation>Import from a file</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Заполните аккаунт.</source>
+        <translation>Fill in the account.</translation>
+    </message>
+    <message>
+        <source>Аккаунт не может содержать &quot;/&quot;, &quot;\&quot; и управляющие символы.</source>
+        <translation>The account cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить данные на сервере.
+%1</source>
+        <translation>Could not save the data on the server.
+%1</translation>
+    </message>
+    <message>
+        <source>Данные успешно сохранены на сервере.</source>
+        <translation>The data were saved on the server.</translation>
+    </message>
+    <message>
+        <source>Сервер не подтвердил, что сохранил данные. Его ответ:
+%1</source>
+        <translation>The server did not confirm that it saved the data. Its reply:
+%1</translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Не заполнен аккаунт!</source>
+        <translation>The account is empty!</translation>
+    </message>
+    <message>
+        <source>На сервере не хранится таких данных! Проверьте имя профиля или аккаунт.</source>
+        <translation>The server holds no such data! Check the profile name or the account.</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt)|*.txt</source>
+        <translation>Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Экспорт успешно завершен.</source>
+        <translation>The export is complete.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Что-то пошло не так!</source>
+        <translation>Error. Something went wrong!</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt *.bak)|*.txt;*.bak</source>
+        <translation>Text (*.txt *.bak)|*.txt;*.bak</translation>
+    </message>
+    <message>
+        <source>Что-то пошло не так!</source>
+        <translation>Something went wrong!</translation>
+    </message>
+    <message>
+        <source>[ Дата: %1 ]  Синхронизировать?</source>
+        <translation>[ Date: %1 ]  Synchronise?</translation>
+    </message>
+    <message>
+        <source>Не удалось сделать резервную копию профиля &quot;%1&quot;: %2
+Синхронизация отменена, данные не изменены.</source>
+        <translation>Could not back up the profile &quot;%1&quot;: %2
+The synchronisation was cancelled, no data were changed.</translation>
+    </message>
+    <message>
+        <source>Не могу создать папку для профиля &quot;%1&quot;, возможно не обладаю достаточными правами.
+Синхронизация отменена, данные не изменены.</source>
+        <translation>Cannot create the folder of the profile &quot;%1&quot;, perhaps for lack of permissions.
+The synchronisation was cancelled, no data were changed.</translation>
+    </message>
+    <message>
+        <source>Синхронизация остановлена: не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>The synchronisation stopped: could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Данные профиля до синхронизации сохранены в файле &quot;%1&quot;, их можно вернуть кнопкой «Загрузить из файла».</source>
+        <translation>The profile&apos;s data from before the synchronisation are saved in the file &quot;%1&quot;; &quot;Import from a file&quot; brings them back.</translation>
+    </message>
+    <message>
+        <source>Синхронизация завершена.</source>
+        <translation>The synchronisation is complete.</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>это не обычный файл, а прочитать можно только файл на диске.</source>

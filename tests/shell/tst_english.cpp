@@ -1,5 +1,6 @@
 #include "core/UserStore.h"
 #include "norms/OwnNormDialog.h"
+#include "online/SyncDialog.h"
 #include "products/MixerWindow.h"
 #include "shell/Translations.h"
 #include "support/InterfaceTexts.h"
@@ -165,6 +166,12 @@ void TestEnglish::everyDialogIsEnglish()
     QVERIFY(about->isVisible());
     russian += russianTexts(about);
     about->close();
+    m_f->window->tabs().setCurrentIndex(0);
+    namedChild<QAbstractButton>(window, QStringLiteral("synchroniseButton"))->click();
+    auto* sync = window->findChild<SyncDialog*>();
+    QVERIFY(sync && sync->isVisible());
+    russian += russianTexts(sync);
+    sync->close();
     reportRussian(russian);
     QVERIFY(russian.isEmpty());
 }

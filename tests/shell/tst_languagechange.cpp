@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "diary/WaterDialog.h"
 #include "online/AboutDialog.h"
+#include "online/SyncDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
 #include "shell/SettingsDialog.h"
@@ -114,11 +115,12 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     MixerWindow mixer(session, f.window.get());
     SettingsDialog settings(session, f.window.get());
     AboutDialog about(session, f.window.get());
+    SyncDialog sync(session, f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window : std::initializer_list<QWidget*> {
-                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about })
+                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about, &sync })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.
