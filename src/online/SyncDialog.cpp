@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,14 +73,19 @@ SyncDialog::SyncDialog(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     for (QLabel* text : { m_warning, m_replaced, m_notProducts, m_fileInstead, m_instruction })
         layout->addWidget(text);
-    auto* controls = new QGridLayout;
-    controls->addWidget(m_accountLabel, 0, 0);
-    controls->addWidget(m_account, 0, 1);
-    controls->addWidget(m_uploadButton, 1, 0);
-    controls->addWidget(m_downloadButton, 1, 1);
-    controls->addWidget(m_exportButton, 2, 0);
-    controls->addWidget(m_importButton, 2, 1);
-    layout->addLayout(controls);
+    auto* accountRow = new QHBoxLayout;
+    accountRow->addWidget(m_accountLabel);
+    accountRow->addWidget(m_account, 1);
+    layout->addSpacing(6);
+    layout->addLayout(accountRow);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_uploadButton, 0, 0);
+    buttons->addWidget(m_downloadButton, 0, 1);
+    buttons->addWidget(m_exportButton, 1, 0);
+    buttons->addWidget(m_importButton, 1, 1);
+    buttons->setColumnStretch(0, 1);
+    buttons->setColumnStretch(1, 1);
+    layout->addLayout(buttons);
     setMinimumWidth(520);
 
     connect(&m_session.profile(), &Profile::closed, this, &SyncDialog::dropRequests);
