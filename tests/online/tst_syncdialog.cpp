@@ -57,6 +57,7 @@ private slots:
     void downloadWithoutAccountAsksForIt();
     void downloadFailuresWriteNothing_data();
     void downloadFailuresWriteNothing();
+    void requestOfALeftProfileEndsSilently();
     void hostileDownloadsWriteNothing_data();
     void hostileDownloadsWriteNothing();
     void cancelledQuestionWritesNothing();
@@ -313,6 +314,23 @@ void TestSyncDialog::downloadFailuresWriteNothing()
     QTRY_COMPARE(m_f->prompts.shown, QStringList { told });
     QVERIFY(download->isEnabled());
     QCOMPARE(folderSnapshot(m_f->config.userDataRoot), before);
+}
+
+void TestSyncDialog::requestOfALeftProfileEndsSilently()
+{
+    m_server->script("/users/mariya" + kAccount.toUtf8() + ".txt", { 200, "", StandInServer::Mode::Hang });
+    SyncDialog& dialog = openDialog(*m_f, "Мария");
+    dialog.setRequestLimits({ 300, 1 << 20 });
+    typeAccount(dialog, kAccount);
+    auto* download = namedChild<QPushButton>(&dialog, "downloadButton");
+    download->click();
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    dialog.reject();
+    m_f->window->findChild<QAction*>("switchProfileAction")->trigger();
+    QVERIFY(m_f->startWindow().isVisible());
+    QTest::qWait(600);
+    QCOMPARE(m_f->prompts.shown, QStringList());
+    QVERIFY(download->isEnabled());
 }
 
 void TestSyncDialog::hostileDownloadsWriteNothing_data()
