@@ -2652,10 +2652,6 @@ on the Products tab or in the program menu)</translation>
         <translation>Import from a file</translation>
     </message>
     <message>
-        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
-        <translation>Could not read the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Заполните аккаунт.</source>
         <translation>Fill in the account.</translation>
     </message>
@@ -2738,6 +2734,17 @@ The synchronisation was cancelled, no data were changed.</translation>
     <message>
         <source>Синхронизация завершена.</source>
         <translation>The synchronisation is complete.</translation>
+    </message>
+    <message>
+        <source>Не удалось подготовить файл &quot;%1&quot; к синхронизации: %2</source>
+        <translation>Could not prepare the file &quot;%1&quot; for the synchronisation: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFile</name>
+    <message>
+        <source>строка &quot;%1&quot; не может быть передана, она читалась бы как начало другого файла</source>
+        <translation>the line &quot;%1&quot; cannot be carried, it would read as the start of another file</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ bool SyncDialog::packOpenProfile(QStringList* lines)
     const SyncFile::Packed packed = SyncFile::Pack(profile.dir(), profile.name(), m_session.clock().today());
     if (!packed.ok) {
         m_session.prompts().message(
-            tr("Не удалось прочитать файл \"%1\": %2")
+            tr("Не удалось подготовить файл \"%1\" к синхронизации: %2")
                 .arg(QDir::toNativeSeparators(profile.dir() + u'/' + packed.file), packed.error));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/Folders.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace SyncFile {
@@ -57,6 +58,17 @@ Packed Pack(const QString& profileDir, const QString& profileName, const QDate& 
                 packed.error = read.error;
                 packed.lines.clear();
                 return packed;
+            }
+            // Such a line would come back as the start of another file, and this one would lose its rest.
+            for (const QString& line : read.lines) {
+                if (isFileHeader(line)) {
+                    packed.file = name;
+                    packed.error = QCoreApplication::translate("SyncFile",
+                        "строка \"%1\" не может быть передана, она читалась бы как начало другого файла")
+                                       .arg(line);
+                    packed.lines.clear();
+                    return packed;
+                }
             }
             packed.lines.append(kFilePrefix + name + u']');
             packed.lines.append(read.lines);

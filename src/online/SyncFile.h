@@ -15,11 +15,12 @@ struct Packed
 {
     bool ok = false;
     QStringList lines;
-    // The file that could not be read, and why.
+    // The file that could not be read or holds a line the sync file cannot carry, and why.
     QString file;
     QString error;
 };
 // Packs the files directly in profileDir under a first line for profileName on today.
+// A line "[FILE=…]" inside a file cannot be carried: such a file stops the packing.
 Packed Pack(const QString& profileDir, const QString& profileName, const QDate& today);
 // The bytes of a sync file: Windows-1251 with CR LF, like every file of the program.
 QByteArray Encode(const QStringList& lines);

@@ -50,6 +50,7 @@ private slots:
     void uploadRefusesAnUnfitAccount_data();
     void uploadRefusesAnUnfitAccount();
     void uploadPostsTheProfileUnderItsCode();
+    void uploadOfALineTheFileCannotCarryIsRefused();
     void uploadFailuresAreTold_data();
     void uploadFailuresAreTold();
     void downloadAddressOfMariaAndAnyAccount_data();
@@ -219,6 +220,26 @@ void TestSyncDialog::uploadPostsTheProfileUnderItsCode()
     QVERIFY(body.contains("[FILE=settings.ini]\r\n"));
     // Nothing of the upload is left behind in the data folder.
     QCOMPARE(QDir(m_f->config.userDataRoot + "data").entryList(QDir::Files), QStringList());
+}
+
+void TestSyncDialog::uploadOfALineTheFileCannotCarryIsRefused()
+{
+    m_server->script("/users/upload2.php", { 200, "OK" });
+    m_f->loginAs("Мария");
+    m_f->window->session().day().DayComment = "[FILE=memo.ini]";
+    const QString dayFile = QFileInfo(m_f->window->session().day().currentDayFile()).fileName();
+    m_f->prompts.shown.clear();
+    m_f->window->findChild<QAction*>("synchroniseAction")->trigger();
+    auto* dialog = namedChild<SyncDialog>(m_f->window.get(), "syncDialog");
+    typeAccount(*dialog, "abcdefghijklmn");
+    namedChild<QPushButton>(dialog, "uploadButton")->click();
+    QCOMPARE(m_f->prompts.shown.size(), 1);
+    QVERIFY2(m_f->prompts.shown.first().startsWith("Не удалось подготовить файл \"" + m_f->profileDir("Мария")
+                 + dayFile + "\" к синхронизации:"),
+        qPrintable(m_f->prompts.shown.first()));
+    QTest::qWait(50);
+    QCOMPARE(m_server->requests.size(), 0);
+    QVERIFY(namedChild<QPushButton>(dialog, "uploadButton")->isEnabled());
 }
 
 void TestSyncDialog::uploadFailuresAreTold_data()

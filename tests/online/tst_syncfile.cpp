@@ -60,6 +60,7 @@ private slots:
     void packHoldsTheProfilesTextAndIniFilesInOrder();
     void packedProfileAppliesByteForByteElsewhere();
     void lineWithFileInsideStaysALineOfItsFile();
+    void lineThatReadsAsAFileStopsThePack();
     void hostileFilesAreRefusedWhole_data();
     void hostileFilesAreRefusedWhole();
 
@@ -195,6 +196,20 @@ void TestSyncFile::lineWithFileInsideStaysALineOfItsFile()
     QCOMPARE(content.files.at(0).lines.value(2), "Гречка [FILE=x];100;12;3;60;320;;;;13:00;;;");
     QCOMPARE(content.files.at(0).lines.size(), 15);
     QCOMPARE(content.files.at(1).lines, QStringList({ "Иван", "Мужчина" }));
+}
+
+void TestSyncFile::lineThatReadsAsAFileStopsThePack()
+{
+    // A day comment typed as a file line would split the day file on the other computer.
+    QTemporaryDir root;
+    const QString rootPath = root.path() + u'/';
+    makeProfile(rootPath, "Мария");
+    writeFile(rootPath + "Мария/07.03.2026.txt", { "[FILE=settings.ini]", "1%%", "0", "70" });
+    const SyncFile::Packed packed = SyncFile::Pack(rootPath + "Мария", "Мария", kToday);
+    QVERIFY(!packed.ok);
+    QCOMPARE(packed.file, "07.03.2026.txt");
+    QVERIFY(packed.error.contains("[FILE=settings.ini]"));
+    QCOMPARE(packed.lines, QStringList());
 }
 
 void TestSyncFile::hostileFilesAreRefusedWhole_data()
