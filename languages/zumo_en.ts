@@ -505,6 +505,10 @@
         <translation>Search the base</translation>
     </message>
     <message>
+        <source>Найти продукты Онлайн</source>
+        <translation>Find products online</translation>
+    </message>
+    <message>
         <source>Очистить (Ctrl+Q)</source>
         <translation>Clear (Ctrl+Q)</translation>
     </message>
@@ -1417,6 +1421,49 @@ Close without saving?</translation>
     <message>
         <source> (недостаточный вес)</source>
         <translation> (underweight)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSearchPage</name>
+    <message>
+        <source>Вы можете использовать несколько слов для поиска нужного продукта</source>
+        <translation>You can use several words to find the product you need</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Найденные продукты</source>
+        <translation>Products found</translation>
+    </message>
+    <message>
+        <source>Б</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Выберите продукт или добавьте его в свою базу продуктов (+)</source>
+        <translation>Choose a product or add it to your own products (+)</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено, попробуйте изменить поисковой запрос.</source>
+        <translation>Nothing found; try changing the search query.</translation>
+    </message>
+    <message>
+        <source>Добавить &quot;%1&quot; в базу продуктов?</source>
+        <translation>Add &quot;%1&quot; to the product base?</translation>
     </message>
 </context>
 <context>

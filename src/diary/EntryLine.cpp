@@ -4,6 +4,7 @@
 #include "core/EntryTime.h"
 #include "core/Numbers.h"
 #include "core/Prompts.h"
+#include "diary/OnlineSearchPage.h"
 #include "diary/ProductLookup.h"
 #include "diary/ProductLookupModel.h"
 #include "document/Session.h"
@@ -49,6 +50,7 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     m_results->showIn(m_productField, 56);
     connect(m_productField, &QLineEdit::textChanged, this, &EntryLine::search);
     connect(m_productField, &LookupField::resultsWanted, this, [this] { search(m_productField->text()); });
+    addOnlinePage();
     add(m_productField, true, 1);
 
     m_clear = new QToolButton(this);
@@ -108,9 +110,32 @@ void EntryLine::retranslate()
     m_productField->setToolTip(tr("Ввести часть названия и выбрать из списка (обратить внимание на способ "
                                   "приготовления, некоторые продукты указаны в сыром виде)"));
     m_productField->panel()->setTabText(0, tr("Поиск по базе"));
+    m_productField->panel()->setTabText(
+        m_productField->panel()->indexOf(m_onlinePage), tr("Найти продукты Онлайн"));
     m_clear->setToolTip(text(8, tr("Очистить (Ctrl+Q)")));
     m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
     m_eat->setText(text(7, tr("Съесть")));
+}
+
+void EntryLine::addOnlinePage()
+{
+    LookupPanel* panel = m_productField->panel();
+    m_onlinePage = new OnlineSearchPage(m_session, panel);
+    panel->addPage(m_onlinePage, m_onlinePage->list());
+    connect(panel, &QTabWidget::currentChanged, this, [this, panel] {
+        if (panel->currentWidget() == m_onlinePage)
+            m_onlinePage->enter(m_productField->text());
+    });
+    connect(m_onlinePage, &OnlineSearchPage::hideRequested, this, [this] {
+        hideLookup();
+        m_productField->setFocus();
+    });
+    connect(m_onlinePage, &OnlineSearchPage::chosen, this, [this](const QStringList& product) {
+        // The local lookup runs on the name first and may choose a product of the same name for a moment.
+        m_productField->setText(product.value(0));
+        // A found product has no glycaemic index.
+        chooseProduct(product.mid(0, 5) << QString());
+    });
 }
 
 void EntryLine::search(const QString& text)
@@ -132,6 +157,8 @@ void EntryLine::search(const QString& text)
         return;
     }
     m_results->setRows(result.rows);
+    // What was typed is looked up in the local bases: their page is the one to see.
+    m_productField->panel()->setCurrentIndex(0);
     // With nothing eaten lately an empty field has nothing to list, and an empty panel would only hide the
     // day.
     if (text.isEmpty() && result.rows.isEmpty())

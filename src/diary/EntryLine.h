@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class LookupField;
+class OnlineSearchPage;
 class PortionPicker;
 class ProductLookupModel;
 class QComboBox;
@@ -42,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addOnlinePage();
     void search(const QString& text);
     void chooseProduct(const QStringList& cells);
     void gramsChanged();
@@ -56,6 +58,7 @@ private:
     TimeField* m_time;
     ProductLookupModel* m_results;
     LookupField* m_productField;
+    OnlineSearchPage* m_onlinePage;
     QComboBox* m_grams;
     QPushButton* m_eat;
     PortionPicker* m_portions;

@@ -1,11 +1,13 @@
 set(AREA_CORE_SOURCES
   Feedback.cpp Feedback.h
+  FoundProducts.cpp FoundProducts.h
   SyncAccount.cpp SyncAccount.h
   SyncApply.cpp SyncApply.h
   SyncFile.cpp SyncFile.h)
 set(AREA_NETWORK_SOURCES
   DayPageUpload.cpp DayPageUpload.h
   ForumAddresses.cpp ForumAddresses.h
+  OnlineProductSearch.cpp OnlineProductSearch.h
   VendorCall.cpp VendorCall.h
   VendorReply.h
   VendorService.cpp VendorService.h)

@@ -210,10 +210,30 @@ void ProductBase::fillUserTable()
 
 void ProductBase::addUserProduct(const QStringList& fields)
 {
+    appendUserRow(fields);
+    UserBaseDirty = true;
+}
+
+void ProductBase::appendUserRow(const QStringList& fields)
+{
     if (!UserTable.cell(UserTable.lastRow(), 0).isEmpty())
         UserTable.setRows(UserTable.rows() + 1);
     UserTable.setRowCells(UserTable.lastRow(), fields.mid(0, FieldCount));
-    UserBaseDirty = true;
+}
+
+bool ProductBase::addFoundProduct(const QStringList& fields, QString* error)
+{
+    *error = unreadableUserBase();
+    if (!error->isEmpty())
+        return false;
+    appendUserRow(fields);
+    const QStringList lines = UserBaseLines + QStringList { ProductLine(fields) };
+    if (!writeUserBaseFile(SortedDistinct(lines), error)) {
+        UserBaseDirty = true;
+        return false;
+    }
+    UserBaseLines = lines;
+    return true;
 }
 
 QString ProductBase::unreadableUserBase() const

@@ -56,6 +56,12 @@ public:
     // Writes the named rows of the user table to userbase.csv, sorted and each
     // line once; the table keeps its order. UserBaseDirty is left alone.
     bool writeUserBase(QString* error);
+    // Puts a product found elsewhere into the user table and writes it to
+    // userbase.csv at once, together with the lines saved before. Edits of the
+    // table that are not saved yet stay unsaved and are not written, so that
+    // discarding them still works; UserBaseDirty is left alone. When the file
+    // cannot be written, the product stays in the table as an unsaved edit.
+    bool addFoundProduct(const QStringList& fields, QString* error);
 
     struct ImportResult
     {
@@ -81,6 +87,7 @@ public:
 
 private:
     void fillUserTable();
+    void appendUserRow(const QStringList& fields);
     // Empty, or why userbase.csv must not be written.
     QString unreadableUserBase() const;
     bool writeUserBaseFile(const QStringList& lines, QString* error);

@@ -1,6 +1,7 @@
 #include "widgets/DeleteIconColumn.h"
 
 #include "core/TextGrid.h"
+#include "widgets/GridCellPainter.h"
 #include "widgets/GridColours.h"
 
 #include <QHeaderView>
@@ -22,19 +23,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem plain = option;
-        plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, QModelIndex());
-        const QColor background = rowBackground ? rowBackground(index.row() + 1) : QColor();
-        if (background.isValid() && !(option.state & QStyle::State_Selected))
-            painter->fillRect(option.rect, background);
+        const QRect box
+            = PaintIconCell(painter, option, rowBackground ? rowBackground(index.row() + 1) : QColor());
         if (!hasIcon(index.row() + 1))
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        const int side = qMin(option.rect.width(), option.rect.height()) - 8;
-        QRect box(0, 0, side, side);
-        box.moveCenter(option.rect.center());
         painter->setPen(QPen(m_colours.deleteIcon(), 2.2));
         painter->drawLine(box.topLeft(), box.bottomRight());
         painter->drawLine(box.topRight(), box.bottomLeft());

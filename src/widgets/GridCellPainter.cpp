@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QWidget>
 
 void PaintGridCell(QPainter* painter, QStyleOptionViewItem cell, const QString& text, const CellLook& look)
 {
@@ -26,4 +27,18 @@ void PaintGridCell(QPainter* painter, QStyleOptionViewItem cell, const QString& 
     painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
         painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
     painter->restore();
+}
+
+QRect PaintIconCell(QPainter* painter, const QStyleOptionViewItem& cell, const QColor& background)
+{
+    QStyleOptionViewItem plain = cell;
+    plain.text.clear();
+    QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+    if (background.isValid() && !(cell.state & QStyle::State_Selected))
+        painter->fillRect(cell.rect, background);
+    const int side = qMin(cell.rect.width(), cell.rect.height()) - 8;
+    QRect box(0, 0, side, side);
+    box.moveCenter(cell.rect.center());
+    return box;
 }

@@ -131,7 +131,7 @@ bool LookupField::eventFilter(QObject* watched, QEvent* event)
 bool LookupField::wheel(QObject* watched, QWheelEvent* event)
 {
     const auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != window() || m_panel->list()->hasFocus() || m_panel->rows() == 0)
+    if (!target || target->window() != window() || m_panel->shownList()->hasFocus() || m_panel->rows() == 0)
         return false;
     const int delta = event->angleDelta().y();
     if (delta < 0)

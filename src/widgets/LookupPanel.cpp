@@ -32,9 +32,20 @@ LookupPanel::LookupPanel(QAbstractItemModel* model, bool dropDown, QWidget* host
     hide();
 }
 
+void LookupPanel::addPage(QWidget* page, QTableView* list)
+{
+    m_pageLists.insert(page, list);
+    addTab(page, QString());
+}
+
+QTableView* LookupPanel::shownList() const
+{
+    return m_pageLists.value(currentWidget(), m_list);
+}
+
 int LookupPanel::rows() const
 {
-    return m_model->rowCount();
+    return shownList()->model()->rowCount();
 }
 
 QString LookupPanel::nameAt(int row) const
@@ -50,17 +61,22 @@ QString LookupPanel::selectedName() const
 
 void LookupPanel::selectRow(int row)
 {
-    if (row >= 0 && row < rows())
+    if (row >= 0 && row < m_model->rowCount())
         m_list->selectRow(row);
+}
+
+void MoveRowSelection(QTableView* list, int delta)
+{
+    const int count = list->model()->rowCount();
+    if (count == 0)
+        return;
+    const int current = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+    list->selectRow(qBound(0, current + delta, count - 1));
 }
 
 void LookupPanel::moveSelection(int delta)
 {
-    const int count = rows();
-    if (count == 0)
-        return;
-    const int current = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : 0;
-    m_list->selectRow(qBound(0, current + delta, count - 1));
+    MoveRowSelection(shownList(), delta);
 }
 
 bool LookupPanel::eventFilter(QObject* watched, QEvent* event)
