@@ -1434,26 +1434,6 @@ Close without saving?</translation>
         <translation>Search</translation>
     </message>
     <message>
-        <source>Найденные продукты</source>
-        <translation>Products found</translation>
-    </message>
-    <message>
-        <source>Б</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>Ж</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>У</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>ккал</source>
-        <translation>kcal</translation>
-    </message>
-    <message>
         <source>Выберите продукт или добавьте его в свою базу продуктов (+)</source>
         <translation>Choose a product or add it to your own products (+)</translation>
     </message>

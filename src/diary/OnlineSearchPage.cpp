@@ -1,12 +1,12 @@
 #include "diary/OnlineSearchPage.h"
 
 #include "core/Prompts.h"
+#include "diary/ProductLookupModel.h"
 #include "document/Session.h"
 #include "online/FoundProducts.h"
 #include "online/OnlineProductSearch.h"
 #include "products/NewProduct.h"
 #include "widgets/GridCellPainter.h"
-#include "widgets/GridView.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/LookupPanel.h"
 
@@ -81,11 +81,7 @@ OnlineSearchPage::OnlineSearchPage(Session& session, QWidget* parent)
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("onlineList"));
     m_list->setModel(&m_found);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PrepareGridView(m_list);
-    m_list->horizontalHeader()->setSectionResizeMode(Column::Name, QHeaderView::Stretch);
+    PrepareResultList(m_list);
     for (int column = Column::Proteins; column <= Column::Kcal; ++column)
         m_list->setColumnWidth(column, 56);
     m_list->setItemDelegateForColumn(Column::Id, new AddIconDelegate(m_found, m_list));
@@ -100,7 +96,7 @@ void OnlineSearchPage::retranslate()
 {
     m_caption->setText(tr("Вы можете использовать несколько слов для поиска нужного продукта"));
     m_button->setText(tr("Поиск"));
-    m_found.setHeaders({ tr("Найденные продукты"), tr("Б"), tr("Ж"), tr("У"), tr("ккал"), QString() });
+    m_found.setHeaders(ProductLookupModel::headers() << QString());
     m_list->setToolTip(tr("Выберите продукт или добавьте его в свою базу продуктов (+)"));
 }
 

@@ -53,6 +53,10 @@ QVariant ProductLookupModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    const QStringList headers = { tr("Найденные продукты"), tr("Б"), tr("Ж"), tr("У"), tr("ккал") };
-    return headers.value(section);
+    return headers().value(section);
+}
+
+QStringList ProductLookupModel::headers()
+{
+    return { tr("Найденные продукты"), tr("Б"), tr("Ж"), tr("У"), tr("ккал") };
 }

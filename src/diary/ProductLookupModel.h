@@ -15,6 +15,9 @@ class ProductLookupModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The headers of the name and value columns, which the online list shares.
+    static QStringList headers();
+
     void setRows(const QVector<LookupRow>& rows);
     // The colours of the view that shows the rows.
     void setColours(const GridColours* colours) { m_colours = colours; }

@@ -15,11 +15,7 @@ LookupPanel::LookupPanel(QAbstractItemModel* model, bool dropDown, QWidget* host
     setTabPosition(QTabWidget::West);
     m_list = new QTableView(this);
     m_list->setModel(model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PrepareGridView(m_list);
-    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    PrepareResultList(m_list);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     addTab(m_list, QString());
@@ -63,6 +59,15 @@ void LookupPanel::selectRow(int row)
 {
     if (row >= 0 && row < m_model->rowCount())
         m_list->selectRow(row);
+}
+
+void PrepareResultList(QTableView* list)
+{
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PrepareGridView(list);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void MoveRowSelection(QTableView* list, int delta)

@@ -8,6 +8,9 @@ class QTableView;
 
 // Moves the selection of a list by delta rows, never past its first or last row.
 void MoveRowSelection(QTableView* list, int delta);
+// The look and behaviour of a result list: whole rows selected one at a time, read-only, the name
+// column taking the room left.
+void PrepareResultList(QTableView* list);
 
 // The results of a lookup field: a page control with its tabs on the left and
 // the result list on its first page, or, as a drop-down list, the list alone.
