@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -54,7 +55,12 @@ bool LookupField::panelShown() const
 void LookupField::place()
 {
     if (m_style == Style::ResultPanel) {
-        m_panel->setGeometry(0, 0, m_host->width(), qMax(PanelMinimumHeight, m_host->height() * 2 / 3));
+        // Tall enough for every page's tab, as far as the host allows; a theme may set the chosen
+        // tab in a wider font than the size hint knows.
+        const int height = qMax(PanelMinimumHeight, m_host->height() * 2 / 3);
+        const int tabs
+            = qMin(m_panel->tabBar()->sizeHint().height() + 2 * fontMetrics().height(), m_host->height());
+        m_panel->setGeometry(0, 0, m_host->width(), qMax(height, tabs));
         return;
     }
     const QTableView* list = m_panel->list();

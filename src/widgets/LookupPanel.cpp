@@ -13,6 +13,9 @@ LookupPanel::LookupPanel(QAbstractItemModel* model, bool dropDown, QWidget* host
     , m_model(model)
 {
     setTabPosition(QTabWidget::West);
+    // Every page's tab stays in sight; a short panel shortens their texts.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideRight);
     m_list = new QTableView(this);
     m_list->setModel(model);
     PrepareResultList(m_list);
