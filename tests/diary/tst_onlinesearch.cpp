@@ -36,6 +36,7 @@ private slots:
     void cleanup();
 
     void borschFoundEatenAndAddedOnTheRealService();
+    void bothPagesShowTheirWholeTab();
     void searchButtonFollowsTheQuery_data();
     void searchButtonFollowsTheQuery();
     void blanksAroundTheQueryAreNotSent();
@@ -183,6 +184,23 @@ void TestOnlineSearch::borschFoundEatenAndAddedOnTheRealService()
     QSignalSpy failed(m_f->vendor.get(), &VendorService::pageLoadFailed);
     QTRY_COMPARE(vendorCallsInFlight(), 0);
     QCOMPARE(failed.size(), 0);
+}
+
+void TestOnlineSearch::bothPagesShowTheirWholeTab()
+{
+    // The Meals tab of a main window of 700 pixels: the diary grid is about 390 pixels high.
+    m_tab->resize(1000, 600);
+    openOnlinePage("суп");
+    QVERIFY(child<QTableView>("diaryGrid")->height() < 420);
+    const QTabBar* tabs = panel()->tabBar();
+    for (int tab = 0; tab < 2; ++tab) {
+        const QRect shown = tabs->tabRect(tab);
+        QVERIFY2(tabs->rect().contains(shown), qPrintable(tabs->tabText(tab)));
+        // Tabs on the left: the text runs down the tab, whole.
+        QVERIFY2(shown.height() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)),
+            qPrintable(tabs->tabText(tab)));
+        QVERIFY(panel()->rect().contains(tabs->geometry()));
+    }
 }
 
 void TestOnlineSearch::searchButtonFollowsTheQuery_data()
