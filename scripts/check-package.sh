@@ -23,7 +23,7 @@ share=usr/share/zumo
 expected="usr/bin/vitu usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
 usr/share/man/man1/vitu.1.gz usr/share/icons/hicolor/scalable/apps/zumo.svg
 $share/data/base.csv $share/data/burn.csv $share/data/exercise.csv $share/data/med.csv
-$share/data/frase.txt $share/data/alert.wav $share/skins/default.qss"
+$share/data/frase.txt $share/data/alert.wav $share/data/sources.csv $share/skins/default.qss"
 for size in 16 22 24 32 48 64 128 256; do
     expected="$expected usr/share/icons/hicolor/${size}x$size/apps/zumo.png"
     # A PNG file gives its width and height as 32-bit numbers from byte 16.

@@ -54,6 +54,7 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTopLine());
     layout->addWidget(m_entryLine);
+    layout->addWidget(m_entryLine->sourceLine());
     layout->addWidget(gridArea, 1);
     layout->addWidget(m_ration);
     layout->addWidget(m_gauges);

@@ -9,6 +9,7 @@
 #include "diary/ProductLookupModel.h"
 #include "document/Session.h"
 #include "widgets/CaptionedRow.h"
+#include "widgets/ElidedLine.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/LookupField.h"
 #include "widgets/LookupPanel.h"
@@ -95,7 +96,15 @@ EntryLine::EntryLine(Session& session, QWidget* panelHost, QWidget* parent)
     m_breadUnitsCaption = row.add(m_breadUnits, true);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal, m_breadUnits })
         field->setText(QStringLiteral("0"));
+    m_source = new ElidedLine(this);
+    m_source->setObjectName(QStringLiteral("productSource"));
     FollowLanguage(this, [this] { retranslate(); });
+}
+
+void EntryLine::showSource(const QStringList& cells)
+{
+    m_sourceCells = cells;
+    m_source->setFullText(cells.isEmpty() ? QString() : m_session.bases().Sources.ofChosen(cells));
 }
 
 void EntryLine::retranslate()
@@ -115,6 +124,7 @@ void EntryLine::retranslate()
     m_clear->setToolTip(text(8, tr("Очистить (Ctrl+Q)")));
     m_grams->setToolTip(tr("Количество в граммах (введите любое значение, запятая разделитель)"));
     m_eat->setText(text(7, tr("Съесть")));
+    showSource(m_sourceCells);
 }
 
 void EntryLine::addOnlinePage()
@@ -150,6 +160,7 @@ void EntryLine::search(const QString& text)
     m_grams->setEnabled(false);
     for (QLineEdit* field : { m_proteins, m_fats, m_carbs, m_kcal })
         field->clear();
+    showSource({});
     if (result.outcome == LookupResult::Unchanged)
         return;
     if (result.outcome == LookupResult::Chosen) {
@@ -178,6 +189,7 @@ void EntryLine::chooseProduct(const QStringList& cells)
         QSignalBlocker quiet(m_productField);
         m_productField->setText(m_product.name);
     }
+    showSource(cells);
     m_grams->setEnabled(true);
     m_portions->portionList()->setEnabled(true);
     m_portions->countBox()->setEnabled(true);
@@ -299,4 +311,9 @@ bool EntryLine::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QWidget* EntryLine::sourceLine() const
+{
+    return m_source;
 }

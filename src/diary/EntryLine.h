@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ElidedLine;
 class LookupField;
 class OnlineSearchPage;
 class PortionPicker;
@@ -34,6 +35,8 @@ public:
     void applySettings();
     // A profile was left: the product field and every value field are empty.
     void empty();
+    // The line under the entry line that tells where the chosen product's values come from.
+    QWidget* sourceLine() const;
 
 signals:
     // "Съесть" added an entry to the diary grid.
@@ -51,6 +54,7 @@ private:
     void reset();
     void toggleEntryTime();
     void retranslate();
+    void showSource(const QStringList& cells);
 
     Session& m_session;
     CurrentProduct m_product;
@@ -70,4 +74,7 @@ private:
     QLabel* m_breadUnitsCaption;
     QVector<QLabel*> m_captions;
     QToolButton* m_clear;
+    ElidedLine* m_source;
+    // The chosen product's name and values, empty while none is chosen.
+    QStringList m_sourceCells;
 };

@@ -8,6 +8,7 @@
 Bases::Bases(const QString& programFolder, const QString& userDataRoot, Prompts& prompts, QObject* parent)
     : QObject(parent)
     , Products(programFolder, userDataRoot)
+    , Sources(Products, programFolder, userDataRoot)
     , m_programFolder(programFolder)
     , m_userDataRoot(userDataRoot)
     , m_prompts(prompts)

@@ -4,6 +4,7 @@
 #include "activity/ExerciseBase.h"
 #include "core/UnreadableFile.h"
 #include "products/ProductBase.h"
+#include "products/ProductSources.h"
 
 #include <QObject>
 #include <QSet>
@@ -22,6 +23,8 @@ public:
         QObject* parent = nullptr);
 
     ProductBase Products;
+    // Where each product's values come from.
+    ProductSources Sources;
     // The burner's activities and the training plans' exercises.
     ActivityBase Activities;
     ExerciseBase Exercises;

@@ -12,6 +12,7 @@
 #include "products/ProductBaseSaving.h"
 #include "products/ProductSearch.h"
 #include "widgets/DeleteIconColumn.h"
+#include "widgets/ElidedLine.h"
 #include "widgets/GridView.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
@@ -237,9 +238,19 @@ void ProductsTab::buildLayout()
     saveRow->addWidget(m_cancelButton);
     saveRow->addStretch(1);
 
+    m_source = new ElidedLine(this);
+    m_source->setObjectName(QStringLiteral("productSource"));
+    for (QTableView* view : { m_shippedView, m_userView }) {
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, view] {
+            m_sourceView = view;
+            showSource();
+        });
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(m_shippedView, 3);
+    layout->addWidget(m_source);
     layout->addWidget(m_editor);
     layout->addWidget(m_userView, 2);
     layout->addLayout(saveRow);
@@ -275,6 +286,22 @@ void ProductsTab::retranslate()
     m_editRecipe->setText(tr("Редактировать"));
     m_saveButton->setText(text(6, tr("Сохранить")));
     m_cancelButton->setText(text(5, tr("Отменить")));
+    showSource();
+}
+
+void ProductsTab::showSource()
+{
+    const QModelIndex current = m_sourceView ? m_sourceView->currentIndex() : QModelIndex();
+    const Bases& bases = m_session.bases();
+    const TextGrid& table
+        = m_sourceView == m_userView ? bases.Products.UserTable : bases.Products.ShippedTable;
+    const QString name = current.isValid() ? table.cell(current.row() + 1, 0) : QString();
+    if (name.isEmpty())
+        m_source->setFullText(tr("Выберите продукт, чтобы увидеть, откуда его значения"));
+    else if (m_sourceView == m_userView)
+        m_source->setFullText(bases.Sources.ofUser(name));
+    else
+        m_source->setFullText(bases.Sources.ofShipped(name));
 }
 
 void ProductsTab::searchShipped()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ElidedLine;
 class MixerWindow;
 class QCheckBox;
 class QGroupBox;
@@ -38,6 +39,8 @@ private:
     void deleteUserRow(int row, bool withRecipe);
     void showUserMenu(const QPoint& position);
     void copyUserCell();
+    // Where the values of the product chosen last in either table come from.
+    void showSource();
     // The mixer, made when it is first opened.
     MixerWindow* mixer();
     void editRecipe(int row, bool clearFirst);
@@ -71,4 +74,7 @@ private:
     QVector<QLabel*> m_captions;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    ElidedLine* m_source = nullptr;
+    // The table whose current row the source line tells about.
+    QTableView* m_sourceView = nullptr;
 };
