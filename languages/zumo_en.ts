@@ -2454,8 +2454,8 @@ mixer</translation>
         <translation>The profile name is too long, please shorten it: a folder name holds at most 255 Latin or 127 Cyrillic letters.</translation>
     </message>
     <message>
-        <source>Имя профиля &quot;%1&quot; не подходит: оно не может содержать символы &quot; * / : &lt; &gt; ? \ ` | ; и переносы строк и не может быть &quot;.&quot;, &quot;..&quot; или именем папки или общего файла программы (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).</source>
-        <translation>The profile name &quot;%1&quot; will not do: it cannot contain the characters &quot; * / : &lt; &gt; ? \ ` | ; or line breaks, and it cannot be &quot;.&quot;, &quot;..&quot; or the name of a folder or shared file of the program (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).</translation>
+        <source>Имя профиля &quot;%1&quot; не подходит: оно не может содержать символы &quot; * / : &lt; &gt; ? \ ` | ; и переносы строк и не может быть &quot;.&quot;, &quot;..&quot; или именем папки или общего файла программы (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, usersources.csv).</source>
+        <translation>The profile name &quot;%1&quot; will not do: it cannot contain the characters &quot; * / : &lt; &gt; ? \ ` | ; or line breaks, and it cannot be &quot;.&quot;, &quot;..&quot; or the name of a folder or shared file of the program (data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, usersources.csv).</translation>
     </message>
     <message>
         <source>Не выбран не один профиль, закрыть программу?</source>

@@ -21,7 +21,7 @@ QString withSlash(const QString& path)
 bool isReservedName(const QString& name)
 {
     static const char* const reserved[]
-        = { "data", "recipes", "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv" };
+        = { "data", "recipes", "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "usersources.csv" };
     for (const char* taken : reserved) {
         if (name.compare(QLatin1String(taken), Qt::CaseInsensitive) == 0)
             return true;

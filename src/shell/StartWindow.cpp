@@ -173,7 +173,7 @@ QString StartWindow::nameRefusal(const QString& name) const
         return tr(
             "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
             "и переносы строк и не может быть \".\", \"..\" или именем папки или общего файла программы "
-            "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).")
+            "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, usersources.csv).")
             .arg(shortened(name.trimmed()));
     }
     return QString();

@@ -81,7 +81,7 @@ void TestFolders::profileNames_data()
     QTest::newRow("Recipes") << "Recipes" << Fault::Unfit;
     // Files every profile shares live beside the profile folders.
     for (const char* shared :
-        { "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "UserBase.CSV" })
+        { "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "usersources.csv", "UserBase.CSV" })
         QTest::newRow(shared) << shared << Fault::Unfit;
     QTest::newRow("colon") << "a:b" << Fault::Unfit;
     QTest::newRow("separator") << "a;b" << Fault::Unfit;

@@ -7,6 +7,7 @@
 #include "support/Typing.h"
 #include "support/Widgets.h"
 #include "widgets/EditPopup.h"
+#include "widgets/ElidedLine.h"
 #include "widgets/LookupPanel.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ class TestDiaryTab : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void chosenProductTellsWhereItsValuesComeFrom();
     void cleanup();
     void eatTwoProductsAtDifferentTimes();
     void exactNameChoosesWithoutTheList();
@@ -590,6 +592,33 @@ void TestDiaryTab::quantityThatIsNotANumberChangesNothing()
     QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Grams), QStringLiteral("100"));
     QCOMPARE(m_f->session->day().DiaryGrid.cell(1, DiaryColumn::Kcal), QStringLiteral("92"));
     QVERIFY(!dayFile().contains("3x0.5"));
+}
+
+void TestDiaryTab::chosenProductTellsWhereItsValuesComeFrom()
+{
+    QVERIFY(TextFile::writeLines(m_f->programFolder() + "data/sources.csv",
+        { "Гречка варёная;recipe;20010;0,4;Buckwheat groats, roasted, dry;14411;0,6;Beverages, water, tap, drinking",
+            "Молоко 3,2%;usda;01211;Milk, whole, 3.25% milkfat" }));
+    m_f->session->bases().Products.UserTable.setDataRows({ { "Молоко 3,2%", "3", "3,2", "4,8", "60", "" } });
+    auto* source = child<ElidedLine>("productSource");
+    QVERIFY(source->isVisible());
+    QCOMPARE(source->fullText(), QString());
+
+    auto* product = child<QLineEdit>("productField");
+    product->setFocus();
+    typeText(product, "гречка вар");
+    QTest::keyClick(product, Qt::Key_Return);
+    QCOMPARE(source->fullText(),
+        QStringLiteral("Рецепт из записей USDA SR28: 40 % — 20010 Buckwheat groats, roasted, dry; 60 % — 14411 "
+                       "Beverages, water, tap, drinking"));
+    // Letters that name no product any more take the line away with the values.
+    product->setText("Гр");
+    QCOMPARE(source->fullText(), QString());
+
+    // A name in both bases is the user's product, which the lookup chooses.
+    product->setText("Молоко 3,2%");
+    QCOMPARE(child<QLineEdit>("kcalField")->text(), QStringLiteral("60"));
+    QCOMPARE(source->fullText(), QStringLiteral("Ваш продукт, введён вручную"));
 }
 
 QTEST_MAIN(TestDiaryTab)

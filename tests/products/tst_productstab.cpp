@@ -4,6 +4,7 @@
 #include "document/Session.h"
 #include "online/VendorService.h"
 #include "products/ProductsTab.h"
+#include "widgets/ElidedLine.h"
 #include "products/Unscramble.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StandInServer.h"
@@ -85,6 +86,7 @@ private slots:
     void exportWithoutUserBaseDoesNothing();
     void importAddsAndKeepsUnsavedEdits();
     void importOfABinaryFileChangesNothing();
+    void sourceLineFollowsTheChosenRowOfEitherTable();
 
 private:
     template <typename T> T* child(const QString& name) const { return namedChild<T>(m_tab.get(), name); }
@@ -596,6 +598,36 @@ void TestProductsTab::importOfABinaryFileChangesNothing()
     QVERIFY(m_prompts.shown.last().contains("двоичные данные"));
     QCOMPARE(bytesOf(m_root + "userbase.csv"), before);
     QCOMPARE(column(products().UserTable, 0), QStringList({ "Сыр", "Сырники", "Творог домашний" }));
+}
+
+void TestProductsTab::sourceLineFollowsTheChosenRowOfEitherTable()
+{
+    QVERIFY(TextFile::writeLines(m_program + "data/sources.csv",
+        { "Молоко 3,2%;usda;01211;Milk, whole, 3.25% milkfat, with added vitamin D", "Кефир 1%;recipe;01088;1;Buttermilk" }));
+    QVERIFY(TextFile::writeLines(m_root + "usersources.csv", { "Сыр;service;" }));
+    auto* source = child<ElidedLine>("productSource");
+    QCOMPARE(source->fullText(), QStringLiteral("Выберите продукт, чтобы увидеть, откуда его значения"));
+
+    typeText(child<QLineEdit>("productSearch"), "молоко 3");
+    QCOMPARE(source->fullText(),
+        QStringLiteral("Запись USDA SR28 № 01211: Milk, whole, 3.25% milkfat, with added vitamin D"));
+    QCOMPARE(source->toolTip(), source->fullText());
+
+    QTest::mouseClick(userView()->viewport(), Qt::LeftButton, {},
+        userView()->visualRect(products().UserTable.index(0, 0)).center());
+    QCOMPARE(source->fullText(), QStringLiteral("Взят из онлайн-поиска по базе сервиса"));
+    QTest::mouseClick(userView()->viewport(), Qt::LeftButton, {},
+        userView()->visualRect(products().UserTable.index(1, 0)).center());
+    QCOMPARE(source->fullText(), QStringLiteral("Ваш продукт, введён вручную"));
+
+    QTest::mouseClick(shippedView()->viewport(), Qt::LeftButton, {},
+        shippedView()->visualRect(products().ShippedTable.index(shippedRowOf("Кефир 1%") - 1, 0)).center());
+    QCOMPARE(source->fullText(), QStringLiteral("Рецепт из записей USDA SR28: 100 % — 01088 Buttermilk"));
+    QTest::mouseClick(shippedView()->viewport(), Qt::LeftButton, {},
+        shippedView()->visualRect(products().ShippedTable.index(shippedRowOf("Рис белый") - 1, 0)).center());
+    QCOMPARE(source->fullText(), QStringLiteral("Источник неизвестен"));
+    // However long the line, the tab does not grow for it.
+    QVERIFY(source->minimumSizeHint().width() < 50);
 }
 
 QTEST_MAIN(TestProductsTab)

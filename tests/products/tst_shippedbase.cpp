@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 #include "products/ProductBase.h"
 #include "products/ProductSearch.h"
+#include "products/ProductSources.h"
 #include "products/Unscramble.h"
 
 #include <QRegularExpression>
@@ -96,6 +97,7 @@ private slots:
     void namedDishesHaveTheirUsualValues_data();
     void namedDishesHaveTheirUsualValues();
     void loadsIntoTheShippedTable();
+    void everyShippedProductTellsItsSource();
     void searchFindsTheCommonProducts_data();
     void searchFindsTheCommonProducts();
 };
@@ -295,6 +297,27 @@ void TestShippedBase::loadsIntoTheShippedTable()
     QVERIFY(base.loadbase().isEmpty());
     QCOMPARE(base.ShippedTable.usedRows(), sourceProducts().size());
     QCOMPARE(base.ProductNameList.size(), sourceProducts().size());
+}
+
+void TestShippedBase::everyShippedProductTellsItsSource()
+{
+    ProductBase base(
+        QStringLiteral(ZUMO_PROGRAM_FOLDER "/"), QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
+    QVERIFY(base.loadbase().isEmpty());
+    const ProductSources sources(base, QStringLiteral(ZUMO_PROGRAM_FOLDER "/"),
+        QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
+    for (const QStringList& fields : sourceTable()) {
+        const QString told = sources.ofShipped(fields.at(0));
+        const QString source = fields.at(6);
+        if (source.startsWith(QStringLiteral("рецепт:"))) {
+            QVERIFY2(told.startsWith(QStringLiteral("Рецепт из записей USDA SR28: ")), qPrintable(fields.at(0)));
+            // Every ingredient is named with its record.
+            QCOMPARE(told.count(QStringLiteral(" — ")), source.count(u'*'));
+        } else {
+            QVERIFY2(told.startsWith(QStringLiteral("Запись USDA SR28 № %1: ").arg(source)), qPrintable(fields.at(0)));
+        }
+    }
+    QCOMPARE(sources.ofShipped(QStringLiteral("Абрикосы")), QStringLiteral("Запись USDA SR28 № 09021: Apricots, raw"));
 }
 
 void TestShippedBase::searchFindsTheCommonProducts_data()

@@ -225,7 +225,7 @@ void TestProfiles::megabyteNameIsRefused_data()
                            << "Имя профиля \"/" + QString(59, u'ж') + QChar(0x2026)
             + "\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; и переносы строк и не "
               "может быть \".\", \"..\" или именем папки или общего файла программы (data, recipes, "
-              "userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv).";
+              "userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, usersources.csv).";
 }
 
 void TestProfiles::megabyteNameIsRefused()
