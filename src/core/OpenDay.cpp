@@ -124,6 +124,7 @@ void OpenDay::tell(const QString& text)
 
 bool OpenDay::savedata(const QString& path)
 {
+    emit aboutToSave();
     const QString root = m_profile.userDataRoot();
     QDir().mkpath(root);
     const QString dir = m_profile.dir();

@@ -65,6 +65,8 @@ signals:
     void waterChanged();
     // The profile folder could not be created on a save; the program has to end.
     void saveFailed();
+    // A save is about to write the profile's files.
+    void aboutToSave();
 
 private:
     void clear();

@@ -1,5 +1,10 @@
 #include "document/Session.h"
 
+#include "document/BackupArchive.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 Session::Session(
     const QString& programFolder, const QString& userDataRoot, UserStore& store, Prompts& prompts)
     : m_programFolder(programFolder)
@@ -10,7 +15,9 @@ Session::Session(
     , m_bases(programFolder, userDataRoot, prompts)
     , m_norms(m_profile, m_day, prompts)
     , m_burnerDay(m_day, prompts)
+    , m_dailyBackup(m_profile, m_clock, prompts)
 {
+    QObject::connect(&m_day, &OpenDay::aboutToSave, &m_dailyBackup, &DailyBackup::beforeSave);
     m_bases.loadburn();
 }
 
@@ -39,4 +46,32 @@ void Session::leaveProfile()
     m_bases.loadburn();
     m_bases.loadexe();
     m_bases.loadProductBase();
+}
+
+QString Session::restoreBackup(const QString& folder)
+{
+    const QString name = m_profile.name();
+    const QString root = m_profile.userDataRoot();
+    const QString problem = BackupArchive::Check(folder, name);
+    if (!problem.isEmpty())
+        return QCoreApplication::translate("Session", "Эта резервная копия повреждена, ничего не изменено:\n%1")
+            .arg(problem);
+    m_day.save();
+    const BackupArchive::Outcome kept
+        = BackupArchive::Make(root, name, m_clock.now(), BackupArchive::Kind::BeforeRestore);
+    if (!kept.ok)
+        return QCoreApplication::translate("Session",
+            "Не удалось сохранить нынешние данные в резервную копию, поэтому ничего не восстановлено:\n%1")
+            .arg(kept.error);
+    const BackupArchive::Outcome restored = BackupArchive::Restore(folder, root, name);
+    // Whatever the restore did, everything is read again, so that no later save writes the old state back.
+    const QDate day = m_day.date();
+    m_profile.close();
+    m_day.close();
+    openProfile(name, day);
+    if (!restored.ok)
+        return QCoreApplication::translate("Session",
+            "Восстановление прервалось:\n%1\n\nДанные до восстановления сохранены в копии от %2.")
+            .arg(restored.error, QLocale::c().toString(m_clock.now(), QStringLiteral("dd.MM.yyyy hh:mm")));
+    return QString();
 }

@@ -6,6 +6,7 @@
 #include "core/OpenDay.h"
 #include "core/Profile.h"
 #include "document/Bases.h"
+#include "document/DailyBackup.h"
 #include "document/LastFilledDay.h"
 #include "norms/NormsModel.h"
 
@@ -51,6 +52,10 @@ public:
     void leaveProfile();
     // The save on leaving a profile or closing: the open day, or today's file.
     void saveOnLeave();
+    // Saves the day, backs the present state up and makes the profile and the
+    // shared files what the backup holds, then reads them all again. Empty when
+    // it was restored, else what to tell the person.
+    QString restoreBackup(const QString& folder);
 
 private:
     QString m_programFolder;
@@ -63,6 +68,7 @@ private:
     NormsModel m_norms;
     BurnerDay m_burnerDay;
     LastFilledDay m_lastFilledDay;
+    DailyBackup m_dailyBackup;
     VendorService* m_vendor = nullptr;
     LanguageFile m_language;
 };

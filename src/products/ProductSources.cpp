@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("ProductSources", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProductSources)
+};
 
 const QString ServiceKind = QStringLiteral("service");
 
@@ -25,7 +25,7 @@ QString recipePart(const QString& ndb, const QString& fraction, const QString& d
     const DecimalResult share = ParseDecimal(fraction);
     const QString percent = DecimalText(share.value * 100).replace(u'-', QChar(0x2212));
     // Water given as a negative share is water lost in cooking, pressing or drying.
-    const QString text = share.value < 0 ? tr("%1 % (потеря воды) — %2 %3") : tr("%1 % — %2 %3");
+    const QString text = share.value < 0 ? Texts::tr("%1 % (потеря воды) — %2 %3") : Texts::tr("%1 % — %2 %3");
     return text.arg(percent, ndb, description);
 }
 
@@ -68,14 +68,14 @@ QString ProductSources::ofShipped(const QString& name) const
     const QStringList fields = m_shipped.value(name).split(u';');
     const QString kind = fields.at(0);
     if (kind == QLatin1String("usda") && fields.size() >= 3)
-        return tr("Запись USDA SR28 № %1: %2").arg(fields.at(1), fields.at(2));
+        return Texts::tr("Запись USDA SR28 № %1: %2").arg(fields.at(1), fields.at(2));
     if (kind == QLatin1String("recipe") && fields.size() >= 4) {
         QStringList parts;
         for (qsizetype i = 1; i + 2 < fields.size(); i += 3)
             parts.append(recipePart(fields.at(i), fields.at(i + 1), fields.at(i + 2)));
-        return tr("Рецепт из записей USDA SR28: %1").arg(parts.join(QLatin1String("; ")));
+        return Texts::tr("Рецепт из записей USDA SR28: %1").arg(parts.join(QLatin1String("; ")));
     }
-    return tr("Источник неизвестен");
+    return Texts::tr("Источник неизвестен");
 }
 
 bool ProductSources::serviceNote(const QString& name, QString* note) const
@@ -101,9 +101,9 @@ QString ProductSources::recipeText(const QString& name) const
     QStringList parts;
     for (const QStringList& cells : recipe.ingredients) {
         if (!cells.value(0).isEmpty())
-            parts.append(tr("%1 %2 г").arg(cells.value(0), cells.value(1)));
+            parts.append(Texts::tr("%1 %2 г").arg(cells.value(0), cells.value(1)));
     }
-    return tr("Ваше блюдо из микшера: %1").arg(parts.join(QLatin1String(", ")));
+    return Texts::tr("Ваше блюдо из микшера: %1").arg(parts.join(QLatin1String(", ")));
 }
 
 QString ProductSources::ofUser(const QString& name) const
@@ -113,9 +113,9 @@ QString ProductSources::ofUser(const QString& name) const
         return recipe;
     QString note;
     if (serviceNote(name, &note))
-        return note.isEmpty() ? tr("Взят из онлайн-поиска по базе сервиса")
-                              : tr("Взят из онлайн-поиска по базе сервиса: %1").arg(note);
-    return tr("Ваш продукт, введён вручную");
+        return note.isEmpty() ? Texts::tr("Взят из онлайн-поиска по базе сервиса")
+                              : Texts::tr("Взят из онлайн-поиска по базе сервиса: %1").arg(note);
+    return Texts::tr("Ваш продукт, введён вручную");
 }
 
 QString ProductSources::ofChosen(const QStringList& cells) const
