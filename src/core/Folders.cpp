@@ -20,8 +20,8 @@ QString withSlash(const QString& path)
 // folder of one of these names would break them for every later login.
 bool isReservedName(const QString& name)
 {
-    static const char* const reserved[]
-        = { "data", "recipes", "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "usersources.csv" };
+    static const char* const reserved[] = { "data", "recipes", "userbase.csv", "meri.csv", "userburn.csv",
+        "userex.csv", "usermed.csv", "usersources.csv" };
     for (const char* taken : reserved) {
         if (name.compare(QLatin1String(taken), Qt::CaseInsensitive) == 0)
             return true;

@@ -1,7 +1,7 @@
 #include "document/BackupArchive.h"
 
-#include "core/Folders.h"
 #include "core/FolderTree.h"
+#include "core/Folders.h"
 #include "core/TextFile.h"
 
 #include <QCoreApplication>
@@ -100,7 +100,8 @@ QVector<QPair<QString, QString>> liveFiles(const QString& root, const QString& p
     const QString profileDir = root + profile;
     if (QFileInfo(profileDir).isDir() && !QFileInfo(profileDir).isSymLink()) {
         const QDir dir(profileDir);
-        QDirIterator it(profileDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        QDirIterator it(
+            profileDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             files.append({ ProfilePart + dir.relativeFilePath(file), file });
@@ -114,7 +115,8 @@ QVector<QPair<QString, QString>> liveFiles(const QString& root, const QString& p
     const QFileInfo recipes(root + RecipesPart);
     if (recipes.isDir() && !recipes.isSymLink()) {
         const QFileInfoList entries
-            = QDir(recipes.filePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+            = QDir(recipes.filePath())
+                  .entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
         for (const QFileInfo& entry : entries)
             files.append({ SharedPart + RecipesPart + entry.fileName(), entry.filePath() });
     }
@@ -269,15 +271,20 @@ QVector<Backup> List(const QString& root, const QString& profile)
 {
     QVector<Backup> backups;
     const QDir base(BackupsFolder(root, profile));
-    const QStringList names = base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    const QStringList names
+        = base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : names) {
         const QString folder = base.filePath(name) + u'/';
         Manifest manifest;
         if (readManifest(folder, profile, &manifest, true).isEmpty())
             backups.append({ folder, manifest.made, manifest.kind });
     }
-    std::stable_sort(backups.begin(), backups.end(),
-        [](const Backup& a, const Backup& b) { return a.made > b.made; });
+    // Two backups of the same second are told apart by the number their folder got.
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return a.made != b.made                  ? a.made > b.made
+            : a.folder.size() != b.folder.size() ? a.folder.size() > b.folder.size()
+                                                 : a.folder > b.folder;
+    });
     return backups;
 }
 
@@ -324,7 +331,8 @@ Outcome Restore(const QString& folder, const QString& root, const QString& profi
         if (QFileInfo(target).isFile() && TextFile::readBytes(target, &live).ok && live == bytes)
             continue;
         QString error;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !TextFile::writeBytes(target, bytes, &error)) {
+        if (!QDir().mkpath(QFileInfo(target).absolutePath())
+            || !TextFile::writeBytes(target, bytes, &error)) {
             fail(&outcome, QStringLiteral("%1: %2").arg(shown(target), error));
             return outcome;
         }

@@ -54,7 +54,8 @@ QString Session::restoreBackup(const QString& folder)
     const QString root = m_profile.userDataRoot();
     const QString problem = BackupArchive::Check(folder, name);
     if (!problem.isEmpty())
-        return QCoreApplication::translate("Session", "Эта резервная копия повреждена, ничего не изменено:\n%1")
+        return QCoreApplication::translate(
+            "Session", "Эта резервная копия повреждена, ничего не изменено:\n%1")
             .arg(problem);
     m_day.save();
     const BackupArchive::Outcome kept
@@ -70,8 +71,8 @@ QString Session::restoreBackup(const QString& folder)
     m_day.close();
     openProfile(name, day);
     if (!restored.ok)
-        return QCoreApplication::translate("Session",
-            "Восстановление прервалось:\n%1\n\nДанные до восстановления сохранены в копии от %2.")
+        return QCoreApplication::translate(
+            "Session", "Восстановление прервалось:\n%1\n\nДанные до восстановления сохранены в копии от %2.")
             .arg(restored.error, QLocale::c().toString(m_clock.now(), QStringLiteral("dd.MM.yyyy hh:mm")));
     return QString();
 }

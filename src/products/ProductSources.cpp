@@ -25,7 +25,8 @@ QString recipePart(const QString& ndb, const QString& fraction, const QString& d
     const DecimalResult share = ParseDecimal(fraction);
     const QString percent = DecimalText(share.value * 100).replace(u'-', QChar(0x2212));
     // Water given as a negative share is water lost in cooking, pressing or drying.
-    const QString text = share.value < 0 ? Texts::tr("%1 % (потеря воды) — %2 %3") : Texts::tr("%1 % — %2 %3");
+    const QString text
+        = share.value < 0 ? Texts::tr("%1 % (потеря воды) — %2 %3") : Texts::tr("%1 % — %2 %3");
     return text.arg(percent, ndb, description);
 }
 

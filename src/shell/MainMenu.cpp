@@ -27,6 +27,7 @@ MainMenu::MainMenu(QMainWindow* window, const LanguageFile& texts)
     m_main->addSeparator();
     add(m_main, MenuItem::UpdateBase, "updateProductBaseAction");
     add(m_main, MenuItem::RestoreBase, "restoreProductBaseAction");
+    add(m_main, MenuItem::RestoreBackup, "restoreBackupAction");
     m_main->addSeparator();
     add(m_main, MenuItem::ExportMeals, "exportMealsAction");
     add(m_main, MenuItem::ImportMeals, "importMealsAction");
@@ -96,6 +97,7 @@ void MainMenu::retranslate()
               { MenuItem::OwnNorm, tr("Соотношение БЖУ") },
               { MenuItem::UpdateBase, menu(1, tr("Обновить базу продуктов")) },
               { MenuItem::RestoreBase, tr("Восстановить базу продуктов") },
+              { MenuItem::RestoreBackup, tr("Восстановить из резервной копии") },
               { MenuItem::ExportMeals, tr("Экспортировать приемы пищи в Excel") },
               { MenuItem::ImportMeals, tr("Импортировать приемы пищи в Excel") },
               { MenuItem::ExportBase, menu(2, tr("Экспортировать базу")) },

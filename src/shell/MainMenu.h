@@ -17,6 +17,7 @@ enum class MenuItem {
     OwnNorm,
     UpdateBase,
     RestoreBase,
+    RestoreBackup,
     ExportMeals,
     ImportMeals,
     ExportBase,

@@ -15,6 +15,7 @@
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
+#include "shell/BackupRestore.h"
 #include "shell/Calculator.h"
 #include "shell/HelpPages.h"
 #include "shell/HelpWindow.h"
@@ -267,6 +268,12 @@ void MainWindow::buildMenu()
     on(MenuItem::DeleteProfile, this, &MainWindow::deleteProfile);
     on(MenuItem::OwnNorm, m_profileTab, &ProfileTab::openOwnNormDialog);
     on(MenuItem::RestoreBase, m_productsTab, &ProductsTab::restoreBase);
+    on(MenuItem::RestoreBackup, this, [this] {
+        if (!RestoreFromBackup(*m_session, this))
+            return;
+        m_statsTab->recompute();
+        followThemeOptions();
+    });
     on(MenuItem::ExportBase, m_productsTab, &ProductsTab::exportBase);
     on(MenuItem::ImportBase, m_productsTab, &ProductsTab::importBase);
     on(MenuItem::Close, this, &QWidget::close);

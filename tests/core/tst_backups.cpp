@@ -114,7 +114,8 @@ void TestBackups::fillDataRoot()
 {
     const QString dir = m_root + kProfile + u'/';
     QVERIFY(QDir().mkpath(dir));
-    QVERIFY(TextFile::writeLines(dir + "12.12.2026.txt", { "Обед", "Гречка;150;1,5;2;10,25;165;5;0,85;50;13:05;;5;" }));
+    QVERIFY(TextFile::writeLines(
+        dir + "12.12.2026.txt", { "Обед", "Гречка;150;1,5;2;10,25;165;5;0,85;50;13:05;;5;" }));
     put(dir + "11.12.2026.txt", QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ужин с 日本\r\n").toUtf8());
     put(dir + "settings.ini", "Анна\r\n170\r\n");
     put(dir + "photo/list.txt", "01.12.2026;front.png\r\n");
@@ -155,7 +156,8 @@ void TestBackups::backupsToKeep_data()
     QTest::newRow("now and then") << sparse << sparseKept;
 
     // Two backups on one day (the daily one and one before a restore) both stay with their day.
-    QTest::newRow("two on a day") << QVector<QDateTime> { at(QDate(2026, 12, 10), 9), at(QDate(2026, 12, 10), 15) }
+    QTest::newRow("two on a day") << QVector<QDateTime> { at(QDate(2026, 12, 10), 9),
+        at(QDate(2026, 12, 10), 15) }
                                   << QVector<bool> { true, true };
 
     // Thirteen months of one backup each, long ago: the twelve latest months stay.
@@ -218,7 +220,9 @@ void TestBackups::aYearOfDailySavesKeepsTwoWeeksAndTwelveMonths()
     }
     QCOMPARE(made, expected);
     // Nothing else is left in the backups folder.
-    QCOMPARE(QDir(BackupArchive::BackupsFolder(m_root, kProfile)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+    QCOMPARE(QDir(BackupArchive::BackupsFolder(m_root, kProfile))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                 .size(),
         expected.size());
     // The backup of a day holds the files as they were before that day's first save.
     const QString newest = BackupArchive::List(m_root, kProfile).first().folder;
@@ -272,12 +276,16 @@ void TestBackups::unchangedFilesCostNoSpaceInTheNextBackup()
         = BackupArchive::Make(m_root, kProfile, at(QDate(2026, 12, 12)), BackupArchive::Kind::Daily);
     QVERIFY(first.ok && second.ok);
     const auto inode = [](const QString& path) {
-        struct stat info {};
+        struct stat info
+        {
+        };
         stat(QFile::encodeName(path).constData(), &info);
         return info.st_ino;
     };
-    QCOMPARE(inode(second.folder + "profile/photo/front.png"), inode(first.folder + "profile/photo/front.png"));
-    QVERIFY(inode(second.folder + "profile/12.12.2026.txt") != inode(first.folder + "profile/12.12.2026.txt"));
+    QCOMPARE(
+        inode(second.folder + "profile/photo/front.png"), inode(first.folder + "profile/photo/front.png"));
+    QVERIFY(
+        inode(second.folder + "profile/12.12.2026.txt") != inode(first.folder + "profile/12.12.2026.txt"));
     QCOMPARE(bytesOf(second.folder + "profile/12.12.2026.txt"), QByteArray("Изменён\r\n"));
     // Removing the older backup leaves the newer one whole.
     BackupArchive::Prune(m_root, kProfile);
@@ -296,7 +304,8 @@ void TestBackups::fullDiskLeavesNoBackupBehind()
     QVERIFY(!made.ok);
     QVERIFY2(made.error.contains("front.png"), qPrintable(made.error));
     QCOMPARE(BackupArchive::List(m_root, kProfile).size(), 0);
-    QCOMPARE(QDir(BackupArchive::BackupsFolder(m_root, kProfile)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(BackupArchive::BackupsFolder(m_root, kProfile))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList());
     QCOMPARE(userFiles(m_root), before);
 
@@ -329,19 +338,38 @@ void TestBackups::damagedBackupIsRefusedWithNothingChanged_data()
     QTest::addColumn<QString>("from"); // empty: the file is removed
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("told");
-    QTest::newRow("a byte of a file") << "profile/settings.ini" << "170" << "171"
+    QTest::newRow("a byte of a file") << "profile/settings.ini"
+                                      << "170"
+                                      << "171"
                                       << "файл profile/settings.ini копии отсутствует или изменён";
-    QTest::newRow("a file gone") << "shared/recipes/Борщ.txt" << "" << ""
+    QTest::newRow("a file gone") << "shared/recipes/Борщ.txt"
+                                 << ""
+                                 << ""
                                  << "файл shared/recipes/Борщ.txt копии отсутствует или изменён";
-    QTest::newRow("manifest cut short") << "manifest.txt" << "end;" << "en" << "опись копии обрывается";
-    QTest::newRow("a file without a name") << "manifest.txt" << ";profile/.hidden" << ";profile/" << "строка ";
-    QTest::newRow("a path out of the data root")
-        << "manifest.txt" << "profile/settings.ini" << "profile/../../settings.ini" << "строка ";
-    QTest::newRow("a shared file the program has not")
-        << "manifest.txt" << "shared/meri.csv" << "shared/evil.sh" << "строка ";
-    QTest::newRow("another profile's") << "manifest.txt" << "profile;Анна" << "profile;Борис"
+    QTest::newRow("manifest cut short") << "manifest.txt"
+                                        << "end;"
+                                        << "en"
+                                        << "опись копии обрывается";
+    QTest::newRow("a file without a name") << "manifest.txt"
+                                           << ";profile/.hidden"
+                                           << ";profile/"
+                                           << "строка ";
+    QTest::newRow("a path out of the data root") << "manifest.txt"
+                                                 << "profile/settings.ini"
+                                                 << "profile/../../settings.ini"
+                                                 << "строка ";
+    QTest::newRow("a shared file the program has not") << "manifest.txt"
+                                                       << "shared/meri.csv"
+                                                       << "shared/evil.sh"
+                                                       << "строка ";
+    QTest::newRow("another profile's") << "manifest.txt"
+                                       << "profile;Анна"
+                                       << "profile;Борис"
                                        << "опись копии не той формы или не этого профиля";
-    QTest::newRow("no manifest") << "manifest.txt" << "" << "" << "опись копии не читается";
+    QTest::newRow("no manifest") << "manifest.txt"
+                                 << ""
+                                 << ""
+                                 << "опись копии не читается";
 }
 
 void TestBackups::damagedBackupIsRefusedWithNothingChanged()

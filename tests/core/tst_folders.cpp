@@ -80,8 +80,8 @@ void TestFolders::profileNames_data()
     QTest::newRow("data") << "data" << Fault::Unfit;
     QTest::newRow("Recipes") << "Recipes" << Fault::Unfit;
     // Files every profile shares live beside the profile folders.
-    for (const char* shared :
-        { "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv", "usersources.csv", "UserBase.CSV" })
+    for (const char* shared : { "userbase.csv", "meri.csv", "userburn.csv", "userex.csv", "usermed.csv",
+             "usersources.csv", "UserBase.CSV" })
         QTest::newRow(shared) << shared << Fault::Unfit;
     QTest::newRow("colon") << "a:b" << Fault::Unfit;
     QTest::newRow("separator") << "a;b" << Fault::Unfit;

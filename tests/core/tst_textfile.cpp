@@ -225,10 +225,8 @@ void TestTextFile::decodingSaysWhenBytesWereReplaced_data()
     QTest::newRow("utf-8 with a stray byte")
         << QByteArray("\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1\xD0\xA5\xD0\xBB\xD0\xB5\xD0\xB1\xFF") << true;
     QTest::newRow("utf-16 with an odd byte count") << QByteArray("\xFF\xFE\x25\x04\x3B", 5) << true;
-    QTest::newRow("utf-16 with half a surrogate pair")
-        << QByteArray("\xFF\xFE\x3D\xD8x\x00", 6) << true;
-    QTest::newRow("utf-16 with a whole surrogate pair")
-        << QByteArray("\xFF\xFE\x3D\xD8\x0B\xDE", 6) << false;
+    QTest::newRow("utf-16 with half a surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8x\x00", 6) << true;
+    QTest::newRow("utf-16 with a whole surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x0B\xDE", 6) << false;
     QTest::newRow("utf-8 with a mark and a bad byte") << QByteArray("\xEF\xBB\xBF"
                                                                     "a\xFF"
                                                                     "b")

@@ -597,7 +597,8 @@ void TestDiaryTab::quantityThatIsNotANumberChangesNothing()
 void TestDiaryTab::chosenProductTellsWhereItsValuesComeFrom()
 {
     QVERIFY(TextFile::writeLines(m_f->programFolder() + "data/sources.csv",
-        { "Гречка варёная;recipe;20010;0,4;Buckwheat groats, roasted, dry;14411;0,6;Beverages, water, tap, drinking",
+        { "Гречка варёная;recipe;20010;0,4;Buckwheat groats, roasted, dry;14411;0,6;Beverages, water, tap, "
+          "drinking",
             "Молоко 3,2%;usda;01211;Milk, whole, 3.25% milkfat" }));
     m_f->session->bases().Products.UserTable.setDataRows({ { "Молоко 3,2%", "3", "3,2", "4,8", "60", "" } });
     auto* source = child<ElidedLine>("productSource");
@@ -609,8 +610,9 @@ void TestDiaryTab::chosenProductTellsWhereItsValuesComeFrom()
     typeText(product, "гречка вар");
     QTest::keyClick(product, Qt::Key_Return);
     QCOMPARE(source->fullText(),
-        QStringLiteral("Рецепт из записей USDA SR28: 40 % — 20010 Buckwheat groats, roasted, dry; 60 % — 14411 "
-                       "Beverages, water, tap, drinking"));
+        QStringLiteral(
+            "Рецепт из записей USDA SR28: 40 % — 20010 Buckwheat groats, roasted, dry; 60 % — 14411 "
+            "Beverages, water, tap, drinking"));
     // Letters that name no product any more take the line away with the values.
     product->setText("Гр");
     QCOMPARE(source->fullText(), QString());

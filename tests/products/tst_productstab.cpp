@@ -4,12 +4,12 @@
 #include "document/Session.h"
 #include "online/VendorService.h"
 #include "products/ProductsTab.h"
-#include "widgets/ElidedLine.h"
 #include "products/Unscramble.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StandInServer.h"
 #include "support/Typing.h"
 #include "support/Widgets.h"
+#include "widgets/ElidedLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -603,7 +603,8 @@ void TestProductsTab::importOfABinaryFileChangesNothing()
 void TestProductsTab::sourceLineFollowsTheChosenRowOfEitherTable()
 {
     QVERIFY(TextFile::writeLines(m_program + "data/sources.csv",
-        { "Молоко 3,2%;usda;01211;Milk, whole, 3.25% milkfat, with added vitamin D", "Кефир 1%;recipe;01088;1;Buttermilk" }));
+        { "Молоко 3,2%;usda;01211;Milk, whole, 3.25% milkfat, with added vitamin D",
+            "Кефир 1%;recipe;01088;1;Buttermilk" }));
     QVERIFY(TextFile::writeLines(m_root + "usersources.csv", { "Сыр;service;" }));
     auto* source = child<ElidedLine>("productSource");
     QCOMPARE(source->fullText(), QStringLiteral("Выберите продукт, чтобы увидеть, откуда его значения"));

@@ -304,20 +304,23 @@ void TestShippedBase::everyShippedProductTellsItsSource()
     ProductBase base(
         QStringLiteral(ZUMO_PROGRAM_FOLDER "/"), QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
     QVERIFY(base.loadbase().isEmpty());
-    const ProductSources sources(base, QStringLiteral(ZUMO_PROGRAM_FOLDER "/"),
-        QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
+    const ProductSources sources(
+        base, QStringLiteral(ZUMO_PROGRAM_FOLDER "/"), QStringLiteral(ZUMO_PROGRAM_FOLDER "/no-such-root/"));
     for (const QStringList& fields : sourceTable()) {
         const QString told = sources.ofShipped(fields.at(0));
         const QString source = fields.at(6);
         if (source.startsWith(QStringLiteral("рецепт:"))) {
-            QVERIFY2(told.startsWith(QStringLiteral("Рецепт из записей USDA SR28: ")), qPrintable(fields.at(0)));
+            QVERIFY2(
+                told.startsWith(QStringLiteral("Рецепт из записей USDA SR28: ")), qPrintable(fields.at(0)));
             // Every ingredient is named with its record.
             QCOMPARE(told.count(QStringLiteral(" — ")), source.count(u'*'));
         } else {
-            QVERIFY2(told.startsWith(QStringLiteral("Запись USDA SR28 № %1: ").arg(source)), qPrintable(fields.at(0)));
+            QVERIFY2(told.startsWith(QStringLiteral("Запись USDA SR28 № %1: ").arg(source)),
+                qPrintable(fields.at(0)));
         }
     }
-    QCOMPARE(sources.ofShipped(QStringLiteral("Абрикосы")), QStringLiteral("Запись USDA SR28 № 09021: Apricots, raw"));
+    QCOMPARE(sources.ofShipped(QStringLiteral("Абрикосы")),
+        QStringLiteral("Запись USDA SR28 № 09021: Apricots, raw"));
 }
 
 void TestShippedBase::searchFindsTheCommonProducts_data()
