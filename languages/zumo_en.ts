@@ -115,6 +115,60 @@
     </message>
 </context>
 <context>
+    <name>BackupArchive</name>
+    <message>
+        <source>опись копии не читается: %1</source>
+        <translation>the backup&apos;s manifest cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>опись копии не той формы или не этого профиля</source>
+        <translation>the backup&apos;s manifest is not of the right form or not of this profile</translation>
+    </message>
+    <message>
+        <source>опись копии обрывается</source>
+        <translation>the backup&apos;s manifest is cut short</translation>
+    </message>
+    <message>
+        <source>строка %1 описи испорчена</source>
+        <translation>line %1 of the manifest is damaged</translation>
+    </message>
+    <message>
+        <source>%1: не удалось создать папку</source>
+        <translation>%1: the folder could not be created</translation>
+    </message>
+    <message>
+        <source>файл %1 копии отсутствует или изменён</source>
+        <translation>file %1 of the backup is missing or changed</translation>
+    </message>
+    <message>
+        <source>%1 — ссылка на другую папку, туда копия не пишется</source>
+        <translation>%1 is a link to another folder; a backup is not written there</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Резервных копий профиля &quot;%1&quot; пока нет: копия делается при первом сохранении каждого дня.</source>
+        <translation>The profile &quot;%1&quot; has no backups yet: a backup is made at the first save of each day.</translation>
+    </message>
+    <message>
+        <source>Эта резервная копия повреждена, ничего не изменено:
+%1</source>
+        <translation>This backup is damaged; nothing was changed:
+%1</translation>
+    </message>
+    <message>
+        <source>Восстановить профиль &quot;%1&quot; и общие файлы (свои продукты, порции, рецепты, занятия, упражнения и лекарства) из копии от %2?
+Нынешние данные сначала будут сохранены в новую резервную копию.</source>
+        <translation>Restore the profile &quot;%1&quot; and the shared files (your products, portions, recipes, activities, exercises and medicines) from the backup of %2?
+The present data will first be kept in a new backup.</translation>
+    </message>
+    <message>
+        <source>Данные восстановлены из копии от %1.</source>
+        <translation>The data were restored from the backup of %1.</translation>
+    </message>
+</context>
+<context>
     <name>BaseLines</name>
     <message>
         <source>Не удалось прочитать %1 &quot;%2&quot;: %3</source>
@@ -212,6 +266,19 @@
         <source>ru_RU</source>
         <comment>the locale of the translation: the calendars name their months and days in it</comment>
         <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>DailyBackup</name>
+    <message>
+        <source>Не удалось сделать ежедневную резервную копию данных:
+%1
+
+Дневник сохраняется как обычно; копию программа попробует сделать при следующем запуске.</source>
+        <translation>The daily backup of your data could not be made:
+%1
+
+The diary is saved as usual; the program will try the backup again at its next start.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +882,10 @@
     <message>
         <source>Калькулятор</source>
         <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Восстановить из резервной копии</source>
+        <translation>Restore from a backup</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1856,49 @@ perhaps I lack the permissions.</translation>
     </message>
 </context>
 <context>
+    <name>ProductSources</name>
+    <message>
+        <source>%1 % (потеря воды) — %2 %3</source>
+        <translation>%1 % (water lost) — %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+    <message>
+        <source>Запись USDA SR28 № %1: %2</source>
+        <translation>USDA SR28 record No. %1: %2</translation>
+    </message>
+    <message>
+        <source>Рецепт из записей USDA SR28: %1</source>
+        <translation>Recipe of USDA SR28 records: %1</translation>
+    </message>
+    <message>
+        <source>Источник неизвестен</source>
+        <translation>Source unknown</translation>
+    </message>
+    <message>
+        <source>%1 %2 г</source>
+        <translation>%1 %2 g</translation>
+    </message>
+    <message>
+        <source>Ваше блюдо из микшера: %1</source>
+        <translation>Your dish from the mixer: %1</translation>
+    </message>
+    <message>
+        <source>Взят из онлайн-поиска по базе сервиса</source>
+        <translation>Taken from the online search of the service&apos;s base</translation>
+    </message>
+    <message>
+        <source>Взят из онлайн-поиска по базе сервиса: %1</source>
+        <translation>Taken from the online search of the service&apos;s base: %1</translation>
+    </message>
+    <message>
+        <source>Ваш продукт, введён вручную</source>
+        <translation>Your product, entered by hand</translation>
+    </message>
+</context>
+<context>
     <name>ProductsTab</name>
     <message>
         <source>Поиск по базе продуктов</source>
@@ -1911,6 +2025,10 @@ mixer</translation>
     <message>
         <source>Поиск по базе (искать далее)</source>
         <translation>Search the base (find next)</translation>
+    </message>
+    <message>
+        <source>Выберите продукт, чтобы увидеть, откуда его значения</source>
+        <translation>Choose a product to see where its values come from</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2413,58 @@ mixer</translation>
     <message>
         <source>Введите название лекарства или измеряемый параметр.</source>
         <translation>Enter the name of a medicine or of a measured value.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Восстановить из резервной копии</source>
+        <translation>Restore from a backup</translation>
+    </message>
+    <message>
+        <source>Копия делается при первом сохранении каждого дня; хранятся копии последних 14 дней и первая копия каждого из 12 последних месяцев. В копии — папка профиля и общие файлы: свои продукты, порции, рецепты, занятия, упражнения и лекарства.</source>
+        <translation>A backup is made at the first save of each day; the backups of the last 14 days and the first backup of each of the last 12 months are kept. A backup holds the profile folder and the shared files: your products, portions, recipes, activities, exercises and medicines.</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 — ежедневная копия</source>
+        <translation>%1 — daily backup</translation>
+    </message>
+    <message>
+        <source>%1 — перед восстановлением</source>
+        <translation>%1 — before a restore</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Эта резервная копия повреждена, ничего не изменено:
+%1</source>
+        <translation>This backup is damaged; nothing was changed:
+%1</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить нынешние данные в резервную копию, поэтому ничего не восстановлено:
+%1</source>
+        <translation>The present data could not be kept in a backup, so nothing was restored:
+%1</translation>
+    </message>
+    <message>
+        <source>Восстановление прервалось:
+%1
+
+Данные до восстановления сохранены в копии от %2.</source>
+        <translation>The restore stopped:
+%1
+
+The data from before the restore are kept in the backup of %2.</translation>
     </message>
 </context>
 <context>
