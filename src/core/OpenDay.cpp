@@ -124,7 +124,6 @@ void OpenDay::tell(const QString& text)
 
 bool OpenDay::savedata(const QString& path)
 {
-    emit aboutToSave();
     const QString root = m_profile.userDataRoot();
     QDir().mkpath(root);
     const QString dir = m_profile.dir();
@@ -135,6 +134,7 @@ bool OpenDay::savedata(const QString& path)
         emit saveFailed();
         return false;
     }
+    emit aboutToSave();
     QStringList failed;
     QStringList keptAside;
     const auto write = [&](const QString& file, const QStringList& lines, UnreadableFile& guard) {

@@ -65,7 +65,7 @@ signals:
     void waterChanged();
     // The profile folder could not be created on a save; the program has to end.
     void saveFailed();
-    // A save is about to write the profile's files.
+    // A save is about to write the files of the profile, whose folder exists.
     void aboutToSave();
 
 private:
