@@ -120,6 +120,7 @@ QVector<QPair<QString, QString>> liveFiles(const QString& root, const QString& p
         for (const QFileInfo& entry : entries)
             files.append({ SharedPart + RecipesPart + entry.fileName(), entry.filePath() });
     }
+    std::sort(files.begin(), files.end());
     return files;
 }
 

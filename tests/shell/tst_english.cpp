@@ -10,6 +10,7 @@
 #include "widgets/QuantityPopup.h"
 #include "widgets/TimePopup.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 
@@ -151,6 +152,14 @@ void TestEnglish::everyDialogIsEnglish()
         button->click();
         QVERIFY2(opened, opener);
     }
+    bool backupsListed = false;
+    onNextModalDialog<QDialog>(this, [&](QDialog& dialog) {
+        backupsListed = true;
+        russian += russianTexts(&dialog);
+        dialog.reject();
+    });
+    namedChild<QAction>(window, QStringLiteral("restoreBackupAction"))->trigger();
+    QVERIFY(backupsListed);
     namedChild<QAbstractButton>(window, QStringLiteral("ownNormButton"))->click();
     auto* ownNorm = window->findChild<OwnNormDialog*>();
     QVERIFY(ownNorm && ownNorm->isVisible());

@@ -6,6 +6,7 @@
 #include "online/SyncDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
+#include "shell/RestoreBackupDialog.h"
 #include "shell/SettingsDialog.h"
 #include "support/InterfaceTexts.h"
 #include "support/ShellFixture.h"
@@ -116,11 +117,15 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     SettingsDialog settings(session, f.window.get());
     AboutDialog about(session, f.window.get());
     SyncDialog sync(session, f.window.get());
+    RestoreBackupDialog backups({ { QStringLiteral("backup/"), QDateTime(QDate(2026, 12, 12), QTime(9, 0)),
+                                    BackupArchive::Kind::Daily } },
+        f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window : std::initializer_list<QWidget*> {
-                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about, &sync })
+                 &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about, &sync,
+                 &backups })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.
