@@ -93,6 +93,7 @@ private slots:
     void damagedBackupIsRefusedWithNothingChanged_data();
     void damagedBackupIsRefusedWithNothingChanged();
     void backupWithoutManifestIsNeverOffered();
+    void restoreWithoutRoomToKeepThePresentChangesNothing();
 
 private:
     // A profile with day files in two encodings, a photo, a training plan and
@@ -415,6 +416,36 @@ void TestBackups::backupWithoutManifestIsNeverOffered()
     BackupArchive::Prune(m_root, kProfile);
     QVERIFY(!QFileInfo::exists(cut.folder));
     QVERIFY(QFileInfo::exists(made.folder + "manifest.txt"));
+}
+
+void TestBackups::restoreWithoutRoomToKeepThePresentChangesNothing()
+{
+    SessionFixture f { QString() };
+    const QString root = f.userDataRoot();
+    f.session->profile().createFolder(kProfile);
+    f.session->clock().setFixed(at(QDate(2026, 12, 12)));
+    f.session->openProfile(kProfile, QDate(2026, 12, 12));
+    f.session->day().DayComment = QStringLiteral("Утро");
+    f.session->day().save();
+    const QVector<Backup> made = BackupArchive::List(root, kProfile);
+    QCOMPARE(made.size(), 1);
+    // Since then: another comment, and a new photo too big for the disk's room.
+    f.session->day().DayComment = QStringLiteral("Вечер");
+    f.session->day().save();
+    put(root + kProfile + "/photo/new.png", photoBytes());
+    const QMap<QString, QByteArray> before = userFiles(root);
+
+    QString told;
+    {
+        const FileSizeLimit disk(4096);
+        told = f.session->restoreBackup(made.first().folder);
+    }
+    QVERIFY2(told.startsWith("Не удалось сохранить нынешние данные в резервную копию, поэтому ничего не "
+                             "восстановлено:"),
+        qPrintable(told));
+    QCOMPARE(userFiles(root), before);
+    QCOMPARE(f.session->day().DayComment, QStringLiteral("Вечер"));
+    QCOMPARE(BackupArchive::List(root, kProfile).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBackups)
