@@ -172,6 +172,20 @@ QString readManifest(const QString& folder, const QString& profile, Manifest* ma
     return QString();
 }
 
+// The first folder between root and the file at path that is a symbolic link, or an empty text.
+QString linkOnTheWay(const QString& root, const QString& path)
+{
+    QString folder = root;
+    const QStringList parts = path.mid(root.size()).split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += parts.at(i);
+        if (QFileInfo(folder).isSymLink())
+            return folder;
+        folder += u'/';
+    }
+    return QString();
+}
+
 bool fail(Outcome* outcome, const QString& error)
 {
     outcome->ok = false;
@@ -313,14 +327,16 @@ Outcome Restore(const QString& folder, const QString& root, const QString& profi
         fail(&outcome, problem);
         return outcome;
     }
-    for (const QString& own : { QString(root + profile), QString(root + RecipesPart) }) {
-        if (QFileInfo(own).isSymLink()) {
-            fail(&outcome, tr("%1 — ссылка на другую папку, туда копия не пишется").arg(shown(own)));
+    Manifest manifest;
+    readManifest(folder, profile, &manifest, false);
+    // A folder on the way that is a symbolic link could lead the writes out of the data root.
+    for (const Item& item : manifest.items) {
+        const QString link = linkOnTheWay(root, livePath(root, profile, item.path));
+        if (!link.isEmpty()) {
+            fail(&outcome, tr("%1 — ссылка на другую папку, туда копия не пишется").arg(shown(link)));
             return outcome;
         }
     }
-    Manifest manifest;
-    readManifest(folder, profile, &manifest, false);
     QSet<QString> listed;
     for (const Item& item : manifest.items) {
         listed.insert(item.path);

@@ -246,6 +246,9 @@ void ProductsTab::buildLayout()
             showSource();
         });
     }
+    // A reload or a sort puts other products under the rows.
+    for (TextGrid* table : { &products.ShippedTable, &products.UserTable })
+        connect(table, &QAbstractItemModel::modelReset, this, &ProductsTab::showSource);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);

@@ -94,6 +94,7 @@ private slots:
     void damagedBackupIsRefusedWithNothingChanged();
     void backupWithoutManifestIsNeverOffered();
     void restoreWithoutRoomToKeepThePresentChangesNothing();
+    void restoreNeverWritesThroughALinkedFolder();
 
 private:
     // A profile with day files in two encodings, a photo, a training plan and
@@ -446,6 +447,25 @@ void TestBackups::restoreWithoutRoomToKeepThePresentChangesNothing()
     QCOMPARE(userFiles(root), before);
     QCOMPARE(f.session->day().DayComment, QStringLiteral("Вечер"));
     QCOMPARE(BackupArchive::List(root, kProfile).size(), 1);
+}
+
+void TestBackups::restoreNeverWritesThroughALinkedFolder()
+{
+    const BackupArchive::Outcome made
+        = BackupArchive::Make(m_root, kProfile, at(QDate(2026, 12, 11)), BackupArchive::Kind::Daily);
+    QVERIFY(made.ok);
+    // The photo folder became a link to a folder outside the data root.
+    const QString outside = m_tmp->filePath("outside");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir(m_root + kProfile + "/photo").removeRecursively());
+    QVERIFY(QFile::link(outside, m_root + kProfile + "/photo"));
+    const QMap<QString, QByteArray> before = userFiles(m_root);
+
+    const BackupArchive::Outcome restored = BackupArchive::Restore(made.folder, m_root, kProfile);
+    QVERIFY(!restored.ok);
+    QVERIFY2(restored.error.contains("ссылка на другую папку"), qPrintable(restored.error));
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(userFiles(m_root), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackups)

@@ -627,6 +627,14 @@ void TestProductsTab::sourceLineFollowsTheChosenRowOfEitherTable()
     QTest::mouseClick(shippedView()->viewport(), Qt::LeftButton, {},
         shippedView()->visualRect(products().ShippedTable.index(shippedRowOf("Рис белый") - 1, 0)).center());
     QCOMPARE(source->fullText(), QStringLiteral("Источник неизвестен"));
+    // A sort puts other products under the rows: no row is chosen, and the line says so.
+    QTest::mouseClick(shippedView()->viewport(), Qt::LeftButton, {},
+        shippedView()->visualRect(products().ShippedTable.index(shippedRowOf("Кефир 1%") - 1, 0)).center());
+    QHeaderView* header = shippedView()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+    QCOMPARE(currentRow(shippedView()), -1);
+    QCOMPARE(source->fullText(), QStringLiteral("Выберите продукт, чтобы увидеть, откуда его значения"));
     // However long the line, the tab does not grow for it.
     QVERIFY(source->minimumSizeHint().width() < 50);
 }
