@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "diary/ProductLookupModel.h"
+#include "document/Bases.h"
 #include "document/Session.h"
 #include "online/FoundProducts.h"
 #include "online/OnlineProductSearch.h"
@@ -173,7 +174,10 @@ void OnlineSearchPage::addToUserBase(int row)
         return;
     search().rate(cells.at(Column::Id));
     QString error;
-    if (!m_session.bases().Products.addFoundProduct(product.fields, &error))
+    Bases& bases = m_session.bases();
+    if (!bases.Products.addFoundProduct(product.fields, &error)
+        || !bases.Sources.recordServiceProduct(
+            product.fields.first(), tr("№ %1").arg(cells.at(Column::Id)), &error))
         prompts.message(error);
 }
 

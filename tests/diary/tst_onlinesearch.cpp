@@ -180,6 +180,9 @@ void TestOnlineSearch::borschFoundEatenAndAddedOnTheRealService()
         products.UserTable.rowCells(1), (QStringList { "Борщ зеленый", "1,2", "2", "4,8", "38,5", "", "" }));
     QCOMPARE(userBaseText(), QStringLiteral("Борщ зеленый;1,2;2;4,8;38,5;"));
     QVERIFY(!products.UserBaseDirty);
+    // Its source says the service gave it.
+    QCOMPARE(m_f->session->bases().Sources.ofUser("Борщ зеленый"),
+        QStringLiteral("Взят из онлайн-поиска по базе сервиса: № 2"));
     // The rating reached the service and was taken.
     QSignalSpy failed(m_f->vendor.get(), &VendorService::pageLoadFailed);
     QTRY_COMPARE(vendorCallsInFlight(), 0);
