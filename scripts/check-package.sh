@@ -20,7 +20,7 @@ dpkg-deb -x "$deb" "$root"
 
 app=example.zumo_soft.Zumo
 share=usr/share/zumo
-expected="usr/bin/vitu usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
+expected="usr/bin/vitu usr/bin/zumo-service usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
 usr/share/man/man1/vitu.1.gz usr/share/icons/hicolor/scalable/apps/zumo.svg
 $share/data/base.csv $share/data/burn.csv $share/data/exercise.csv $share/data/med.csv
 $share/data/frase.txt $share/data/alert.wav $share/data/sources.csv $share/skins/default.qss"
@@ -40,7 +40,7 @@ done
 done
 # Nothing lands outside the places a desktop program owns.
 stray=$(cd "$root" && find . ! -type d | sed 's|^\./||' |
-    grep -v -e '^usr/bin/vitu$' -e "^$share/" -e "^usr/share/applications/$app.desktop\$" \
+    grep -v -e '^usr/bin/vitu$' -e '^usr/bin/zumo-service$' -e "^$share/" -e "^usr/share/applications/$app.desktop\$" \
         -e "^usr/share/metainfo/$app.metainfo.xml\$" -e '^usr/share/man/man1/vitu.1.gz$' \
         -e '^usr/share/icons/hicolor/[^/]*/apps/zumo\.\(png\|svg\)$' || true)
 [ -z "$stray" ] || fail "unexpected files: $stray"
@@ -50,14 +50,19 @@ appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$app.metainfo
     { cat "$work/appstream.log"; fail "the metainfo file does not validate"; }
 man --warnings -l "$root/usr/share/man/man1/vitu.1.gz" 2>&1 >/dev/null | grep . && fail "the manual page has faults"
 
-# Every library vitu needs comes from a package the .deb depends on.
+# Every library the program and the service need comes from a package the .deb depends on.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for lib in $(objdump -p "$root/usr/bin/vitu" | awk '$1 == "NEEDED" { print $2 }'); do
+for lib in $(objdump -p "$root/usr/bin/vitu" "$root/usr/bin/zumo-service" | awk '$1 == "NEEDED" { print $2 }' | sort -u); do
     package=$(dpkg -S "*/$lib" 2>/dev/null | grep -m 1 "/$multiarch/$lib\$" | cut -d: -f1)
     [ -n "$package" ] || fail "no installed package holds $lib"
     echo "$depends" | grep -qx "$package" || fail "$lib comes from $package, which the package does not depend on"
 done
+
+# The unpacked service starts over a new data folder and, asked nothing, ends by itself.
+timeout 60 "$root/usr/bin/zumo-service" --data "$work/service" --port 0 --idle-exit 1 >"$work/service.log" 2>&1 ||
+    { cat "$work/service.log"; fail "the unpacked service did not start or did not end by itself"; }
+grep -q '^Listening on 127.0.0.1 port [0-9]' "$work/service.log" || fail "the unpacked service did not listen"
 
 # Where processes may not be traced (a container without that right), the start is not checked.
 if ! strace -qq -o /dev/null true 2>/dev/null; then

@@ -29,6 +29,7 @@ public:
     QString error() const { return m_error; }
     quint16 port() const { return m_port; }
     ProductStore& store() { return m_store; }
+    VendorHttpServer& server() { return *m_server; }
 
 private:
     bool fail(const QString& error);

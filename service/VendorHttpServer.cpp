@@ -43,6 +43,7 @@ quint16 VendorHttpServer::start(const QHostAddress& address, quint16 port)
 
 bool VendorHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
+    emit requestArrived();
     ServiceRequest plain;
     plain.method = methodOf(request.method());
     plain.path = request.url().path(QUrl::FullyDecoded);

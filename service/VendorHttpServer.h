@@ -17,6 +17,10 @@ public:
     // The port listened on (a free one for port 0), or 0 when it cannot listen.
     quint16 start(const QHostAddress& address, quint16 port);
 
+signals:
+    // A request came in, whatever its answer.
+    void requestArrived();
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -3,16 +3,30 @@
 //
 //   zumo-service --data <folder> [--port N] [--listen ADDRESS] [--seed base.csv]
 //                [--db-driver QPSQL --db-name NAME --db-host HOST --db-port N --db-user USER]
-//                [--accept-contributions]
+//                [--accept-contributions] [--idle-exit SECONDS]
 //
 // The database password, when one is needed, comes from ZUMO_SERVICE_DB_PASSWORD.
 
+#include "IdleExit.h"
 #include "ServiceRunner.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+namespace {
+
+// The shipped product base of an installed copy, or else of the build tree.
+QString defaultSeed()
+{
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral(ZUMO_SERVICE_INSTALLED_SEED));
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : QStringLiteral(ZUMO_SERVICE_SEED);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,7 +45,7 @@ int main(int argc, char* argv[])
         QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption seed(QStringLiteral("seed"),
         QStringLiteral("Scrambled product base that fills an empty product table."), QStringLiteral("file"),
-        QStringLiteral(ZUMO_SERVICE_SEED));
+        defaultSeed());
     const QCommandLineOption driver(QStringLiteral("db-driver"),
         QStringLiteral("Qt SQL driver, QSQLITE or QPSQL."), QStringLiteral("driver"),
         QStringLiteral("QSQLITE"));
@@ -45,7 +59,9 @@ int main(int argc, char* argv[])
         QStringLiteral("db-user"), QStringLiteral("Database user."), QStringLiteral("user"));
     const QCommandLineOption accept(QStringLiteral("accept-contributions"),
         QStringLiteral("Add the pending product contributions to the product base, then exit."));
-    parser.addOptions({ data, port, listen, seed, driver, dbName, dbHost, dbPort, dbUser, accept });
+    const QCommandLineOption idleExit(QStringLiteral("idle-exit"),
+        QStringLiteral("Exit after this many seconds without a request."), QStringLiteral("seconds"));
+    parser.addOptions({ data, port, listen, seed, driver, dbName, dbHost, dbPort, dbUser, accept, idleExit });
     parser.process(app);
 
     QTextStream out(stdout);
@@ -77,6 +93,17 @@ int main(int argc, char* argv[])
     options.store.password = qEnvironmentVariable("ZUMO_SERVICE_DB_PASSWORD");
     if (parser.isSet(accept))
         options.port = 0;
+    int idleSeconds = 0;
+    if (parser.isSet(idleExit)) {
+        bool idleOk = false;
+        idleSeconds = parser.value(idleExit).toInt(&idleOk);
+        // A day at most, so that the milliseconds fit the timer.
+        if (!idleOk || idleSeconds < 1 || idleSeconds > 86400) {
+            err << "zumo-service: bad --idle-exit " << parser.value(idleExit) << " (1 to 86400 seconds)"
+                << Qt::endl;
+            return 2;
+        }
+    }
 
     ServiceRunner service;
     if (!service.start(options)) {
@@ -89,5 +116,12 @@ int main(int argc, char* argv[])
         return added < 0 ? 1 : 0;
     }
     out << "Listening on " << options.address.toString() << " port " << service.port() << Qt::endl;
+    if (idleSeconds > 0) {
+        auto* exit = new IdleExit(service.server(), idleSeconds * 1000, &app);
+        QObject::connect(exit, &IdleExit::idle, &app, [&out, idleSeconds] {
+            out << "No request for " << idleSeconds << " seconds, exiting" << Qt::endl;
+            QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }

@@ -26,6 +26,11 @@ void Bases::loadProductBase()
     report(Products.loadbase());
 }
 
+void Bases::loadShippedProducts()
+{
+    report(Products.loadShippedTable());
+}
+
 bool Bases::saveProductBase(QString* error)
 {
     Products.UserBaseDirty = !Products.writeUserBase(error);

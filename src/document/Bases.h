@@ -39,6 +39,9 @@ public:
 
     // Reloads both product tables; a file that exists but cannot be read is reported.
     void loadProductBase();
+    // Reloads only the shipped products, after a new base was put in place; the
+    // user's products keep their unsaved edits.
+    void loadShippedProducts();
     // Writes the user's products to userbase.csv. False with the reason when that
     // failed; the edits then stay marked as unsaved.
     bool saveProductBase(QString* error);

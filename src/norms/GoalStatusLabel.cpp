@@ -1,17 +1,7 @@
 #include "norms/GoalStatusLabel.h"
 
-#include <QMouseEvent>
-
 GoalStatusLabel::GoalStatusLabel(QWidget* parent)
-    : QLabel(parent)
+    : ClickableLabel(parent)
 {
     setObjectName(QStringLiteral("goalStatus"));
-    setCursor(Qt::PointingHandCursor);
-}
-
-void GoalStatusLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "widgets/ClickableLabel.h"
 
 // The status line about the way to the goal weight; a click on it asks for the statistics.
-class GoalStatusLabel : public QLabel
+class GoalStatusLabel : public ClickableLabel
 {
     Q_OBJECT
 public:
     explicit GoalStatusLabel(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };

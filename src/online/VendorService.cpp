@@ -131,6 +131,7 @@ void VendorService::dropCalls()
 {
     for (VendorCall* call : findChildren<VendorCall*>(Qt::FindDirectChildrenOnly))
         call->drop();
+    emit callsDropped();
 }
 
 VendorCall* VendorService::send(QNetworkReply* reply, const VendorLimits& limits)

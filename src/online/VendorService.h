@@ -64,6 +64,8 @@ signals:
     // A page load of pageLoad failed: the service cannot be reached.
     void pageLoadFailed();
     void reachableChanged(bool reachable);
+    // dropCalls ended the calls in flight: whoever waits for one of them stops waiting.
+    void callsDropped();
 
 private:
     VendorCall* send(QNetworkReply* reply, const VendorLimits& limits);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -145,28 +146,34 @@ void ProductBase::deleteUserRow(int row, bool withRecipe)
     UserBaseDirty = true;
 }
 
+QStringList ProductBase::readShipped(QStringList* errors) const
+{
+    QStringList shipped;
+    if (!QFileInfo::exists(shippedPath()))
+        return shipped;
+    QByteArray bytes;
+    const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes, BaseReadLimit);
+    if (!read.ok) {
+        errors->append(
+            QCoreApplication::translate("ProductBase", "Не удалось прочитать базу продуктов \"%1\": %2")
+                .arg(QDir::toNativeSeparators(shippedPath()), read.error));
+        return shipped;
+    }
+    shipped = Unscramble(bytes);
+    const QString fault = shippedBaseFault(shipped, shippedPath());
+    if (!fault.isEmpty()) {
+        errors->append(fault);
+        shipped.clear();
+    }
+    TextCompare().sort(shipped);
+    return shipped;
+}
+
 QString ProductBase::loadbase()
 {
     QStringList errors;
-    QStringList shipped;
+    const QStringList shipped = readShipped(&errors);
     ProductNameList.clear();
-
-    if (QFileInfo::exists(shippedPath())) {
-        QByteArray bytes;
-        const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes, BaseReadLimit);
-        if (read.ok) {
-            shipped = Unscramble(bytes);
-            const QString fault = shippedBaseFault(shipped, shippedPath());
-            if (!fault.isEmpty()) {
-                errors.append(fault);
-                shipped.clear();
-            }
-        } else {
-            errors.append(
-                QCoreApplication::translate("ProductBase", "Не удалось прочитать базу продуктов \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(shippedPath()), read.error));
-        }
-    }
 
     // Without a readable file nothing of an earlier load may come back.
     UserBaseLines.clear();
@@ -183,11 +190,26 @@ QString ProductBase::loadbase()
         }
     }
 
-    TextCompare().sort(shipped);
     fillUserTable();
     for (int row = 1; row <= int(UserBaseLines.size()); ++row)
         ProductNameList.append({ UserTable.cell(row, 0), true });
+    fillShippedTable(shipped);
+    return errors.join(u'\n');
+}
 
+QString ProductBase::loadShippedTable()
+{
+    QStringList errors;
+    const QStringList shipped = readShipped(&errors);
+    ProductNameList.erase(std::remove_if(ProductNameList.begin(), ProductNameList.end(),
+                              [](const ProductName& name) { return !name.user; }),
+        ProductNameList.end());
+    fillShippedTable(shipped);
+    return errors.join(u'\n');
+}
+
+void ProductBase::fillShippedTable(const QStringList& shipped)
+{
     QVector<QStringList> rows;
     rows.reserve(shipped.size());
     ProductNameList.reserve(ProductNameList.size() + shipped.size());
@@ -196,7 +218,7 @@ QString ProductBase::loadbase()
         ProductNameList.append({ rows.last().first(), false });
     }
     ShippedTable.setDataRows(rows);
-    return errors.join(u'\n');
+    m_shippedCount = int(shipped.size());
 }
 
 void ProductBase::fillUserTable()

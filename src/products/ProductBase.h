@@ -46,6 +46,10 @@ public:
     // Reads both files into the tables. Missing files leave their table at one
     // empty row; the result is empty, or says which existing file could not be read.
     QString loadbase();
+    // Reads the shipped base again and leaves the user table, saved or not, as it is.
+    QString loadShippedTable();
+    // The number of products the shipped base gave at its last load.
+    int shippedCount() const { return m_shippedCount; }
 
     // Puts a product into the last row of the user table (a new row when the
     // last one holds a name) and marks the table as changed.
@@ -86,6 +90,9 @@ public:
     bool UserBaseDirty = false;
 
 private:
+    // The sorted records of the shipped base; a file that cannot be used adds to errors and gives none.
+    QStringList readShipped(QStringList* errors) const;
+    void fillShippedTable(const QStringList& shipped);
     void fillUserTable();
     void appendUserRow(const QStringList& fields);
     // Empty, or why userbase.csv must not be written.
@@ -96,4 +103,5 @@ private:
     QString m_userDataRoot;
     // userbase.csv exists but could not be read: writing it would lose the user's products.
     bool m_userBaseUnreadable = false;
+    int m_shippedCount = 0;
 };

@@ -112,7 +112,7 @@ void ProductsTab::buildLayout()
 
     m_updateButton = new QPushButton(this);
     m_updateButton->setObjectName(QStringLiteral("updateBaseButton"));
-    m_updateButton->setEnabled(false);
+    connect(m_updateButton, &QPushButton::clicked, this, &ProductsTab::updateBaseRequested);
     m_restoreButton = new QPushButton(this);
     m_restoreButton->setObjectName(QStringLiteral("restoreBaseButton"));
     connect(m_restoreButton, &QPushButton::clicked, this, &ProductsTab::restoreBase);

@@ -26,6 +26,10 @@ public:
     void exportBase();
     void importBase();
 
+signals:
+    // "Обновить базу": the product base is to be refreshed from the vendor's service.
+    void updateBaseRequested();
+
 private:
     void buildLayout();
     void retranslate();

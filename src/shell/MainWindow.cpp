@@ -9,9 +9,13 @@
 #include "norms/GoalStatusLabel.h"
 #include "norms/ProfileTab.h"
 #include "online/AboutDialog.h"
+#include "online/BaseRefresh.h"
 #include "online/ForumTab.h"
+#include "online/OnlineUpdates.h"
 #include "online/SyncDialog.h"
+#include "online/UpdateDialog.h"
 #include "online/VendorService.h"
+#include "online/VersionCheck.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
 #include "shell/Autostart.h"
@@ -23,7 +27,7 @@
 #include "shell/MainTab.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StartWindow.h"
-#include "shell/StatusBlink.h"
+#include "shell/StatusArea.h"
 #include "shell/Theme.h"
 #include "shell/TheoryWindow.h"
 #include "shell/TipTimer.h"
@@ -73,6 +77,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     }
     m_session = std::make_unique<Session>(config.programFolder, config.userDataRoot, *m_store, m_prompts);
     m_session->setVendor(new VendorService(*m_store, this));
+    m_updates = new OnlineUpdates(*m_session, this);
     m_theme = new Theme(config.programFolder, this);
     m_help = new HelpWindow(this);
     m_theory = new TheoryWindow(config.programFolder, this);
@@ -116,6 +121,7 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_start = new StartWindow(
         config.userDataRoot, m_prompts, *m_store, *m_autostart, m_session->language(), this);
     connect(m_start, &StartWindow::loginRequested, this, &MainWindow::LoginSequence);
+    connect(&m_updates->version(), &VersionCheck::greetingChanged, m_start, &StartWindow::setGreeting);
     connect(m_start, &StartWindow::quitRequested, this, [this] {
         m_quitWithoutProfile = true;
         emit quitRequested();
@@ -209,19 +215,14 @@ void MainWindow::buildStatusBar()
     connect(
         goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(int(MainTab::Statistics)); });
 
-    m_statusLine = new QLabel(statusBar());
-    m_statusLine->setObjectName(QStringLiteral("statusLine"));
-    // Nothing to say until there is news.
-    m_statusLine->hide();
-    statusBar()->addPermanentWidget(m_statusLine);
-    m_statusBlink = new StatusBlink(this);
-    connect(m_statusBlink, &StatusBlink::lineShown, m_statusLine, &QWidget::setVisible);
-    // The line ends a blink in its usual style and colour.
-    connect(m_statusBlink, &StatusBlink::finished, m_statusLine, [line = m_statusLine] {
-        line->setProperty("news", false);
-        line->style()->unpolish(line);
-        line->style()->polish(line);
-    });
+    m_statusArea = new StatusArea(*m_updates, m_session->vendor(), statusBar());
+    statusBar()->addPermanentWidget(m_statusArea);
+    connect(m_statusArea, &StatusArea::refreshRequested, &m_updates->base(), &BaseRefresh::refresh);
+}
+
+StatusBlink& MainWindow::statusBlink()
+{
+    return m_statusArea->blink();
 }
 
 void MainWindow::showStoredTab()
@@ -292,7 +293,12 @@ void MainWindow::buildMenu()
     on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
     on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
     on(MenuItem::About, this, &MainWindow::openAbout);
-    for (MenuItem later : { MenuItem::CheckUpdate, MenuItem::UpdateBase, MenuItem::Faq })
+    m_updateDialog = new UpdateDialog(*m_session, m_updates->version(), this);
+    on(MenuItem::CheckUpdate, m_updateDialog, &UpdateDialog::showOffer);
+    connect(&m_updates->version(), &VersionCheck::updateOffered, m_updateDialog, &UpdateDialog::showOffer);
+    on(MenuItem::UpdateBase, &m_updates->base(), &BaseRefresh::refresh);
+    connect(m_productsTab, &ProductsTab::updateBaseRequested, &m_updates->base(), &BaseRefresh::refresh);
+    for (MenuItem later : { MenuItem::Faq })
         on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
 
     // The Profile tab's buttons lead to the same places as the menu.
@@ -462,6 +468,7 @@ void MainWindow::LoginSequence()
     // Without a window manager nothing else gives the window the keyboard.
     raise();
     activateWindow();
+    m_updates->base().check();
 }
 
 QRect MainWindow::normalFrame() const
@@ -500,6 +507,8 @@ void MainWindow::switchProfile()
 {
     if (!ProductBaseSaving::askToSave(m_session->bases(), m_prompts))
         return;
+    // Replies for the profile being left are not waited for.
+    m_session->vendor().dropCalls();
     m_session->leaveProfile();
     m_start->setNoProfile(true);
     hide();
@@ -560,6 +569,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
         m_session->saveOnLeave();
     }
+    m_session->vendor().dropCalls();
     SaveGeometry(*m_store, isMaximized(), normalFrame());
     m_store->setValue(QStringLiteral("language"), m_session->languageIndex);
     event->accept();

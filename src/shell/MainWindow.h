@@ -11,6 +11,9 @@ class AboutDialog;
 class Autostart;
 class HelpWindow;
 class MainMenu;
+class OnlineUpdates;
+class StatusArea;
+class UpdateDialog;
 class StatusBlink;
 class Theme;
 class TheoryWindow;
@@ -78,7 +81,9 @@ public:
     Theme& theme() { return *m_theme; }
     WindowTray& tray() { return *m_tray; }
     // The status line at the bottom right and its blinking, for the news of an update.
-    StatusBlink& statusBlink() { return *m_statusBlink; }
+    StatusBlink& statusBlink();
+    // The update check, the product-base refresh and what they say.
+    OnlineUpdates& updates() { return *m_updates; }
     // Item 0 "Русский" or 1 "English" (anything else counts as 0): reads the
     // language file and sets every text of every window again.
     void chooseLanguage(int index);
@@ -137,8 +142,9 @@ private:
     MainMenu* m_menu = nullptr;
     WindowTray* m_tray = nullptr;
     TipTimer* m_tips = nullptr;
-    StatusBlink* m_statusBlink = nullptr;
-    QLabel* m_statusLine = nullptr;
+    OnlineUpdates* m_updates = nullptr;
+    StatusArea* m_statusArea = nullptr;
+    UpdateDialog* m_updateDialog = nullptr;
     Theme* m_theme = nullptr;
     HelpWindow* m_help = nullptr;
     TheoryWindow* m_theory = nullptr;

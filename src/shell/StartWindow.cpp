@@ -4,8 +4,11 @@
 #include "core/LanguageFile.h"
 #include "core/Prompts.h"
 #include "core/UserStore.h"
+#include "online/VendorService.h"
 #include "shell/Autostart.h"
 #include "widgets/CalendarLanguage.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/DesktopOpener.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 
@@ -63,9 +66,12 @@ void StartWindow::buildLayout()
 {
     auto* logo = new QLabel(QStringLiteral("Zumo"), this);
     logo->setObjectName(QStringLiteral("logoLabel"));
-    m_greeting = new QLabel(this);
+    m_greeting = new ClickableLabel(this);
     m_greeting->setObjectName(QStringLiteral("greetingLabel"));
     m_greeting->setWordWrap(true);
+    m_greeting->setTextFormat(Qt::PlainText);
+    m_greeting->setCursor(Qt::ArrowCursor);
+    connect(m_greeting, &ClickableLabel::clicked, this, &StartWindow::openGreetingLink);
     auto* top = new QHBoxLayout;
     top->addWidget(logo);
     top->addWidget(m_greeting, 1);
@@ -125,7 +131,8 @@ void StartWindow::buildLayout()
 void StartWindow::retranslate()
 {
     setWindowTitle(m_texts.text(QStringLiteral("names"), 0, tr("Калькулятор калорий Zumo")));
-    m_greeting->setText(tr("Добро пожаловать в программу Зумо!"));
+    m_greeting->setText(
+        m_vendorGreeting.isEmpty() ? tr("Добро пожаловать в программу Зумо!") : m_vendorGreeting);
     m_loginButton->setText(m_texts.text(QStringLiteral("form3"), 2, tr("Вход")));
     m_autostartCheck->setText(m_texts.text(QStringLiteral("form3"), 3, tr("Стартовать вместе с Windows")));
     m_profileGroup->setTitle(tr(" Выбор профиля "));
@@ -228,6 +235,21 @@ void StartWindow::scheduleCommandLineLogin(const QString& profile)
 void StartWindow::dismiss()
 {
     QDialog::hide();
+}
+
+void StartWindow::setGreeting(const QString& text, const QUrl& link)
+{
+    m_vendorGreeting = text;
+    m_greetingLink = link;
+    m_greeting->setText(text);
+    m_greeting->setCursor(VendorService::isWebAddress(link) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void StartWindow::openGreetingLink()
+{
+    // A link of any other kind (a file, a program) is never followed.
+    if (VendorService::isWebAddress(m_greetingLink))
+        DesktopOpener::open(m_greetingLink);
 }
 
 void StartWindow::showEvent(QShowEvent* event)

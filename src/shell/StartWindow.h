@@ -2,8 +2,10 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QUrl>
 
 class Autostart;
+class ClickableLabel;
 class LanguageFile;
 class Prompts;
 class QCalendarWidget;
@@ -41,6 +43,9 @@ public:
     void scheduleCommandLineLogin(const QString& profile);
     // Hides the window without the question on closing.
     void dismiss();
+    // The vendor's note in place of the greeting. A click on it opens link, but
+    // only when that is a web address.
+    void setGreeting(const QString& text, const QUrl& link);
 
 signals:
     void loginRequested();
@@ -55,6 +60,7 @@ protected:
 private:
     void buildLayout();
     void retranslate();
+    void openGreetingLink();
 
     QString m_userDataRoot;
     Prompts& m_prompts;
@@ -63,7 +69,9 @@ private:
     const LanguageFile& m_texts;
     bool m_noProfile = true;
 
-    QLabel* m_greeting = nullptr;
+    ClickableLabel* m_greeting = nullptr;
+    QString m_vendorGreeting;
+    QUrl m_greetingLink;
     QComboBox* m_profileList = nullptr;
     QPushButton* m_loginButton = nullptr;
     QCheckBox* m_autostartCheck = nullptr;

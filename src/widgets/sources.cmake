@@ -6,4 +6,5 @@ set(AREA_GUI_SOURCES
   KeyFilterBinder.h LanguageFollower.cpp LanguageFollower.h LookupField.cpp LookupField.h LookupPanel.cpp LookupPanel.h NamedButton.cpp NamedButton.h
   NumberBound.cpp NumberBound.h
   CalendarLanguage.cpp CalendarLanguage.h CaptionedRow.cpp CaptionedRow.h NumberField.cpp NumberField.h PortionPicker.cpp PortionPicker.h QuantityPopup.cpp QuantityPopup.h TimeField.cpp
-  ShadedRowsDelegate.cpp ShadedRowsDelegate.h TimeField.h TimePopup.cpp TimePopup.h)
+  ShadedRowsDelegate.cpp ShadedRowsDelegate.h TimeField.h TimePopup.cpp TimePopup.h
+  ClickableLabel.cpp ClickableLabel.h)

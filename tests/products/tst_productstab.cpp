@@ -188,8 +188,7 @@ void TestProductsTab::tabShowsBothTables()
     QCOMPARE(field("newKcal")->text(), QStringLiteral("0"));
     QCOMPARE(field("newGi")->text(), QString());
     QVERIFY(!child<QPushButton>("addProductButton")->isEnabled());
-    // Opened by later parts of the program.
-    QVERIFY(!child<QPushButton>("updateBaseButton")->isEnabled());
+    QVERIFY(child<QPushButton>("updateBaseButton")->isEnabled());
     QVERIFY(child<QToolButton>("mixerButton")->isEnabled());
     QVERIFY(child<QAction>("editRecipeAction")->isEnabled());
 }
