@@ -176,6 +176,27 @@ The present data will first be kept in a new backup.</translation>
     </message>
 </context>
 <context>
+    <name>BaseRefresh</name>
+    <message>
+        <source>Адрес сервиса не задан, база продуктов не может быть обновлена.</source>
+        <translation>The service address is not set, so the product base cannot be updated.</translation>
+    </message>
+    <message>
+        <source>База актуальна.</source>
+        <translation>The base is up to date.</translation>
+    </message>
+    <message>
+        <source>База успешно обновлена! Продукты добавлены к текущей базе).</source>
+        <translation>The base has been updated! The products were added to the current base.</translation>
+    </message>
+    <message>
+        <source>Попытка обновить базу не удалась. Проверьте доступность сайта %1 в браузере
+или попробуйте обновиться позднее. Возможно ведутся работы на сервере.</source>
+        <translation>The base could not be updated. Check in a browser that the site %1 can be reached
+or try again later. The server may be under maintenance.</translation>
+    </message>
+</context>
+<context>
     <name>Bases</name>
     <message>
         <source>Не удалось сохранить порции: %1</source>
@@ -1518,6 +1539,21 @@ Close without saving?</translation>
     </message>
 </context>
 <context>
+    <name>OnlineStatus</name>
+    <message>
+        <source>Доступна новая база продуктов</source>
+        <translation>A new product base is available</translation>
+    </message>
+    <message>
+        <source>Невозможно подключиться к сайту</source>
+        <translation>Cannot connect to the site</translation>
+    </message>
+    <message>
+        <source>База продуктов актуальна (%1)</source>
+        <translation>The product base is up to date (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OpenDay</name>
     <message>
         <source>Не могу создать папку для профиля &quot;%1&quot;
@@ -2551,6 +2587,25 @@ The data from before the restore are kept in the backup of %2.</translation>
     </message>
 </context>
 <context>
+    <name>ShippedBaseInstall</name>
+    <message>
+        <source>Полученная база продуктов пуста.</source>
+        <translation>The product base received is empty.</translation>
+    </message>
+    <message>
+        <source>Полученный файл не похож на базу продуктов.</source>
+        <translation>The file received does not look like a product base.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить копию базы продуктов &quot;%1&quot;: %2</source>
+        <translation>Could not keep a copy of the product base &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать базу продуктов &quot;%1&quot;: %2</source>
+        <translation>Could not write the product base &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>SpreadsheetExport</name>
     <message>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
@@ -2945,6 +3000,21 @@ The synchronisation was cancelled, no data were changed.</translation>
     </message>
 </context>
 <context>
+    <name>StatusArea</name>
+    <message>
+        <source>Нет связи с сайтом программы</source>
+        <translation>The program's site cannot be reached</translation>
+    </message>
+    <message>
+        <source>Сайт программы на связи. Нажмите, чтобы обновить базу продуктов</source>
+        <translation>The program's site can be reached. Click to update the product base</translation>
+    </message>
+    <message>
+        <source>Нажмите, чтобы обновить базу продуктов</source>
+        <translation>Click to update the product base</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>это не обычный файл, а прочитать можно только файл на диске.</source>
@@ -3172,6 +3242,73 @@ It will not be overwritten, so that what it holds is not lost.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Обновление программы</source>
+        <translation>Program update</translation>
+    </message>
+    <message>
+        <source>Настоятельно рекомендуется устанавливать все обновления!</source>
+        <translation>Installing every update is strongly recommended!</translation>
+    </message>
+    <message>
+        <source>В них исправляются ошибки, и расширяется функционал программы.</source>
+        <translation>They fix faults and extend what the program can do.</translation>
+    </message>
+    <message>
+        <source>Скачать</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Открыть в браузере страницу новой версии</source>
+        <translation>Open the page of the new version in the browser</translation>
+    </message>
+    <message>
+        <source>Открыть сайт</source>
+        <translation>Open the site</translation>
+    </message>
+    <message>
+        <source>Напомнить позже</source>
+        <translation>Remind me later</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Профили</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>[ История версий ]</source>
+        <translation>[ Version history ]</translation>
+    </message>
+    <message>
+        <source>Автоматически устанавливать важные обновления</source>
+        <translation>Install important updates automatically</translation>
+    </message>
+    <message>
+        <source>Выключите эту опцию если наблюдаются проблемы с обновлением</source>
+        <translation>Turn this option off if updating causes problems</translation>
+    </message>
+    <message>
+        <source>Сайт программы не сообщил адрес страницы новой версии.</source>
+        <translation>The program's site did not give the address of the new version's page.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть страницу в браузере: %1</source>
+        <translation>Could not open the page in the browser: %1</translation>
+    </message>
+    <message>
+        <source>Адрес сайта программы не задан.</source>
+        <translation>The address of the program's site is not set.</translation>
+    </message>
+</context>
+<context>
     <name>UserBaseDialog</name>
     <message>
         <source>Не удалось прочитать %1 &quot;%2&quot;: %3</source>
@@ -3226,6 +3363,29 @@ It will not be overwritten, so that what it holds is not lost.</translation>
     <message>
         <source>Сервис дал неверный адрес.</source>
         <translation>The service gave a wrong address.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Версия еще не проверена: сайт программы не ответил.</source>
+        <translation>The version has not been checked yet: the program's site has not answered.</translation>
+    </message>
+    <message>
+        <source>Версия актуальна, обновление не требуется.</source>
+        <translation>The version is current, no update is needed.</translation>
+    </message>
+    <message>
+        <source>Версия устарела, обновите программу!</source>
+        <translation>The version is out of date, please update the program!</translation>
+    </message>
+    <message>
+        <source>Версия: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Дата: </source>
+        <translation>Date: </translation>
     </message>
 </context>
 <context>

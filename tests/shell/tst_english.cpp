@@ -181,6 +181,11 @@ void TestEnglish::everyDialogIsEnglish()
     QVERIFY(sync && sync->isVisible());
     russian += russianTexts(sync);
     sync->close();
+    namedChild<QAction>(window, QStringLiteral("checkUpdateAction"))->trigger();
+    QWidget* update = namedChild<QWidget>(window, QStringLiteral("updateDialog"));
+    QVERIFY(update->isVisible());
+    russian += russianTexts(update);
+    update->close();
     reportRussian(russian);
     QVERIFY(russian.isEmpty());
 }

@@ -3,7 +3,9 @@
 #include "core/TextFile.h"
 #include "diary/WaterDialog.h"
 #include "online/AboutDialog.h"
+#include "online/OnlineUpdates.h"
 #include "online/SyncDialog.h"
+#include "online/UpdateDialog.h"
 #include "products/MixerWindow.h"
 #include "products/PortionsDialog.h"
 #include "shell/RestoreBackupDialog.h"
@@ -120,12 +122,13 @@ void TestLanguageChange::dialogsAndPopupsSetTheirTextsAgain()
     RestoreBackupDialog backups({ { QStringLiteral("backup/"), QDateTime(QDate(2026, 12, 12), QTime(9, 0)),
                                     BackupArchive::Kind::Daily } },
         f.window.get());
+    UpdateDialog update(session, f.window->updates().version(), f.window.get());
     QStringList unmarked;
     {
         const MarkedLanguage marked;
         for (QWidget* window : std::initializer_list<QWidget*> {
                  &waterDialog, &activities, &exercises, &portions, &mixer, &settings, &about, &sync,
-                 &backups })
+                 &backups, &update })
             unmarked += unmarkedTexts(window);
     }
     // At most one popup is open at a time.

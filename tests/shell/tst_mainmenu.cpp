@@ -170,10 +170,6 @@ void TestMainMenu::unbuiltFunctionsSaySoAndNothingElse_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("update check") << "checkUpdateAction"
-                                  << "Проверить обновление";
-    QTest::newRow("base update") << "updateProductBaseAction"
-                                 << "Обновить базу продуктов";
     QTest::newRow("questions and answers") << "faqAction"
                                            << "F.A.Q.";
 }
