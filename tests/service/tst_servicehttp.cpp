@@ -1,5 +1,6 @@
 // The real service on 127.0.0.1, driven over HTTP.
 
+#include "IdleExit.h"
 #include "ServiceFixture.h"
 #include "ServiceRunner.h"
 #include "UploadForm.h"
@@ -9,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -25,6 +27,10 @@ private slots:
     void unknownAddressIsNotFound();
     void burstOfConcurrentRequestsIsAnsweredInFull();
     void programPrintsItsPortAndServes();
+    void programEndsWhenNobodyAsks();
+    void idleExitRefusesBadValues_data();
+    void idleExitRefusesBadValues();
+    void everyRequestPutsTheIdleExitOff();
 
 private:
     QUrl url(const QString& path, const QUrlQuery& query = QUrlQuery()) const;
@@ -218,6 +224,57 @@ void TestServiceHttp::programPrintsItsPortAndServes()
     QVERIFY(reply->readAll().startsWith("Суп гороховый;4.4;2.4;12;94;"));
     program.kill();
     program.waitForFinished();
+}
+
+void TestServiceHttp::programEndsWhenNobodyAsks()
+{
+    QProcess program;
+    program.start(QStringLiteral(ZUMO_SERVICE_PROGRAM),
+        { QStringLiteral("--data"), m_dir->filePath(QStringLiteral("idle")), QStringLiteral("--port"),
+            QStringLiteral("0"), QStringLiteral("--seed"), m_seed, QStringLiteral("--idle-exit"),
+            QStringLiteral("1") });
+    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(output.startsWith(QLatin1String("Listening on 127.0.0.1 port ")), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("No request for 1 seconds, exiting")), qPrintable(output));
+}
+
+void TestServiceHttp::idleExitRefusesBadValues_data()
+{
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("letters") << "soon";
+    QTest::newRow("more than a day") << "86401";
+}
+
+void TestServiceHttp::idleExitRefusesBadValues()
+{
+    QFETCH(QString, seconds);
+    QProcess program;
+    program.start(QStringLiteral(ZUMO_SERVICE_PROGRAM),
+        { QStringLiteral("--data"), m_dir->filePath(QStringLiteral("idle")), QStringLiteral("--port"),
+            QStringLiteral("0"), QStringLiteral("--idle-exit"), seconds });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QLatin1String("--idle-exit")));
+}
+
+void TestServiceHttp::everyRequestPutsTheIdleExitOff()
+{
+    IdleExit exit(m_service->server(), 3000);
+    QSignalSpy idle(&exit, &IdleExit::idle);
+    QTest::qWait(2000);
+    std::unique_ptr<QNetworkReply> reply(
+        m_network.get(QNetworkRequest(url(QStringLiteral("/base/ver.php")))));
+    QVERIFY(finish(reply.get()));
+    // Without the request the service would have ended by now.
+    QTest::qWait(1500);
+    QCOMPARE(idle.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(idle.count(), 1, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestServiceHttp)
