@@ -1,8 +1,7 @@
 #include "online/ShippedBaseInstall.h"
 
-#include "core/Fields.h"
-#include "core/Numbers.h"
 #include "core/TextFile.h"
+#include "products/ProductBase.h"
 #include "products/Unscramble.h"
 
 #include <QCoreApplication>
@@ -16,17 +15,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ShippedBaseInstall", text);
 }
 
-bool isProductLine(const QString& record)
-{
-    if (FieldSplit(record, 0).trimmed().isEmpty())
-        return false;
-    for (int field = 1; field <= 4; ++field) {
-        if (!ParseDecimal(FieldSplit(record, field)).ok)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString ShippedBaseInstall::fault(const QByteArray& body, int* products)
@@ -36,7 +24,7 @@ QString ShippedBaseInstall::fault(const QByteArray& body, int* products)
         return tr("Полученная база продуктов пуста.");
     const QStringList records = Unscramble(body);
     for (const QString& record : records) {
-        if (!isProductLine(record))
+        if (!ProductBase::IsProductRecord(record))
             return tr("Полученный файл не похож на базу продуктов.");
     }
     if (products)

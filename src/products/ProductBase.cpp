@@ -19,18 +19,6 @@
 
 namespace {
 
-// A product record has a name and four numbers: proteins, fats, carbohydrates and kcal.
-bool isProductRecord(const QString& record)
-{
-    if (FieldSplit(record, 0).trimmed().isEmpty())
-        return false;
-    for (int field = 1; field <= 4; ++field) {
-        if (!ParseDecimal(FieldSplit(record, field)).ok)
-            return false;
-    }
-    return true;
-}
-
 // Why the records of the shipped base are no product base; empty when they are one.
 QString shippedBaseFault(const QStringList& records, const QString& path)
 {
@@ -41,7 +29,7 @@ QString shippedBaseFault(const QStringList& records, const QString& path)
             "Восстановите базу (Меню, \"Восстановить базу продуктов\") "
             "или переустановите программу.")
             .arg(shown);
-    const qsizetype products = std::count_if(records.cbegin(), records.cend(), isProductRecord);
+    const qsizetype products = std::count_if(records.cbegin(), records.cend(), ProductBase::IsProductRecord);
     if (products * 2 >= records.size())
         return QString();
     return QCoreApplication::translate("ProductBase",
@@ -70,6 +58,17 @@ QStringList ProductBase::headers()
         QCoreApplication::translate("ProductBase", "Углеводы"),
         QCoreApplication::translate("ProductBase", "ккал"),
         QCoreApplication::translate("ProductBase", "ГИ") };
+}
+
+bool ProductBase::IsProductRecord(const QString& record)
+{
+    if (FieldSplit(record, 0).trimmed().isEmpty())
+        return false;
+    for (int field = 1; field <= 4; ++field) {
+        if (!ParseDecimal(FieldSplit(record, field)).ok)
+            return false;
+    }
+    return true;
 }
 
 QStringList ProductBase::ProductFields(const QString& line)

@@ -28,6 +28,8 @@ public:
     // Column of the user table that shows the delete icon.
     static constexpr int DeleteColumn = 6;
     static QStringList headers();
+    // A product record has a name and four numbers: proteins, fats, carbohydrates and kcal.
+    static bool IsProductRecord(const QString& record);
     // The six fields of a stored line; missing ones are empty, extra ones are dropped.
     static QStringList ProductFields(const QString& line);
     static QString ProductLine(const QStringList& fields);
