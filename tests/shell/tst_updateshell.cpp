@@ -5,11 +5,11 @@
 #include "online/VendorService.h"
 #include "products/Unscramble.h"
 #include "shell/StatusBlink.h"
+#include "support/RecordingOpener.h"
 #include "support/RunningService.h"
 #include "support/ShellFixture.h"
 #include "support/StandInServer.h"
 #include "support/Widgets.h"
-#include "widgets/DesktopOpener.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<ShellFixture> m_f;
     std::unique_ptr<StandInServer> m_standIn;
-    QList<QUrl> m_opened;
+    std::unique_ptr<RecordingOpener> m_opener;
 };
 
 void TestUpdateShell::initTestCase()
@@ -80,11 +80,7 @@ void TestUpdateShell::init()
     QDir().mkpath(m_f->config.programFolder + "data");
     TextFile::writeBytes(m_f->config.programFolder + "data/base.csv",
         Scramble({ QStringLiteral("Гречка;12,6;3,3;57,1;308;40") }).bytes);
-    m_opened.clear();
-    DesktopOpener::setOpener([this](const QUrl& url) {
-        m_opened.append(url);
-        return true;
-    });
+    m_opener = std::make_unique<RecordingOpener>();
 }
 
 void TestUpdateShell::cleanup()
@@ -92,7 +88,7 @@ void TestUpdateShell::cleanup()
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_f.reset();
     m_standIn.reset();
-    DesktopOpener::setOpener({});
+    m_opener.reset();
 }
 
 void TestUpdateShell::pointAt(const QString& address)
@@ -239,13 +235,13 @@ void TestUpdateShell::newerVersionOpensTheUpdateDialog()
 
     // "Скачать" opens the page of the new version and keeps the dialog; nothing is downloaded.
     namedChild<QPushButton>(dialog, "downloadUpdateButton")->click();
-    QCOMPARE(m_opened, QList<QUrl> { QUrl(service.address() + "/download.htm") });
+    QCOMPARE(m_opener->opened, QList<QUrl> { QUrl(service.address() + "/download.htm") });
     QVERIFY(dialog->isVisible());
     QVERIFY(UserStore(m_f->config.storePath).contains("install"));
     QVERIFY(QDir(m_f->config.userDataRoot).entryList({ "*.exe", "*.new" }, QDir::Files).isEmpty());
 
     click(label("versionHistoryLink"));
-    QCOMPARE(m_opened.last(), QUrl(service.address() + "/?history.htm"));
+    QCOMPARE(m_opener->opened.last(), QUrl(service.address() + "/?history.htm"));
 
     auto* autoInstall = namedChild<QCheckBox>(dialog, "autoInstallBox");
     QVERIFY(autoInstall->isChecked());
@@ -264,7 +260,7 @@ void TestUpdateShell::newerVersionOpensTheUpdateDialog()
     QVERIFY(!autoInstall->isChecked());
     namedChild<QPushButton>(dialog, "openSiteButton")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_opened.last(), QUrl(service.address() + "/download.htm"));
+    QCOMPARE(m_opener->opened.last(), QUrl(service.address() + "/download.htm"));
     QCOMPARE(m_f->prompts.shown, QStringList());
 }
 
@@ -317,7 +313,7 @@ void TestUpdateShell::greetingFollowsOnlyWebLinks()
     QCOMPARE(greeting->text(), note);
     QCOMPARE(greeting->textFormat(), Qt::PlainText);
     click(greeting);
-    QCOMPARE(m_opened, followed ? QList<QUrl> { QUrl(QString::fromUtf8(link)) } : QList<QUrl>());
+    QCOMPARE(m_opener->opened, followed ? QList<QUrl> { QUrl(QString::fromUtf8(link)) } : QList<QUrl>());
 }
 
 void TestUpdateShell::switchingProfileDropsARunningRefresh()
