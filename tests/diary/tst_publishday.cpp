@@ -76,7 +76,15 @@ void TestPublishDay::pageIsPostedAsAFile()
     server.script("/share/upload2.php", { 200, {}, StandInServer::Mode::Hang });
     loginWithADay(server.address());
     publishButton()->click();
-    QTRY_COMPARE(server.requests.size(), 1);
+    // The login's update check goes to other addresses.
+    const auto uploads = [&server] {
+        QList<StandInServer::Request> found;
+        for (const StandInServer::Request& request : server.requests)
+            if (StandInServer::pathOf(request.line) == "/share/upload2.php")
+                found.append(request);
+        return found;
+    };
+    QTRY_COMPARE(uploads().size(), 1);
     // One upload at a time.
     QVERIFY(!publishButton()->isEnabled());
 
@@ -88,7 +96,7 @@ void TestPublishDay::pageIsPostedAsAFile()
     QVERIFY(page.contains("<td>Кефир</td>"));
     QCOMPARE(page.count("\r\n"), 3);
 
-    const StandInServer::Request& request = server.requests.first();
+    const StandInServer::Request request = uploads().first();
     QVERIFY(request.line.startsWith("POST /share/upload2.php "));
     QVERIFY(request.body.contains("name=\"MAX_FILE_SIZE\"\r\n\r\n30000000\r\n"));
     QVERIFY(request.body.contains("name=\"DF2SOW\"; filename=\"share.htm\""));

@@ -160,7 +160,9 @@ void TestAboutDialog::refusals()
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(message()->toPlainText(), text);
     QTest::qWait(50);
-    QVERIFY(server.requestLines.isEmpty());
+    // The login's update check may have gone out; no message did.
+    for (const QByteArray& line : server.requestLines)
+        QVERIFY(StandInServer::pathOf(line) != "/base/comment.php");
 }
 
 void TestAboutDialog::feedbackIsStoredByTheService()
@@ -202,7 +204,8 @@ void TestAboutDialog::failedReplyKeepsTheText()
     QTRY_COMPARE(m_f->prompts.shown, QStringList { shown });
     QCOMPARE(message()->toPlainText(), QStringLiteral("Не теряйте меня"));
     QTRY_VERIFY(sendButton()->isEnabled());
-    QCOMPARE(StandInServer::pathOf(server.requestLines.value(0)), QByteArray("/base/comment.php"));
+    QVERIFY(std::any_of(server.requestLines.cbegin(), server.requestLines.cend(),
+        [](const QByteArray& line) { return StandInServer::pathOf(line) == "/base/comment.php"; }));
 }
 
 void TestAboutDialog::droppedCallFreesTheButton()
@@ -211,7 +214,8 @@ void TestAboutDialog::droppedCallFreesTheButton()
     server.script("/base/comment.php", { 200, "OK", StandInServer::Mode::Hang });
     openDialog(server.address());
     send("maria@example.org", "Привет");
-    QTRY_COMPARE(server.requestLines.size(), 1);
+    QTRY_VERIFY(std::any_of(server.requestLines.cbegin(), server.requestLines.cend(),
+        [](const QByteArray& line) { return StandInServer::pathOf(line) == "/base/comment.php"; }));
     QVERIFY(!sendButton()->isEnabled());
     vendor().dropCalls();
     QTRY_VERIFY(sendButton()->isEnabled());
