@@ -43,6 +43,7 @@ void Session::leaveProfile()
     m_profile.close();
     m_day.close();
     m_lastFilledDay.setDay(QDate());
+    m_measuredNeed.forget();
     m_bases.loadburn();
     m_bases.loadexe();
     m_bases.loadProductBase();

@@ -9,6 +9,7 @@
 #include "document/DailyBackup.h"
 #include "document/LastFilledDay.h"
 #include "norms/NormsModel.h"
+#include "stats/MeasuredNeed.h"
 
 #include <QDate>
 #include <QString>
@@ -34,6 +35,7 @@ public:
     NormsModel& norms() { return m_norms; }
     BurnerDay& burnerDay() { return m_burnerDay; }
     LastFilledDay& lastFilledDay() { return m_lastFilledDay; }
+    MeasuredNeed& measuredNeed() { return m_measuredNeed; }
 
     UserStore& store() { return m_store; }
     Prompts& prompts() { return m_prompts; }
@@ -69,6 +71,7 @@ private:
     BurnerDay m_burnerDay;
     LastFilledDay m_lastFilledDay;
     DailyBackup m_dailyBackup;
+    MeasuredNeed m_measuredNeed;
     VendorService* m_vendor = nullptr;
     LanguageFile m_language;
 };

@@ -78,6 +78,7 @@ ProfileTab::ProfileTab(Session& session, QWidget* parent)
     connect(&profile, &Profile::opened, this, &ProfileTab::fillFromSettings);
     connect(&profile, &Profile::closed, this, &ProfileTab::fillFromSettings);
     connect(&m_norms, &NormsModel::changed, this, &ProfileTab::fillFromSettings);
+    connect(&m_session.measuredNeed(), &MeasuredNeed::changed, this, &ProfileTab::showMeasuredNeed);
     connect(&m_norms, &NormsModel::computationStopped, this, [this](NormsOutcome::Focus focus) {
         if (focus == NormsOutcome::Focus::Age)
             m_age->setFocus();
@@ -183,6 +184,7 @@ void ProfileTab::buildLayout()
 
     m_bmi = resultText(QStringLiteral("bmiText"), this);
     m_need = resultText(QStringLiteral("needText"), this);
+    m_measuredNeed = resultText(QStringLiteral("measuredNeedText"), this);
     m_advice = resultText(QStringLiteral("adviceText"), this);
     m_water = resultText(QStringLiteral("waterText"), this);
     m_bodyFat = resultText(QStringLiteral("bodyFatText"), this);
@@ -202,7 +204,7 @@ void ProfileTab::buildLayout()
     normsRow->addStretch(1);
 
     auto* results = new QVBoxLayout;
-    for (QLabel* text : { m_bmi, m_need, m_advice, m_water, m_bodyFat })
+    for (QLabel* text : { m_bmi, m_need, m_measuredNeed, m_advice, m_water, m_bodyFat })
         results->addWidget(text);
     results->addWidget(normsBox);
     results->addStretch(1);
@@ -307,6 +309,16 @@ void ProfileTab::retranslate()
     showTip(m_tip);
     // The computed texts in the new language; the norms themselves stay as they are.
     m_norms.retranslate();
+    showMeasuredNeed();
+}
+
+void ProfileTab::showMeasuredNeed()
+{
+    const MeasuredNeed& need = m_session.measuredNeed();
+    m_measuredNeed->setVisible(need.isKnown());
+    m_measuredNeed->setText(need.isKnown() ? need.estimate().text() : QString());
+    m_measuredNeed->setToolTip(tr("Сколько Вы в среднем съедали в последние недели с поправкой на то, как "
+                                  "за это время изменился Ваш вес (7700 ккал на килограмм)"));
 }
 
 void ProfileTab::fillThemes()

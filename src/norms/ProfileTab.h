@@ -44,6 +44,7 @@ private:
     void fillThemes();
     // Shows the profile's settings and the norms computed from them.
     void fillFromSettings();
+    void showMeasuredNeed();
 
     Session& m_session;
     NormsModel& m_norms;
@@ -67,6 +68,7 @@ private:
     QLineEdit* m_normFields[3] = {};
     QLabel* m_bmi = nullptr;
     QLabel* m_need = nullptr;
+    QLabel* m_measuredNeed = nullptr;
     QLabel* m_advice = nullptr;
     QLabel* m_water = nullptr;
     QLabel* m_bodyFat = nullptr;

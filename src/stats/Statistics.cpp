@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/TextGrid.h"
+#include "stats/WeightTrend.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -173,13 +174,25 @@ Result compute(const Input& input)
         result.rows.append(QStringList(StatsColumn::Count, QString()));
     }
 
+    // The trend runs over every weighing of the diary; the period's weighings are its newest ones.
+    QVector<WeightTrend::Weighing> weighings;
+    for (const DayRecordCache::Day& day : input.days) {
+        if (day.record->listed && day.record->weightKg)
+            weighings.append({ day.date, *day.record->weightKg });
+    }
+    const QVector<WeightTrend::Point> trend = WeightTrend::smooth(weighings);
+    result.weeklyTrendChange = WeightTrend::weeklyChange(trend);
     for (int r = n - 1; r >= 0; --r) {
         const DayRecord& record = *listed.at(r)->record;
         if (!record.weightKg)
             continue;
         result.points.append({ listed.at(r)->date, result.rows.at(r).at(StatsColumn::Date).left(5),
-            *record.weightKg, double(RoundHalfEvenToInt(record.eatenKcal)), record.burnedKcal });
+            *record.weightKg, 0, double(RoundHalfEvenToInt(record.eatenKcal)), record.burnedKcal });
     }
+    const qsizetype firstShown = trend.size() - result.points.size();
+    for (qsizetype i = 0; i < result.points.size(); ++i)
+        result.points[i].trend = trend.at(firstShown + i).trend;
+    result.needEstimate = NeedEstimate::fromDays(input.days, input.today);
 
     // The newest listed day, or the one before it when the newest is today.
     if (n > 0) {

@@ -2,12 +2,14 @@
 
 #include "products/EnergyFactors.h"
 #include "stats/DayRecordCache.h"
+#include "stats/NeedEstimate.h"
 
 #include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class TextGrid;
 
@@ -57,6 +59,8 @@ struct ChartPoint
     // "dd.mm"
     QString label;
     double weight = 0;
+    // The smoothed weight, counted from the oldest day of the diary, not of the period.
+    double trend = 0;
     double eaten = 0;
     double burned = 0;
 };
@@ -76,6 +80,10 @@ struct Result
     QDate lastFilledDay;
     // The status line after the way to the goal: the count of days and the weight change.
     QString summary;
+    // The weight trend's change in kg per week at the newest weighing.
+    std::optional<double> weeklyTrendChange;
+    // The need the last weeks of the diary measure, whatever the period.
+    NeedEstimate needEstimate;
 };
 
 Result compute(const Input& input);

@@ -53,6 +53,12 @@ StatsCharts::StatsCharts(QWidget* parent)
         m_series[i]->attachAxis(m_values);
         setColour(Series(i), m_colours[i]);
     }
+    m_trend = new QLineSeries(this);
+    m_trend->setObjectName(QStringLiteral("weightTrendSeries"));
+    m_line->addSeries(m_trend);
+    m_trend->attachAxis(m_days);
+    m_trend->attachAxis(m_values);
+    setTrendColour(m_trendColour);
     m_slices->setPieSize(0.6);
     m_pie->addSeries(m_slices);
 
@@ -75,17 +81,28 @@ void StatsCharts::setColour(Series which, const QColor& colour)
     m_series[int(which)]->setColor(colour);
 }
 
+void StatsCharts::setTrendColour(const QColor& colour)
+{
+    m_trendColour = colour;
+    QPen pen(colour);
+    pen.setWidth(3);
+    m_trend->setPen(pen);
+}
+
 void StatsCharts::setPoints(const QVector<Statistics::ChartPoint>& points)
 {
     QList<QPointF> values[3];
+    QList<QPointF> trend;
     for (const Statistics::ChartPoint& point : points) {
         const double x = double(point.date.startOfDay().toMSecsSinceEpoch());
         values[0].append({ x, point.weight });
         values[1].append({ x, point.eaten });
         values[2].append({ x, point.burned });
+        trend.append({ x, point.trend });
     }
     for (int i = 0; i < 3; ++i)
         m_series[i]->replace(values[i]);
+    m_trend->replace(trend);
     if (!points.isEmpty()) {
         // One day's width either side, so that a single point stands inside the chart.
         m_days->setRange(
@@ -105,13 +122,17 @@ void StatsCharts::showSeries(Series which)
     m_shown = which;
     for (int i = 0; i < 3; ++i)
         m_series[i]->setVisible(i == int(which));
+    m_trend->setVisible(which == Series::Weight);
     m_line->setTitle(lineTitle());
     fitAxes();
 }
 
 void StatsCharts::fitAxes()
 {
-    const QList<QPointF> points = m_series[int(m_shown)]->points();
+    QList<QPointF> points = m_series[int(m_shown)]->points();
+    // The trend carries weights from before the period, so it may lie outside their range.
+    if (m_shown == Series::Weight)
+        points += m_trend->points();
     if (points.isEmpty()) {
         m_values->setRange(0, 1);
         return;

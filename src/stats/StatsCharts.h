@@ -22,6 +22,7 @@ class StatsCharts : public QWidget
     Q_PROPERTY(QColor weightColour READ weightColour WRITE setWeightColour)
     Q_PROPERTY(QColor eatenColour READ eatenColour WRITE setEatenColour)
     Q_PROPERTY(QColor burnedColour READ burnedColour WRITE setBurnedColour)
+    Q_PROPERTY(QColor trendColour READ trendColour WRITE setTrendColour)
 public:
     enum class Series { Weight, Eaten, Burned };
 
@@ -38,6 +39,8 @@ public:
     // The slices' labels as shown, empty for an empty pie.
     QStringList sliceLabels() const;
     const QLineSeries& series(Series which) const { return *m_series[int(which)]; }
+    // The smoothed weight, drawn with the weight series.
+    const QLineSeries& trendSeries() const { return *m_trend; }
 
     QColor weightColour() const { return m_colours[0]; }
     QColor eatenColour() const { return m_colours[1]; }
@@ -45,6 +48,8 @@ public:
     void setWeightColour(const QColor& colour) { setColour(Series::Weight, colour); }
     void setEatenColour(const QColor& colour) { setColour(Series::Eaten, colour); }
     void setBurnedColour(const QColor& colour) { setColour(Series::Burned, colour); }
+    QColor trendColour() const { return m_trendColour; }
+    void setTrendColour(const QColor& colour);
 
     void retranslate();
 
@@ -64,6 +69,8 @@ private:
     QChart* m_line;
     QChart* m_pie;
     QLineSeries* m_series[3];
+    QLineSeries* m_trend;
+    QColor m_trendColour = QColor(0x80, 0, 0);
     QColor m_colours[3] = { Qt::red, Qt::blue, Qt::black };
     QDateTimeAxis* m_days;
     QValueAxis* m_values;

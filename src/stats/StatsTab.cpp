@@ -7,6 +7,7 @@
 #include "stats/Statistics.h"
 #include "stats/StatsCharts.h"
 #include "stats/StatsGridDelegate.h"
+#include "stats/WeightTrend.h"
 #include "widgets/CommentPopup.h"
 #include "widgets/DeleteIconColumn.h"
 #include "widgets/GridView.h"
@@ -113,12 +114,17 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
     m_chartsCaption = new QLabel(this);
     m_chartsCaption->setObjectName(QStringLiteral("statsChartsCaption"));
     m_chartsCaption->setAlignment(Qt::AlignCenter);
+    m_trendText = new QLabel(this);
+    m_trendText->setObjectName(QStringLiteral("weightTrendText"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_trendText);
+    bottom->addWidget(m_chartsCaption, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_view, 3);
     layout->addWidget(m_charts, 2);
-    layout->addWidget(m_chartsCaption);
+    layout->addLayout(bottom);
 
     connect(m_period, &QComboBox::currentTextChanged, this, &StatsTab::periodEdited);
     connect(&m_session.profile(), &Profile::opened, this, &StatsTab::profileOpened);
@@ -143,6 +149,7 @@ void StatsTab::retranslate()
     m_export->setToolTip(tr("Экспортировать статистику"));
     m_fillAction->setText(tr("Заполнить приемы пищи из выбранного дня"));
     m_chartsCaption->setText(tr("Чтобы посмотреть другой график кликните по нему"));
+    m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
     m_charts->retranslate();
     // The averages row and the summary are texts of the recompute.
     if (m_session.profile().isOpen())
@@ -204,6 +211,10 @@ void StatsTab::recompute()
     if (bases.RecentProducts.isEmpty())
         bases.RecentProducts = BuildRecentProducts(bases.Products, bases.EatenProducts);
     m_session.lastFilledDay().setDay(profile.isOpen() ? result.lastFilledDay : QDate());
+    if (profile.isOpen())
+        m_session.measuredNeed().set(result.needEstimate);
+    m_weeklyTrendChange = result.weeklyTrendChange;
+    m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
 
     widenToContents();
     m_view->selectRow(0);

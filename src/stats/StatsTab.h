@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -60,6 +61,7 @@ private:
     DayRecordCache m_cache;
     int m_dayRows = 0;
     QString m_summary;
+    std::optional<double> m_weeklyTrendChange;
     QDate m_pressedDay;
     QLabel* m_hint;
     QLabel* m_periodCaption;
@@ -70,5 +72,6 @@ private:
     StatsGridDelegate* m_delegate;
     StatsCharts* m_charts;
     QLabel* m_chartsCaption;
+    QLabel* m_trendText;
     QAction* m_fillAction;
 };
