@@ -7,6 +7,8 @@ packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translat
 packages="$packages librsvg2-bin dpkg-dev desktop-file-utils appstream man-db strace"
 # The vendor service (service/): Qt HttpServer, which needs Qt WebSockets, and Qt SQL with SQLite.
 packages="$packages qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite"
+# The tests of the report for a dietitian read its PDF's text and pages.
+packages="$packages poppler-utils"
 # clang with libFuzzer's runtime and the sanitizers builds the fuzz targets (scripts/fuzz.sh).
 packages="$packages clang libclang-rt-14-dev"
 missing=""

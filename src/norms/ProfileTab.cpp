@@ -6,6 +6,7 @@
 #include "document/Session.h"
 #include "norms/NormsModel.h"
 #include "norms/OwnNormDialog.h"
+#include "norms/ProfileChoices.h"
 #include "widgets/KeyFilterBinder.h"
 #include "widgets/LanguageFollower.h"
 #include "widgets/NumberField.h"
@@ -287,19 +288,16 @@ void ProfileTab::retranslate()
     for (int t = 0; t < m_theme->count(); ++t)
         m_theme->setItemText(t, ThemeFiles::displayName(m_theme->itemData(t).toString()));
     // The lists keep their choice.
-    const QStringList sexes = { text(9, tr("Мужчина")), text(10, tr("Женщина")) };
+    const QStringList sexNames = ProfileChoices::sexes();
+    const QStringList sexes = { text(9, sexNames.at(0)), text(10, sexNames.at(1)) };
     for (int i = 0; i < sexes.size(); ++i)
         m_sex->setItemText(i, sexes.at(i));
-    const QStringList activities = { tr("Без учета физической нагрузки"),
-        tr("Сидячий образ жизни (без физической активности)"), tr("Легкая нагрузка (спорт 2-3 дня в неделю)"),
-        tr("Умеренная нагрузка (спорт 4-5 дней в неделю)"), tr("Тяжелая нагрузка (спорт 6-7 дней в неделю)"),
-        tr("Экстра нагрузка (тренировки 2 раза в день)") };
+    const QStringList activities = ProfileChoices::activities();
     for (int i = 0; i < activities.size(); ++i)
         m_activity->setItemText(i, activities.at(i));
     // Before a choice the list reads as its first item, which is also how it computes.
     m_activity->setPlaceholderText(activities.first());
-    const QStringList goals
-        = { tr("Я хочу снизить вес"), tr("Мой вес меня устраивает"), tr("Я хочу набрать вес") };
+    const QStringList goals = ProfileChoices::goals();
     for (int g = 0; g < 3; ++g)
         m_goals[g]->setText(goals.at(g));
     const QStringList hints = { tr("Приемы пищи"), tr("Норма БЖУ (установить свой баланс)"), tr("Теория"),

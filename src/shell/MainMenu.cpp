@@ -31,6 +31,7 @@ MainMenu::MainMenu(QMainWindow* window, const LanguageFile& texts)
     m_main->addSeparator();
     add(m_main, MenuItem::ExportMeals, "exportMealsAction");
     add(m_main, MenuItem::ImportMeals, "importMealsAction");
+    add(m_main, MenuItem::DietitianReport, "dietitianReportAction");
     m_main->addSeparator();
     // Kept out of sight: the Products and Statistics tabs have these as buttons.
     add(m_main, MenuItem::ExportBase, "exportProductBaseAction")->setVisible(false);
@@ -100,6 +101,7 @@ void MainMenu::retranslate()
               { MenuItem::RestoreBackup, tr("Восстановить из резервной копии") },
               { MenuItem::ExportMeals, tr("Экспортировать приемы пищи в Excel") },
               { MenuItem::ImportMeals, tr("Импортировать приемы пищи в Excel") },
+              { MenuItem::DietitianReport, tr("Отчет для диетолога (PDF)...") },
               { MenuItem::ExportBase, menu(2, tr("Экспортировать базу")) },
               { MenuItem::ImportBase, menu(3, tr("Импортировать базу")) },
               { MenuItem::ExportStatistics, tr("Экспортировать статистику") },

@@ -20,6 +20,7 @@ enum class MenuItem {
     RestoreBackup,
     ExportMeals,
     ImportMeals,
+    DietitianReport,
     ExportBase,
     ImportBase,
     ExportStatistics,

@@ -18,6 +18,7 @@
 #include "online/VersionCheck.h"
 #include "products/ProductBaseSaving.h"
 #include "products/ProductsTab.h"
+#include "report/DietitianReport.h"
 #include "shell/Autostart.h"
 #include "shell/BackupRestore.h"
 #include "shell/Calculator.h"
@@ -291,6 +292,7 @@ void MainWindow::buildMenu()
     on(MenuItem::Synchronise, this, &MainWindow::openSyncDialog);
     on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
     on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
+    on(MenuItem::DietitianReport, this, [this] { DietitianReport::run(*m_session, this); });
     on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
     on(MenuItem::About, this, &MainWindow::openAbout);
     m_updateDialog = new UpdateDialog(*m_session, m_updates->version(), this);

@@ -3,6 +3,7 @@
 #include "stats/Statistics.h"
 
 #include <QTest>
+#include <cmath>
 
 using Statistics::Input;
 using Statistics::Result;
@@ -78,6 +79,7 @@ private slots:
     void averagesSkipEmptyCells();
     void unparsableNumbersCountAsZero();
     void daysWithoutWeightAreMissingFromEveryChart();
+    void trendStartsBeforeThePeriod();
     void summaryWeightChange_data();
     void summaryWeightChange();
     void lastFilledDay_data();
@@ -287,6 +289,30 @@ void TestStatistics::daysWithoutWeightAreMissingFromEveryChart()
     QCOMPARE(result.points.at(0).burned, 0.0);
     QCOMPARE(result.points.at(1).label, "03.05");
     QCOMPARE(result.points.at(1).burned, 300.0);
+}
+
+void TestStatistics::trendStartsBeforeThePeriod()
+{
+    // Ten days at 90 kg, then ten at 80: a week's period sees only 80, the trend still remembers 90.
+    Input input = filledDays(0);
+    for (int d = 20; d >= 1; --d) {
+        Totals totals;
+        totals.weight = d > 10 ? QStringLiteral("90") : QStringLiteral("80");
+        // An unweighed day inside the period moves neither the trend nor the points.
+        if (d == 3)
+            totals.weight.clear();
+        input.days.append(day(kToday.addDays(-d), dayLines(totals)));
+    }
+    input.period = 7;
+    const Result result = Statistics::compute(input);
+    QCOMPARE(result.points.size(), 6);
+    QCOMPARE(result.points.first().weight, 80.0);
+    // 80 + 10 × 0,9^k after the k-th weighing of 80.
+    QCOMPARE(std::round(result.points.first().trend * 1000) / 1000, 80 + 10 * std::pow(0.9, 4));
+    QCOMPARE(std::round(result.points.last().trend * 1000) / 1000,
+        std::round((80 + 10 * std::pow(0.9, 9)) * 1000) / 1000);
+    QVERIFY(result.weeklyTrendChange);
+    QVERIFY(*result.weeklyTrendChange < -2);
 }
 
 void TestStatistics::summaryWeightChange_data()

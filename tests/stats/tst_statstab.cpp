@@ -5,6 +5,7 @@
 #include "stats/StatsTab.h"
 #include "support/FileBytes.h"
 #include "support/ShellFixture.h"
+#include "support/SimulatedDiary.h"
 #include "support/Widgets.h"
 #include "widgets/EditPopup.h"
 
@@ -58,6 +59,7 @@ private slots:
     void fillFromTheChosenDayShowsTheMealsTab();
     void clickOnTheLineChartShowsTheNextSeries();
     void pieFollowsTheChosenDayAndOpensTheOwnNorm();
+    void trendAndMeasuredNeedFollowTheDiary();
     void exportWritesTheTableForASpreadsheet();
 
 private:
@@ -292,6 +294,40 @@ void TestStatsTab::fillFromTheChosenDayShowsTheMealsTab()
     QCOMPARE(m_f->prompts.shown.value(0), "Приемы пищи текущего дня будут полностью заменены. Вы уверены?");
     QCOMPARE(m_f->window->session().day().DiaryGrid.cell(1, DiaryColumn::Name), firstEntry);
     QCOMPARE(m_f->window->tabs().currentWidget() == tab(), !answer);
+}
+
+void TestStatsTab::trendAndMeasuredNeedFollowTheDiary()
+{
+    loginWithThreeDays();
+    auto* charts = namedChild<StatsCharts>(tab(), "statsCharts");
+    auto* trendText = namedChild<QLabel>(tab(), "weightTrendText");
+    auto* need = namedChild<QLabel>(m_f->window.get(), "measuredNeedText");
+    QCOMPARE(charts->trendSeries().count(), 2);
+    // 81, then 80,5: the trend moves a tenth of the way.
+    QCOMPARE(charts->trendSeries().at(1).y(), 80.95);
+    QCOMPARE(trendText->text(), "Тренд веса: недостаточно данных");
+    QCOMPARE(need->text(), "Потребность по дневнику: недостаточно данных (дней с записями: 3 из 14)");
+    QVERIFY(!need->isHidden());
+
+    // Five more weeks of a person who needs 2500 kcal and eats 500 less.
+    SimulatedPerson person;
+    person.weightSpread = 0.2;
+    for (const SimulatedDay& day : SimulatedDiary::simulate(person, m_today.addDays(-36), 36))
+        writeDay(day.date, day.lines);
+    namedChild<QComboBox>(tab(), "statsPeriod")->setEditText("45");
+    QVERIFY2(trendText->text().startsWith("Тренд веса: -0,"), qPrintable(trendText->text()));
+    QCOMPARE(charts->trendSeries().count(), charts->series(StatsCharts::Series::Weight).count());
+    QCOMPARE(charts->trendSeries().isVisible(), true);
+    QVERIFY2(need->text().contains("дней с записями: 28)"), qPrintable(need->text()));
+    const int kcal = need->text().section(' ', 3, 3).toInt();
+    QVERIFY2(kcal >= 2375 && kcal <= 2625, qPrintable(need->text()));
+    // The trend goes with the weights, never with the kcal.
+    auto* line = namedChild<QChartView>(charts, "statsLineChart");
+    QTest::mouseClick(line->viewport(), Qt::LeftButton, {}, line->viewport()->rect().center());
+    QVERIFY(!charts->trendSeries().isVisible());
+
+    m_f->window->switchProfile();
+    QVERIFY(need->isHidden());
 }
 
 void TestStatsTab::clickOnTheLineChartShowsTheNextSeries()
