@@ -520,6 +520,29 @@ The diary is saved as usual; the program will try the backup again at its next s
     </message>
 </context>
 <context>
+    <name>DietitianReport</name>
+    <message>
+        <source>Отчет для диетолога</source>
+        <translation>Report for a dietitian</translation>
+    </message>
+    <message>
+        <source>Не удалось начать запись PDF.</source>
+        <translation>Could not start writing the PDF.</translation>
+    </message>
+    <message>
+        <source>Отчет %1 - %2.pdf</source>
+        <translation>Report %1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Отчет для диетолога готов, открыть файл?</source>
+        <translation>The report for a dietitian is ready. Open the file?</translation>
+    </message>
+</context>
+<context>
     <name>EditPopup</name>
     <message>
         <source>Введите произвольный текст</source>
@@ -907,6 +930,10 @@ The diary is saved as usual; the program will try the backup again at its next s
     <message>
         <source>Восстановить из резервной копии</source>
         <translation>Restore from a backup</translation>
+    </message>
+    <message>
+        <source>Отчет для диетолога (PDF)...</source>
+        <translation>Report for a dietitian (PDF)...</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1341,21 @@ The diary is saved as usual; the program will try the backup again at its next s
     <message>
         <source>Удалить - %1?</source>
         <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>NeedEstimate</name>
+    <message>
+        <source>Потребность по дневнику: %1 ккал в день (дней с записями: %2)</source>
+        <translation>Need measured from the diary: %1 kcal a day (days with entries: %2)</translation>
+    </message>
+    <message>
+        <source>Потребность по дневнику: недостаточно данных (нужен вес хотя бы за две даты в неделю друг от друга)</source>
+        <translation>Need measured from the diary: not enough data (a weight is needed on at least two dates a week apart)</translation>
+    </message>
+    <message>
+        <source>Потребность по дневнику: недостаточно данных (дней с записями: %1 из %2)</source>
+        <translation>Need measured from the diary: not enough data (days with entries: %1 of %2)</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2110,53 @@ mixer</translation>
     </message>
 </context>
 <context>
+    <name>ProfileChoices</name>
+    <message>
+        <source>Мужчина</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Женщина</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Без учета физической нагрузки</source>
+        <translation>Without physical activity</translation>
+    </message>
+    <message>
+        <source>Сидячий образ жизни (без физической активности)</source>
+        <translation>Sedentary (no exercise)</translation>
+    </message>
+    <message>
+        <source>Легкая нагрузка (спорт 2-3 дня в неделю)</source>
+        <translation>Light activity (sport 2-3 days a week)</translation>
+    </message>
+    <message>
+        <source>Умеренная нагрузка (спорт 4-5 дней в неделю)</source>
+        <translation>Moderate activity (sport 4-5 days a week)</translation>
+    </message>
+    <message>
+        <source>Тяжелая нагрузка (спорт 6-7 дней в неделю)</source>
+        <translation>Heavy activity (sport 6-7 days a week)</translation>
+    </message>
+    <message>
+        <source>Экстра нагрузка (тренировки 2 раза в день)</source>
+        <translation>Extra activity (training twice a day)</translation>
+    </message>
+    <message>
+        <source>Я хочу снизить вес</source>
+        <translation>I want to lose weight</translation>
+    </message>
+    <message>
+        <source>Мой вес меня устраивает</source>
+        <translation>I am happy with my weight</translation>
+    </message>
+    <message>
+        <source>Я хочу набрать вес</source>
+        <translation>I want to gain weight</translation>
+    </message>
+</context>
+<context>
     <name>ProfileTab</name>
     <message>
         <source>Имя</source>
@@ -2138,50 +2227,6 @@ mixer</translation>
         <translation>Carbs</translation>
     </message>
     <message>
-        <source>Мужчина</source>
-        <translation>Man</translation>
-    </message>
-    <message>
-        <source>Женщина</source>
-        <translation>Woman</translation>
-    </message>
-    <message>
-        <source>Без учета физической нагрузки</source>
-        <translation>Without physical activity</translation>
-    </message>
-    <message>
-        <source>Сидячий образ жизни (без физической активности)</source>
-        <translation>Sedentary (no exercise)</translation>
-    </message>
-    <message>
-        <source>Легкая нагрузка (спорт 2-3 дня в неделю)</source>
-        <translation>Light activity (sport 2-3 days a week)</translation>
-    </message>
-    <message>
-        <source>Умеренная нагрузка (спорт 4-5 дней в неделю)</source>
-        <translation>Moderate activity (sport 4-5 days a week)</translation>
-    </message>
-    <message>
-        <source>Тяжелая нагрузка (спорт 6-7 дней в неделю)</source>
-        <translation>Heavy activity (sport 6-7 days a week)</translation>
-    </message>
-    <message>
-        <source>Экстра нагрузка (тренировки 2 раза в день)</source>
-        <translation>Extra activity (training twice a day)</translation>
-    </message>
-    <message>
-        <source>Я хочу снизить вес</source>
-        <translation>I want to lose weight</translation>
-    </message>
-    <message>
-        <source>Мой вес меня устраивает</source>
-        <translation>I am happy with my weight</translation>
-    </message>
-    <message>
-        <source>Я хочу набрать вес</source>
-        <translation>I want to gain weight</translation>
-    </message>
-    <message>
         <source>Норма БЖУ (установить свой баланс)</source>
         <translation>Protein, fat and carb norm (set your own balance)</translation>
     </message>
@@ -2212,6 +2257,10 @@ mixer</translation>
     <message>
         <source>Настройки</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Сколько Вы в среднем съедали в последние недели с поправкой на то, как за это время изменился Ваш вес (7700 ккал на килограмм)</source>
+        <translation>What you ate on average in the last weeks, corrected by how your weight changed meanwhile (7,700 kcal per kilogram)</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +2550,319 @@ mixer</translation>
 %1
 
 The data from before the restore are kept in the backup of %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportContent</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Пол</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Рост (см)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>Вес (кг)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Активность</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Цель</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Желаемый вес (кг)</source>
+        <translation>Goal weight (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Страница %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Отчет для диетолога</source>
+        <translation>Report for a dietitian</translation>
+    </message>
+    <message>
+        <source>%1, с %2 по %3</source>
+        <translation>%1, from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Профиль</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Нормы</source>
+        <translation>Norms</translation>
+    </message>
+    <message>
+        <source>Лимит калорий</source>
+        <translation>Calorie limit</translation>
+    </message>
+    <message>
+        <source> ккал</source>
+        <translation> kcal</translation>
+    </message>
+    <message>
+        <source>Белки</source>
+        <translation>Proteins</translation>
+    </message>
+    <message>
+        <source> г</source>
+        <translation> g</translation>
+    </message>
+    <message>
+        <source>Жиры</source>
+        <translation>Fats</translation>
+    </message>
+    <message>
+        <source>Углеводы</source>
+        <translation>Carbs</translation>
+    </message>
+    <message>
+        <source>Вода</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source> мл</source>
+        <translation> ml</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>В день</source>
+        <translation>A day</translation>
+    </message>
+    <message>
+        <source>Средние за период</source>
+        <translation>Averages of the period</translation>
+    </message>
+    <message>
+        <source>Дней с записями: %1 из %2</source>
+        <translation>Days with entries: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Калории</source>
+        <translation>Calories</translation>
+    </message>
+    <message>
+        <source>Белки, г</source>
+        <translation>Proteins, g</translation>
+    </message>
+    <message>
+        <source>Жиры, г</source>
+        <translation>Fats, g</translation>
+    </message>
+    <message>
+        <source>Углеводы, г</source>
+        <translation>Carbs, g</translation>
+    </message>
+    <message>
+        <source>Вода, мл</source>
+        <translation>Water, ml</translation>
+    </message>
+    <message>
+        <source>Сожжено, ккал</source>
+        <translation>Burned, kcal</translation>
+    </message>
+    <message>
+        <source>В среднем за день</source>
+        <translation>Average a day</translation>
+    </message>
+    <message>
+        <source>Съедено</source>
+        <translation>Eaten</translation>
+    </message>
+    <message>
+        <source>Итоги по дням</source>
+        <translation>Totals by day</translation>
+    </message>
+    <message>
+        <source>За этот период нет записей о еде.</source>
+        <translation>No meals were logged in this period.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ккал</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>% лимита</source>
+        <translation>% of limit</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Сожжено</source>
+        <translation>Burned</translation>
+    </message>
+    <message>
+        <source>Вес и тренд</source>
+        <translation>Weight and trend</translation>
+    </message>
+    <message>
+        <source>За этот период вес записан меньше двух раз.</source>
+        <translation>The weight was logged fewer than two times in this period.</translation>
+    </message>
+    <message>
+        <source>вес</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>тренд</source>
+        <translation>trend</translation>
+    </message>
+    <message>
+        <source>Замеры</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>За этот период замеров нет.</source>
+        <translation>No measurements in this period.</translation>
+    </message>
+    <message>
+        <source>понедельник</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>вторник</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>среда</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>четверг</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>пятница</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>суббота</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>воскресенье</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Вес: %1 кг</source>
+        <translation>Weight: %1 kg</translation>
+    </message>
+    <message>
+        <source>Вода: %1 мл</source>
+        <translation>Water: %1 ml</translation>
+    </message>
+    <message>
+        <source>Комментарий: %1</source>
+        <translation>Comment: %1</translation>
+    </message>
+    <message>
+        <source>Записей о еде нет.</source>
+        <translation>No meals logged.</translation>
+    </message>
+    <message>
+        <source>Прием пищи %1</source>
+        <translation>Meal %1</translation>
+    </message>
+    <message>
+        <source>Итого за день</source>
+        <translation>Day total</translation>
+    </message>
+    <message>
+        <source>% нормы</source>
+        <translation>% of norm</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Продукт</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Грамм</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>ГИ</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>Активность</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Занятие</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Минут</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Показания и лекарства</source>
+        <translation>Readings and medicines</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPeriodDialog</name>
+    <message>
+        <source>Отчет для диетолога</source>
+        <translation>Report for a dietitian</translation>
+    </message>
+    <message>
+        <source>Отчет в PDF: профиль и нормы, съеденное по дням, вес, замеры и показания за выбранные дни.</source>
+        <translation>A PDF report: the profile and norms, the meals of each day, the weight, measurements and readings of the chosen days.</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
     </message>
 </context>
 <context>
@@ -3438,6 +3800,17 @@ Limit: %2</translation>
     <message>
         <source>упражнение</source>
         <translation>exercise</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTrend</name>
+    <message>
+        <source>Тренд веса: недостаточно данных</source>
+        <translation>Weight trend: not enough data</translation>
+    </message>
+    <message>
+        <source>Тренд веса: %1 кг в неделю</source>
+        <translation>Weight trend: %1 kg a week</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,9 @@ namespace ProfileChoices {
 
 namespace {
 
-// The texts belong to the Profile tab, which shows them first.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ProfileTab", text);
+    return QCoreApplication::translate("ProfileChoices", text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 #include "report/DietitianReport.h"
 #include "report/ReportPeriodDialog.h"
+#include "shell/Translations.h"
 #include "support/PdfPages.h"
 #include "support/ShellFixture.h"
 #include "support/SimulatedDiary.h"
@@ -67,6 +68,7 @@ private slots:
     void pdfHoldsTheReport_data();
     void pdfHoldsTheReport();
     void pagesGrowWithThePeriod();
+    void englishReport();
     void menuCommand_data();
     void menuCommand();
 };
@@ -144,6 +146,26 @@ void TestDietitianReport::pagesGrowWithThePeriod()
     // Each day is in it once, the last one too.
     const QStringList lines = pdfLines(tmp.filePath("report-60.pdf"));
     QCOMPARE(lines.filter("01.03.2026, воскресенье").size(), 1);
+}
+
+void TestDietitianReport::englishReport()
+{
+    Translations translations(QStringLiteral(ZUMO_PROGRAM_FOLDER));
+    QVERIFY(translations.apply(Translations::English));
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath("report.pdf");
+    QCOMPARE(DietitianReport::writePdf(
+                 pdf, ReportContent::gather(fixtureInput(kFixture, QDate(2026, 3, 10), QDate(2026, 3, 12)))),
+        QString());
+    translations.apply(Translations::Russian);
+    const QStringList lines = pdfLines(pdf);
+    for (const char* line : { "Report for a dietitian", "Ольга, from 10.03.2026 to 12.03.2026", "Sex Woman",
+             "Calories 477 (30%) 1600", "Weight trend: -0,21 kg a week", "10.03.2026, Tuesday",
+             "08:00 Meal 1 33,3 11,7 40,2 402", "Day total 47,7 15,9 90,8 702", "Readings and medicines" })
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+    // The person's own words stay as they are; none of the report's own is left in Russian.
+    for (const char* russian : { "Итого", "Прием пищи", "Норма", "Средние", "Вес", "Страница" })
+        QVERIFY2(lines.filter(QString::fromUtf8(russian)).isEmpty(), russian);
 }
 
 void TestDietitianReport::menuCommand_data()
