@@ -1,12 +1,14 @@
-// Writes a simulated person's diary into a profile folder, to try the program
+// Writes a simulated person's diary (and, for a new profile, the person's data) into a profile folder, to try the program
 // with months of data: diarygen <profile folder> [days] [need] [surplus].
 // The days end yesterday; every day has four meals and a morning blood
 // pressure, every third day a medicine, every fortnight a measurement.
+#include "core/ProfileSettings.h"
 #include "core/TextFile.h"
 #include "support/SimulatedDiary.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -59,6 +61,19 @@ int main(int argc, char** argv)
     }
     if (!TextFile::writeLines(dir + QLatin1String("/zamer.ini"), measurements))
         return 1;
+    // The person's data, unless the profile has its own already.
+    const QString settingsPath = dir + QLatin1String("/settings.ini");
+    if (!QFileInfo::exists(settingsPath)) {
+        ProfileSettings settings;
+        settings.sex = 1;
+        settings.age = QStringLiteral("38");
+        settings.height = QStringLiteral("168");
+        settings.weight = diary.last().weight;
+        settings.activity = 2;
+        settings.goalWeight = QStringLiteral("68");
+        if (!TextFile::writeLines(settingsPath, ProfileSettingsFile::toLines(settings)))
+            return 1;
+    }
     std::printf("%lld days written to %s\n", static_cast<long long>(days), qPrintable(dir));
     return 0;
 }

@@ -123,6 +123,15 @@ QString AbsorbedText(double x)
 
 } // namespace
 
+double NumberOr0(const QString& text)
+{
+    // Empty lines are common in day files, and the parser's message for them is not needed.
+    if (text.isEmpty())
+        return 0;
+    const DecimalResult n = ParseDecimal(text);
+    return n.ok && std::isfinite(n.value) ? n.value : 0;
+}
+
 QString FormatNum(int n, double x)
 {
     const QString s = AbsorbedText(x);

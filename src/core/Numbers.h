@@ -25,6 +25,10 @@ DecimalResult ParseDecimal(const QString& text);
 // Blanks before the number, an optional sign and digits.
 IntegerResult ParseInteger(const QString& text);
 
+// The number of a text read from a file, or 0 when it holds none (or an
+// endless one): a damaged line never stops a summary over many days.
+double NumberOr0(const QString& text);
+
 // x with its decimal part cut (never rounded) to at most n digits; a cut part
 // of only zeros is dropped. Zero and negative numbers are never shortened.
 // x is first rounded to 9 significant digits, which absorbs the binary error

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -75,7 +76,10 @@ void DietitianReport::run(Session& session, QWidget* parent)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".pdf");
+    // A year of diary takes a few seconds to lay out.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString error = writePdf(path, gather(session, dialog.from(), dialog.to()));
+    QGuiApplication::restoreOverrideCursor();
     if (!error.isEmpty()) {
         prompts.message(tr("Не удалось записать файл \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
         return;

@@ -23,16 +23,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReportContent", text);
 }
 
-double numberOr0(const QString& text)
-{
-    const DecimalResult n = ParseDecimal(text);
-    return n.ok && std::isfinite(n.value) ? n.value : 0;
-}
-
 Nutrients valuesOf(const TextGrid& diary, int row)
 {
-    return { numberOr0(diary.cell(row, DiaryColumn::Proteins)), numberOr0(diary.cell(row, DiaryColumn::Fats)),
-        numberOr0(diary.cell(row, DiaryColumn::Carbs)), numberOr0(diary.cell(row, DiaryColumn::Kcal)) };
+    return { NumberOr0(diary.cell(row, DiaryColumn::Proteins)), NumberOr0(diary.cell(row, DiaryColumn::Fats)),
+        NumberOr0(diary.cell(row, DiaryColumn::Carbs)), NumberOr0(diary.cell(row, DiaryColumn::Kcal)) };
 }
 
 QVector<std::pair<QString, QString>> personOf(const Input& input)
@@ -93,7 +87,7 @@ Day dayOf(const QDate& date, const QStringList& lines, const ProfileSettings& se
             continue;
         day.activities.append({ burner.cell(row, BurnerColumn::Activity),
             burner.cell(row, BurnerColumn::Minutes), burner.cell(row, BurnerColumn::Kcal) });
-        day.burned += numberOr0(burner.cell(row, BurnerColumn::Kcal));
+        day.burned += NumberOr0(burner.cell(row, BurnerColumn::Kcal));
     }
     for (int row = 1; row < readings.rows(); ++row) {
         if (readings.cell(row, ReadingColumn::Time).isEmpty())

@@ -334,7 +334,8 @@ void ReportPages::subheading(const QString& text)
     bold.setBold(true);
     m_painter.setFont(bold);
     const int height = m_painter.fontMetrics().height();
-    reserve(height + mm(8));
+    // With the header and the first row of the table below it.
+    reserve(height + mm(16));
     m_painter.setFont(bold);
     m_y += mm(1);
     m_painter.drawText(QRect(m_area.left(), m_y, m_area.width(), height), Qt::AlignLeft, text);

@@ -6,18 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-double numberOr0(const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    const DecimalResult n = ParseDecimal(text);
-    return n.ok && std::isfinite(n.value) ? n.value : 0;
-}
-
-} // namespace
-
 DayRecord DayRecord::fromLines(const QStringList& lines)
 {
     DayRecord day;
@@ -41,12 +29,12 @@ DayRecord DayRecord::fromLines(const QStringList& lines)
     day.burned = burned.value(0);
     day.water = burned.value(1);
 
-    day.eatenKcal = numberOr0(day.eaten);
-    day.proteinGrams = numberOr0(day.proteins);
-    day.fatGrams = numberOr0(day.fats);
-    day.carbGrams = numberOr0(day.carbs);
-    day.burnedKcal = numberOr0(day.burned);
-    day.waterMl = numberOr0(day.water);
+    day.eatenKcal = NumberOr0(day.eaten);
+    day.proteinGrams = NumberOr0(day.proteins);
+    day.fatGrams = NumberOr0(day.fats);
+    day.carbGrams = NumberOr0(day.carbs);
+    day.burnedKcal = NumberOr0(day.burned);
+    day.waterMl = NumberOr0(day.water);
     const DecimalResult weight = ParseDecimal(day.weight);
     if (weight.ok && std::isfinite(weight.value))
         day.weightKg = weight.value;

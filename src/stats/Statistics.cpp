@@ -18,14 +18,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Statistics", text);
 }
 
-// A number of a day file; what does not parse counts as 0, so one damaged
-// file never stops the statistics.
-double numberOr0(const QString& text)
-{
-    const DecimalResult n = ParseDecimal(text);
-    return n.ok && std::isfinite(n.value) ? n.value : 0;
-}
-
 QString rounded(double x)
 {
     return QString::number(RoundHalfEven(x));
@@ -210,7 +202,7 @@ Result compute(const Input& input)
 
 EnergyShares sharesOf(const QStringList& row, const EnergyFactors& factors)
 {
-    const auto grams = [&row](int column) { return numberOr0(row.value(column).section(u' ', 0, 0)); };
+    const auto grams = [&row](int column) { return NumberOr0(row.value(column).section(u' ', 0, 0)); };
     return { grams(StatsColumn::Proteins) * factors.protein, grams(StatsColumn::Fats) * factors.fat,
         grams(StatsColumn::Carbs) * factors.carbohydrate };
 }
