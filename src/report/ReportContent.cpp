@@ -149,8 +149,8 @@ Report gather(const Input& input)
 
     QVector<WeightTrend::Weighing> weighings;
     for (const DayRecordCache::Day& day : days) {
-        if (day.record->weightKg)
-            weighings.append({ day.date, *day.record->weightKg });
+        if (day.record->bodyWeight())
+            weighings.append({ day.date, *day.record->bodyWeight() });
     }
     const QVector<WeightTrend::Point> trend = WeightTrend::smooth(weighings);
     for (const WeightTrend::Point& point : trend) {

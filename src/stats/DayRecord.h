@@ -32,6 +32,8 @@ struct DayRecord
     double waterMl = 0;
     // The weight, when its line holds a number.
     std::optional<double> weightKg;
+    // The weight when it can be a body's: a field left at 0 is no weighing.
+    std::optional<double> bodyWeight() const { return weightKg && *weightKg > 0 ? weightKg : std::nullopt; }
 
     static DayRecord fromLines(const QStringList& lines);
 };

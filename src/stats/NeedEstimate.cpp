@@ -57,8 +57,8 @@ NeedEstimate NeedEstimate::fromDays(const QVector<DayRecordCache::Day>& days, co
             ++estimate.filledDays;
             eaten += day.eatenKcal;
         }
-        if (day.weightKg)
-            weighings.append({ double(windowStart.daysTo(days.at(i).date)), *day.weightKg });
+        if (day.bodyWeight())
+            weighings.append({ double(windowStart.daysTo(days.at(i).date)), *day.bodyWeight() });
     }
     estimate.averageEaten = eaten / estimate.filledDays;
     if (estimate.filledDays < MinimumFilledDays) {

@@ -166,11 +166,11 @@ Result compute(const Input& input)
         result.rows.append(QStringList(StatsColumn::Count, QString()));
     }
 
-    // The trend runs over every weighing of the diary; the period's weighings are its newest ones.
+    // The trend runs over every weighing of the diary, also those before the period.
     QVector<WeightTrend::Weighing> weighings;
     for (const DayRecordCache::Day& day : input.days) {
-        if (day.record->listed && day.record->weightKg)
-            weighings.append({ day.date, *day.record->weightKg });
+        if (day.record->listed && day.record->bodyWeight())
+            weighings.append({ day.date, *day.record->bodyWeight() });
     }
     const QVector<WeightTrend::Point> trend = WeightTrend::smooth(weighings);
     result.weeklyTrendChange = WeightTrend::weeklyChange(trend);
@@ -181,9 +181,13 @@ Result compute(const Input& input)
         result.points.append({ listed.at(r)->date, result.rows.at(r).at(StatsColumn::Date).left(5),
             *record.weightKg, 0, double(RoundHalfEvenToInt(record.eatenKcal)), record.burnedKcal });
     }
-    const qsizetype firstShown = trend.size() - result.points.size();
-    for (qsizetype i = 0; i < result.points.size(); ++i)
-        result.points[i].trend = trend.at(firstShown + i).trend;
+    // Each point takes the trend of its day, or of the last weighing before it (a weight of 0 is none).
+    qsizetype at = 0;
+    for (ChartPoint& point : result.points) {
+        while (at + 1 < trend.size() && trend.at(at + 1).date <= point.date)
+            ++at;
+        point.trend = trend.isEmpty() ? point.weight : trend.at(at).trend;
+    }
     result.needEstimate = NeedEstimate::fromDays(input.days, input.today);
 
     // The newest listed day, or the one before it when the newest is today.

@@ -69,6 +69,7 @@ private slots:
     void pdfHoldsTheReport();
     void pagesGrowWithThePeriod();
     void englishReport();
+    void periodEndsNeverBeforeItStarts();
     void menuCommand_data();
     void menuCommand();
 };
@@ -166,6 +167,18 @@ void TestDietitianReport::englishReport()
     // The person's own words stay as they are; none of the report's own is left in Russian.
     for (const char* russian : { "Итого", "Прием пищи", "Норма", "Средние", "Вес", "Страница" })
         QVERIFY2(lines.filter(QString::fromUtf8(russian)).isEmpty(), russian);
+}
+
+void TestDietitianReport::periodEndsNeverBeforeItStarts()
+{
+    ReportPeriodDialog dialog(QDate(2026, 3, 31));
+    // Four weeks up to today at first.
+    QCOMPARE(dialog.from(), QDate(2026, 3, 4));
+    QCOMPARE(dialog.to(), QDate(2026, 3, 31));
+    namedChild<QDateEdit>(&dialog, "reportFrom")->setDate(QDate(2026, 4, 10));
+    QCOMPARE(dialog.to(), QDate(2026, 4, 10));
+    namedChild<QDateEdit>(&dialog, "reportTo")->setDate(QDate(2026, 4, 1));
+    QCOMPARE(dialog.to(), QDate(2026, 4, 10));
 }
 
 void TestDietitianReport::menuCommand_data()

@@ -37,6 +37,7 @@ private slots:
     void notEnoughData();
     void weighingsMustSpanAWeek_data();
     void weighingsMustSpanAWeek();
+    void aWeightOf0IsNoWeighing();
     void todayIsLeftOut();
     void onlyTheLastFourWeeksCount();
     void windowEndsAtTheNewestFilledDay();
@@ -150,6 +151,27 @@ void TestNeedEstimate::weighingsMustSpanAWeek()
     QCOMPARE(estimate.filledDays, 20);
     if (!estimated)
         QCOMPARE(int(estimate.outcome), int(NeedEstimate::Outcome::FewWeighings));
+}
+
+void TestNeedEstimate::aWeightOf0IsNoWeighing()
+{
+    SimulatedPerson person;
+    const QVector<SimulatedDay> diary = SimulatedDiary::simulate(person, kToday.addDays(-30), 30);
+    QVector<DayRecordCache::Day> files;
+    for (const SimulatedDay& simulated : diary)
+        files.append(day(simulated.date, simulated.lines));
+    const NeedEstimate weighed = NeedEstimate::fromDays(files, kToday);
+    // The weight field was 0 on a few days: the days' meals count, their weights do not.
+    for (int d : { 3, 17, 29 }) {
+        QStringList lines = diary.at(d).lines;
+        lines[lines.indexOf("1%%") + 2] = QStringLiteral("0");
+        files[d] = day(diary.at(d).date, lines);
+    }
+    const NeedEstimate estimate = NeedEstimate::fromDays(files, kToday);
+    QVERIFY(estimate.estimated());
+    QCOMPARE(estimate.filledDays, weighed.filledDays);
+    QVERIFY2(std::abs(estimate.kcal - person.trueNeed) <= person.trueNeed * 0.05,
+        qPrintable(QString::number(estimate.kcal)));
 }
 
 void TestNeedEstimate::todayIsLeftOut()

@@ -301,16 +301,23 @@ void TestStatistics::trendStartsBeforeThePeriod()
         // An unweighed day inside the period moves neither the trend nor the points.
         if (d == 3)
             totals.weight.clear();
+        // A weight field left at 0 is a point of the chart, as it always was, but no weighing.
+        if (d == 2)
+            totals.weight = QStringLiteral("0");
         input.days.append(day(kToday.addDays(-d), dayLines(totals)));
     }
     input.period = 7;
     const Result result = Statistics::compute(input);
     QCOMPARE(result.points.size(), 6);
     QCOMPARE(result.points.first().weight, 80.0);
+    QCOMPARE(result.points.at(4).weight, 0.0);
+    // It keeps the trend of the last weighing before it: 80 + 10 × 0,9^7.
+    QCOMPARE(std::round(result.points.at(4).trend * 1000) / 1000,
+        std::round((80 + 10 * std::pow(0.9, 7)) * 1000) / 1000);
     // 80 + 10 × 0,9^k after the k-th weighing of 80.
     QCOMPARE(std::round(result.points.first().trend * 1000) / 1000, 80 + 10 * std::pow(0.9, 4));
     QCOMPARE(std::round(result.points.last().trend * 1000) / 1000,
-        std::round((80 + 10 * std::pow(0.9, 9)) * 1000) / 1000);
+        std::round((80 + 10 * std::pow(0.9, 8)) * 1000) / 1000);
     QVERIFY(result.weeklyTrendChange);
     QVERIFY(*result.weeklyTrendChange < -2);
 }
