@@ -46,6 +46,31 @@ inline QStringList benchProducts(int count, QRandomGenerator& random)
     return lines;
 }
 
+// A day of five to nine entries, a burner row, water and a readings line.
+inline QStringList benchDay(int index, QRandomGenerator& random)
+{
+    QStringList lines { index % 7 == 0 ? QStringLiteral("день %1").arg(index) : QString() };
+    const int entries = 5 + random.bounded(5);
+    for (int i = 0; i < entries; ++i)
+        lines.append(QStringLiteral("Продукт %1;%2;12,3;6,1;59,5;342;;4,96;40;%3:00;;;")
+                         .arg(random.bounded(300))
+                         .arg(50 + random.bounded(300))
+                         .arg(8 + i, 2, 10, QLatin1Char('0')));
+    lines << "1%%" << QStringLiteral("%1,5").arg(1200 + random.bounded(1500))
+          << (index % 3 ? QStringLiteral("%1,%2").arg(70 + random.bounded(10)).arg(random.bounded(10))
+                        : QString())
+          << "80,5"
+          << "60,25"
+          << "250"
+          << "2%%" << QStringLiteral("Бег;30;%1;").arg(200 + random.bounded(300)) << "3%%"
+          << "300"
+          << "1500"
+          << "4%%"
+          << "08:00;Давление;120/80;;"
+          << "5%%";
+    return lines;
+}
+
 // Milliseconds of the slowest and the middle of several runs.
 inline QString timed(int runs, const std::function<void()>& work)
 {
