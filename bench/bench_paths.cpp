@@ -6,7 +6,9 @@
 //
 //   ./bench/bench_paths make DIR PRODUCTS   generated data: PRODUCTS shipped products,
 //                                           a fifth as many of the user's own, 1,000 day files
-//   ./bench/bench_paths time DIR            one line per run: PATH <name> <path ms> <floor ms>
+//   ./bench/bench_paths time DIR [PATH]     one line per run: PATH <name> <path ms> <floor ms>
+//                                           (processor time) <path ms> <floor ms> (on the clock);
+//                                           with PATH only that one (to profile it)
 //   ./bench/bench_paths memory DIR bare|login   peak memory in KiB after a bare window or a login
 //   ./bench/bench_paths start DIR bare|program NS  milliseconds from NS (CLOCK_MONOTONIC, noted by
 //                                           the caller before starting it) to a bare window or
@@ -16,6 +18,7 @@
 #include "core/DayGrids.h"
 #include "core/LookupText.h"
 #include "core/Numbers.h"
+#include "core/TextCompare.h"
 #include "diary/DiaryTab.h"
 #include "diary/DiaryTotals.h"
 #include "diary/ProductLookup.h"
@@ -77,10 +80,13 @@ int makeData(const Layout& layout, int products)
     const QString build = QCoreApplication::applicationDirPath() + QLatin1String("/../");
     for (const char* folder : { "languages", "skins" })
         copyFolder(build + QLatin1String(folder), layout.program() + QLatin1String(folder));
+    // Both bases in order, as the build writes the shipped one and the program the user's.
     QRandomGenerator random(2614);
-    TextFile::writeBytes(
-        layout.program() + QLatin1String("data/base.csv"), Scramble(benchProducts(products, random)).bytes);
-    TextFile::writeLines(layout.userData() + QLatin1String("userbase.csv"), benchProducts(products / 5, random));
+    QStringList shipped = benchProducts(products, random);
+    TextCompare().sort(shipped);
+    TextFile::writeBytes(layout.program() + QLatin1String("data/base.csv"), Scramble(shipped).bytes);
+    TextFile::writeLines(layout.userData() + QLatin1String("userbase.csv"),
+        ProductBase::SortedDistinct(benchProducts(products / 5, random)));
 
     UserStore store(layout.store());
     ScriptedPrompts prompts;
@@ -93,20 +99,52 @@ int makeData(const Layout& layout, int products)
     return 0;
 }
 
-// Runs floor and path by turns and prints each pair; prepare, untimed, goes before each pair.
+// The one path to time, for a profile of it; empty for every path.
+QString& onlyPath()
+{
+    static QString name;
+    return name;
+}
+
+// Milliseconds of processor time the process has used, all its threads together.
+double processorMs()
+{
+    timespec used {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+// Milliseconds on the clock and of processor time that work took. On a machine
+// busy with other work the clock also counts the time the process waited for
+// a processor; the processor time does not.
+struct Cost
+{
+    double clockMs = 0;
+    double processorMs = 0;
+};
+
+Cost costOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    const double processorBefore = processorMs();
+    timer.start();
+    work();
+    return { double(timer.nsecsElapsed()) / 1e6, processorMs() - processorBefore };
+}
+
+// Runs floor and path by turns and prints each pair, processor time first;
+// prepare, untimed, goes before each pair.
 void timePath(const char* name, int runs, const std::function<void()>& floor, const std::function<void()>& path,
     const std::function<void()>& prepare = [] {})
 {
+    if (!onlyPath().isEmpty() && onlyPath() != QLatin1String(name))
+        return;
     for (int i = 0; i < runs; ++i) {
         prepare();
-        QElapsedTimer timer;
-        timer.start();
-        floor();
-        const double floorMs = double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        path();
-        const double pathMs = double(timer.nsecsElapsed()) / 1e6;
-        out() << "PATH " << name << ' ' << pathMs << ' ' << floorMs << Qt::endl;
+        const Cost floorCost = costOf(floor);
+        const Cost pathCost = costOf(path);
+        out() << "PATH " << name << ' ' << pathCost.processorMs << ' ' << floorCost.processorMs << ' '
+              << pathCost.clockMs << ' ' << floorCost.clockMs << Qt::endl;
     }
 }
 
@@ -193,6 +231,14 @@ int timeStart(const Layout& layout, const QString& what, const QString& startedN
     startUp(window);
     out() << "START program " << sinceStarted(startedNs) << Qt::endl;
     return 0;
+}
+
+// Paints what a change left dirty, as the window's next update does: not the
+// whole window, only what asked to be painted again.
+void paintChanges(QWidget& widget)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(widget.window(), &request);
 }
 
 // The lower-cased, "ё"-folded names of both tables, as a lookup needs them.
@@ -303,7 +349,7 @@ int timeAll(const Layout& layout)
         auto* field = diary.findChild<QLineEdit*>(QStringLiteral("productField"));
         timePath("lookup-repaint", 20, scanNext, [&] {
             field->setText(Queries.at(query++ % Queries.size()));
-            diary.repaint();
+            paintChanges(diary);
         });
         field->clear();
 
@@ -333,7 +379,7 @@ int timeAll(const Layout& layout)
         };
         timePath("sort-kcal", 5, indexSort, [&] {
             emit header->sectionClicked(4);
-            tab.repaint();
+            paintChanges(tab);
         });
     }
 
@@ -405,13 +451,15 @@ int main(int argc, char* argv[])
     Layout layout { args.value(2) };
     if (command == QLatin1String("make") && args.size() == 4)
         return makeData(layout, args.at(3).toInt());
-    if (command == QLatin1String("time") && args.size() == 3)
+    if (command == QLatin1String("time") && (args.size() == 3 || args.size() == 4)) {
+        onlyPath() = args.value(3);
         return timeAll(layout);
+    }
     if (command == QLatin1String("memory") && args.size() == 4)
         return measureMemory(layout, args.at(3));
     if (command == QLatin1String("start") && args.size() == 5)
         return timeStart(layout, args.at(3), args.at(4));
-    QTextStream(stderr) << "usage: bench_paths make DIR PRODUCTS | time DIR | memory DIR bare|login"
+    QTextStream(stderr) << "usage: bench_paths make DIR PRODUCTS | time DIR [PATH] | memory DIR bare|login"
                            " | start DIR bare|program STARTED_NS\n";
     return 2;
 }

@@ -3,18 +3,10 @@
 #include "core/Fields.h"
 #include "core/LookupText.h"
 #include "core/TextGrid.h"
+#include "products/FoldedNames.h"
 #include "products/ProductBase.h"
 
-namespace {
-
-constexpr int ValueColumns = 5;
-
-QStringList valueCells(const TextGrid& table, int row)
-{
-    return table.rowCells(row).mid(0, ValueColumns);
-}
-
-} // namespace
+#include <iterator>
 
 LookupResult ProductLookup(const QString& query, const ProductBase& base, const QSet<QString>& eaten,
     bool userTableOnly, const QVector<QStringList>& recentProducts)
@@ -35,58 +27,61 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
     const QString w2 = LookupQuery(FieldSplitBy(query, QStringLiteral(" "), 1));
     const auto bothWords = [&](const QString& name) { return name.contains(w1) && name.contains(w2); };
 
+    // A name that spells the query exactly folds to the needle and starts with it.
     const TextGrid& user = base.UserTable;
+    const QVector<QString>& userFolded = base.UserNames.folded();
     for (int r = 1; r < user.rows(); ++r) {
-        const QString& name = user.cell(r, 0);
-        if (name.isEmpty())
+        const QString& folded = userFolded.at(r);
+        if (folded.isEmpty())
             continue;
-        if (name == query) {
+        if (folded == needle && user.cell(r, 0) == query) {
             result = { LookupResult::Chosen, {}, &user, r };
             return result;
         }
-        const QString folded = LookupQuery(name);
         if (twoWords ? bothWords(folded) : folded.contains(needle))
-            result.rows.append({ valueCells(user, r), LookupRow::User });
+            result.rows.append({ user.rowCells(r), LookupRow::User });
     }
     if (userTableOnly)
         return result;
 
+    // One pass over the shipped names: those that start with the query come
+    // first, then those that hold it later on (in two-word mode: both words
+    // anywhere); eaten ones rise to the top, the later ones above the others,
+    // each group in reverse table order.
     const TextGrid& shipped = base.ShippedTable;
-    QVector<LookupRow> eatenRows;
+    const QVector<QString>& lowerNames = base.ShippedNames.lower();
+    const QVector<QString>& foldedNames = base.ShippedNames.folded();
     QVector<LookupRow> startRows;
     QVector<LookupRow> laterRows;
-    QVector<QString> lowerNames(shipped.rows());
-    QVector<QString> foldedNames(shipped.rows());
-    QVector<bool> listed(shipped.rows(), false);
+    QVector<int> startEaten;
+    QVector<int> laterEaten;
     for (int r = 1; r < shipped.rows(); ++r) {
-        const QString& name = shipped.cell(r, 0);
-        if (name == query) {
+        const QString& folded = foldedNames.at(r);
+        if (folded.isEmpty())
+            continue;
+        const qsizetype at = twoWords ? (folded.startsWith(needle) ? 0 : bothWords(folded) ? 1 : -1)
+                                      : folded.indexOf(needle);
+        if (at < 0)
+            continue;
+        const bool starts = at == 0;
+        if (starts && shipped.cell(r, 0) == query) {
             result = { LookupResult::Chosen, {}, &shipped, r };
             return result;
         }
-        lowerNames[r] = name.toLower();
-        foldedNames[r] = LookupQuery(name);
-        if (!foldedNames[r].startsWith(needle))
-            continue;
-        listed[r] = true;
-        if (eaten.contains(lowerNames[r]))
-            eatenRows.prepend({ valueCells(shipped, r), LookupRow::Eaten });
+        if (eaten.contains(lowerNames.at(r)))
+            (starts ? startEaten : laterEaten).append(r);
         else
-            startRows.append({ valueCells(shipped, r), LookupRow::Plain });
+            (starts ? startRows : laterRows).append({ shipped.rowCells(r), LookupRow::Plain });
     }
-    for (int r = 1; r < shipped.rows(); ++r) {
-        const QString& lower = lowerNames.at(r);
-        const QString& folded = foldedNames.at(r);
-        if (listed.at(r) || lower.isEmpty())
-            continue;
-        if (!(twoWords ? bothWords(folded) : folded.indexOf(needle) > 0))
-            continue;
-        if (eaten.contains(lower))
-            eatenRows.prepend({ valueCells(shipped, r), LookupRow::Eaten });
-        else
-            laterRows.append({ valueCells(shipped, r), LookupRow::Plain });
+    QVector<LookupRow> rows;
+    rows.reserve(laterEaten.size() + startEaten.size() + result.rows.size() + startRows.size() + laterRows.size());
+    for (const QVector<int>* group : { &laterEaten, &startEaten }) {
+        for (auto r = group->crbegin(); r != group->crend(); ++r)
+            rows.append({ shipped.rowCells(*r), LookupRow::Eaten });
     }
-    result.rows = eatenRows + result.rows + startRows + laterRows;
+    for (QVector<LookupRow>* group : { &result.rows, &startRows, &laterRows })
+        std::move(group->begin(), group->end(), std::back_inserter(rows));
+    result.rows = std::move(rows);
     return result;
 }
 
@@ -96,7 +91,7 @@ QVector<QStringList> BuildRecentProducts(const ProductBase& base, const QSet<QSt
     for (const TextGrid* table : { &base.ShippedTable, &base.UserTable }) {
         for (int r = 1; r < table->rows(); ++r) {
             if (!table->cell(r, 0).isEmpty() && eaten.contains(table->cell(r, 0).toLower()))
-                recent.append(valueCells(*table, r));
+                recent.append(table->rowCells(r));
         }
     }
     return recent;

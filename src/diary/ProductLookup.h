@@ -8,8 +8,9 @@
 class ProductBase;
 class TextGrid;
 
-// One row of the lookup's result list: name, proteins, fats, carbohydrates and
-// kcal per 100 g as the base holds them.
+// One row of the lookup's result list: the product's row as the base holds it,
+// shared with the table rather than copied. Its first five cells, name,
+// proteins, fats, carbohydrates and kcal per 100 g, are what the list shows.
 struct LookupRow
 {
     QStringList cells;

@@ -19,19 +19,22 @@
 
 namespace {
 
-// Why the records of the shipped base are no product base; empty when they are one.
-QString shippedBaseFault(const QStringList& records, const QString& path)
+// Why the rows of the shipped base are no product base; empty when they are one.
+QString shippedBaseFault(const QVector<QStringList>& rows, const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (records.isEmpty())
+    if (rows.isEmpty())
         return QCoreApplication::translate("ProductBase",
             "База продуктов \"%1\" пуста: в ней нет ни одного продукта. "
             "Восстановите базу (Меню, \"Восстановить базу продуктов\") "
             "или переустановите программу.")
             .arg(shown);
-    const qsizetype products = std::count_if(records.cbegin(), records.cend(), ProductBase::IsProductRecord);
-    if (products * 2 >= records.size())
-        return QString();
+    // At least half of the rows must be products; counting stops once that is known.
+    qsizetype products = 0;
+    for (const QStringList& row : rows) {
+        if (ProductBase::IsProductRow(row) && ++products * 2 >= rows.size())
+            return QString();
+    }
     return QCoreApplication::translate("ProductBase",
         "Файл \"%1\" не похож на базу продуктов, продукты из него не "
         "загружены. Восстановите базу (Меню, \"Восстановить базу "
@@ -60,23 +63,40 @@ QStringList ProductBase::headers()
         QCoreApplication::translate("ProductBase", "ГИ") };
 }
 
-bool ProductBase::IsProductRecord(const QString& record)
+bool ProductBase::IsProductRow(const QStringList& fields)
 {
-    if (FieldSplit(record, 0).trimmed().isEmpty())
+    if (fields.value(0).trimmed().isEmpty())
         return false;
     for (int field = 1; field <= 4; ++field) {
-        if (!ParseDecimal(FieldSplit(record, field)).ok)
+        if (!ParseDecimal(fields.value(field)).ok)
             return false;
     }
     return true;
 }
 
+bool ProductBase::IsProductRecord(const QString& record)
+{
+    return IsProductRow(ProductFields(record));
+}
+
 QStringList ProductBase::ProductFields(const QString& line)
 {
+    // One pass over the line; a field of one blank reads as empty, as FieldSplit has it.
     QStringList fields;
     fields.reserve(FieldCount);
-    for (int i = 0; i < FieldCount; ++i)
-        fields.append(FieldSplit(line, i));
+    qsizetype start = 0;
+    for (int i = 0; i < FieldCount; ++i) {
+        if (start > line.size()) {
+            fields.append(QString());
+            continue;
+        }
+        qsizetype end = line.indexOf(u';', start);
+        if (end < 0)
+            end = line.size();
+        const QStringView field = QStringView(line).mid(start, end - start);
+        fields.append(field == u" " ? QString() : field.toString());
+        start = end + 1;
+    }
     return fields;
 }
 
@@ -145,33 +165,37 @@ void ProductBase::deleteUserRow(int row, bool withRecipe)
     UserBaseDirty = true;
 }
 
-QStringList ProductBase::readShipped(QStringList* errors) const
+QVector<QStringList> ProductBase::readShipped(QStringList* errors) const
 {
-    QStringList shipped;
+    QVector<QStringList> rows;
     if (!QFileInfo::exists(shippedPath()))
-        return shipped;
+        return rows;
     QByteArray bytes;
     const TextFile::ReadResult read = TextFile::readBytes(shippedPath(), &bytes, BaseReadLimit);
     if (!read.ok) {
         errors->append(
             QCoreApplication::translate("ProductBase", "Не удалось прочитать базу продуктов \"%1\": %2")
                 .arg(QDir::toNativeSeparators(shippedPath()), read.error));
-        return shipped;
+        return rows;
     }
-    shipped = Unscramble(bytes);
-    const QString fault = shippedBaseFault(shipped, shippedPath());
+    QStringList shipped = Unscramble(bytes);
+    // A base written in order, as the shipped one is, is only checked, not sorted again.
+    TextCompare().sort(shipped);
+    rows.reserve(shipped.size());
+    for (const QString& line : shipped)
+        rows.append(ProductFields(line));
+    const QString fault = shippedBaseFault(rows, shippedPath());
     if (!fault.isEmpty()) {
         errors->append(fault);
-        shipped.clear();
+        rows.clear();
     }
-    TextCompare().sort(shipped);
-    return shipped;
+    return rows;
 }
 
 QString ProductBase::loadbase()
 {
     QStringList errors;
-    const QStringList shipped = readShipped(&errors);
+    const QVector<QStringList> shipped = readShipped(&errors);
     ProductNameList.clear();
 
     // Without a readable file nothing of an earlier load may come back.
@@ -190,6 +214,7 @@ QString ProductBase::loadbase()
     }
 
     fillUserTable();
+    ProductNameList.reserve(UserBaseLines.size() + shipped.size());
     for (int row = 1; row <= int(UserBaseLines.size()); ++row)
         ProductNameList.append({ UserTable.cell(row, 0), true });
     fillShippedTable(shipped);
@@ -199,7 +224,7 @@ QString ProductBase::loadbase()
 QString ProductBase::loadShippedTable()
 {
     QStringList errors;
-    const QStringList shipped = readShipped(&errors);
+    const QVector<QStringList> shipped = readShipped(&errors);
     ProductNameList.erase(std::remove_if(ProductNameList.begin(), ProductNameList.end(),
                               [](const ProductName& name) { return !name.user; }),
         ProductNameList.end());
@@ -207,17 +232,13 @@ QString ProductBase::loadShippedTable()
     return errors.join(u'\n');
 }
 
-void ProductBase::fillShippedTable(const QStringList& shipped)
+void ProductBase::fillShippedTable(const QVector<QStringList>& rows)
 {
-    QVector<QStringList> rows;
-    rows.reserve(shipped.size());
-    ProductNameList.reserve(ProductNameList.size() + shipped.size());
-    for (const QString& line : shipped) {
-        rows.append(ProductFields(line));
-        ProductNameList.append({ rows.last().first(), false });
-    }
+    ProductNameList.reserve(ProductNameList.size() + rows.size());
+    for (const QStringList& row : rows)
+        ProductNameList.append({ row.first(), false });
     ShippedTable.setDataRows(rows);
-    m_shippedCount = int(shipped.size());
+    m_shippedCount = int(rows.size());
 }
 
 void ProductBase::fillUserTable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextGrid.h"
+#include "products/FoldedNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,9 @@ public:
     // Column of the user table that shows the delete icon.
     static constexpr int DeleteColumn = 6;
     static QStringList headers();
-    // A product record has a name and four numbers: proteins, fats, carbohydrates and kcal.
+    // A product has a name and four numbers: proteins, fats, carbohydrates and kcal;
+    // as the fields of a row, or as a stored record.
+    static bool IsProductRow(const QStringList& fields);
     static bool IsProductRecord(const QString& record);
     // The six fields of a stored line; missing ones are empty, extra ones are dropped.
     static QStringList ProductFields(const QString& line);
@@ -86,6 +89,9 @@ public:
 
     TextGrid UserTable;
     TextGrid ShippedTable;
+    // The tables' names as the lookups compare them, kept up to date with the tables.
+    FoldedNames UserNames { UserTable };
+    FoldedNames ShippedNames { ShippedTable };
     QVector<ProductName> ProductNameList;
     QStringList UserBaseLines;
     // The user table has edits that userbase.csv does not have yet.
@@ -93,8 +99,8 @@ public:
 
 private:
     // The sorted records of the shipped base; a file that cannot be used adds to errors and gives none.
-    QStringList readShipped(QStringList* errors) const;
-    void fillShippedTable(const QStringList& shipped);
+    QVector<QStringList> readShipped(QStringList* errors) const;
+    void fillShippedTable(const QVector<QStringList>& rows);
     void fillUserTable();
     void appendUserRow(const QStringList& fields);
     // Empty, or why userbase.csv must not be written.

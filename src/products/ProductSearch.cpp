@@ -1,17 +1,25 @@
 #include "products/ProductSearch.h"
 
 #include "core/LookupText.h"
-#include "core/TextGrid.h"
+#include "products/FoldedNames.h"
 
 namespace ProductSearch {
 
-bool Matches(const QString& name, const QString& query, bool substring)
+namespace {
+
+bool FoldedMatches(const QString& folded, const QString& query, bool substring)
 {
-    const QString folded = LookupQuery(name);
     return substring ? folded.contains(query) : folded.startsWith(query);
 }
 
-Found Search(const TextGrid& table, const QString& typed, bool substring, int counter)
+} // namespace
+
+bool Matches(const QString& name, const QString& query, bool substring)
+{
+    return FoldedMatches(LookupQuery(name), query, substring);
+}
+
+Found Search(const FoldedNames& names, const QString& typed, bool substring, int counter)
 {
     Found found;
     found.counter = counter;
@@ -20,9 +28,10 @@ Found Search(const TextGrid& table, const QString& typed, bool substring, int co
         return found;
     }
     const QString query = LookupQuery(typed);
+    const QVector<QString>& folded = names.folded();
     int number = 0;
-    for (int row = 1; row < table.rows(); ++row) {
-        if (!Matches(table.cell(row, 0), query, substring))
+    for (int row = 1; row < folded.size(); ++row) {
+        if (!FoldedMatches(folded.at(row), query, substring))
             continue;
         found.row = row;
         if (number++ == counter)
@@ -32,11 +41,12 @@ Found Search(const TextGrid& table, const QString& typed, bool substring, int co
     return found;
 }
 
-int LastMatch(const TextGrid& table, const QString& typed, bool substring)
+int LastMatch(const FoldedNames& names, const QString& typed, bool substring)
 {
     const QString query = LookupQuery(typed);
-    for (int row = table.lastRow(); row >= 1; --row) {
-        if (Matches(table.cell(row, 0), query, substring))
+    const QVector<QString>& folded = names.folded();
+    for (int row = int(folded.size()) - 1; row >= 1; --row) {
+        if (FoldedMatches(folded.at(row), query, substring))
             return row;
     }
     return -1;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TextGrid;
+class FoldedNames;
 
 // The search of the product tables by name, as the user types.
 namespace ProductSearch {
@@ -17,11 +17,11 @@ struct Found
     int row = -1; // grid row to select, -1 for none
     int counter = 0; // the search-next counter after the search
 };
-// Walks the table from the first row and stops at the match numbered by
-// counter (from 0). When there are fewer matches, the last one is taken and
-// the counter starts again at 0. An empty text selects the first row.
-Found Search(const TextGrid& table, const QString& typed, bool substring, int counter);
+// Walks a table's names from the first row and stops at the match numbered
+// by counter (from 0). When there are fewer matches, the last one is taken
+// and the counter starts again at 0. An empty text selects the first row.
+Found Search(const FoldedNames& names, const QString& typed, bool substring, int counter);
 // The grid row of the last match, or -1.
-int LastMatch(const TextGrid& table, const QString& typed, bool substring);
+int LastMatch(const FoldedNames& names, const QString& typed, bool substring);
 
 } // namespace ProductSearch

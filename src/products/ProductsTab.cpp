@@ -310,7 +310,7 @@ void ProductsTab::showSource()
 void ProductsTab::searchShipped()
 {
     const ProductSearch::Found found = ProductSearch::Search(
-        m_session.bases().Products.ShippedTable, m_search->text(), m_substring->isChecked(), m_searchNext);
+        m_session.bases().Products.ShippedNames, m_search->text(), m_substring->isChecked(), m_searchNext);
     m_searchNext = found.counter;
     if (found.row > 0)
         showRow(m_shippedView, found.row);
@@ -334,7 +334,7 @@ void ProductsTab::nameChanged(const QString& text)
     if (text.isEmpty())
         return;
     const int row
-        = ProductSearch::LastMatch(m_session.bases().Products.UserTable, text, m_substring->isChecked());
+        = ProductSearch::LastMatch(m_session.bases().Products.UserNames, text, m_substring->isChecked());
     if (row > 0)
         showRow(m_userView, row);
 }

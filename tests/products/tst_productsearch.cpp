@@ -1,4 +1,5 @@
 #include "core/TextGrid.h"
+#include "products/FoldedNames.h"
 #include "products/ProductSearch.h"
 
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void search();
     void nextMatchCycles();
     void lastMatch();
+    void namesFollowTheTable_data();
+    void namesFollowTheTable();
 };
 
 void TestProductSearch::search_data()
@@ -53,32 +56,78 @@ void TestProductSearch::search()
     QFETCH(bool, substring);
     QFETCH(int, row);
     QScopedPointer<TextGrid> table(tableOf(kNames, nullptr));
-    QCOMPARE(ProductSearch::Search(*table, typed, substring, 0).row, row);
+    const FoldedNames names(*table);
+    QCOMPARE(ProductSearch::Search(names, typed, substring, 0).row, row);
 }
 
 void TestProductSearch::nextMatchCycles()
 {
     QScopedPointer<TextGrid> table(tableOf(kNames, nullptr));
+    const FoldedNames names(*table);
     // Three names start with "молоко": rows 1, 2 and 6.
     int counter = 0;
     QList<int> selected;
     for (int press = 0; press < 5; ++press) {
-        const ProductSearch::Found found = ProductSearch::Search(*table, "молоко", false, counter);
+        const ProductSearch::Found found = ProductSearch::Search(names, "молоко", false, counter);
         selected.append(found.row);
         counter = found.counter + 1;
     }
     QCOMPARE(selected, QList<int>({ 1, 2, 6, 6, 2 }));
     // Running out of matches starts the counter again.
-    QCOMPARE(ProductSearch::Search(*table, "творог", false, 4).counter, 0);
+    QCOMPARE(ProductSearch::Search(names, "творог", false, 4).counter, 0);
 }
 
 void TestProductSearch::lastMatch()
 {
     QScopedPointer<TextGrid> table(tableOf(kNames, nullptr));
-    QCOMPARE(ProductSearch::LastMatch(*table, "Молоко", false), 6);
-    QCOMPARE(ProductSearch::LastMatch(*table, "3,2", true), 2);
-    QCOMPARE(ProductSearch::LastMatch(*table, "3,2", false), -1);
+    const FoldedNames names(*table);
+    QCOMPARE(ProductSearch::LastMatch(names, "Молоко", false), 6);
+    QCOMPARE(ProductSearch::LastMatch(names, "3,2", true), 2);
+    QCOMPARE(ProductSearch::LastMatch(names, "3,2", false), -1);
 }
 
 QTEST_GUILESS_MAIN(TestProductSearch)
 #include "tst_productsearch.moc"
+
+// The names are folded once and kept beside the table: every way the table
+// changes must reach them, or the search finds products that are gone.
+void TestProductSearch::namesFollowTheTable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("meadRow"); // where "Мёд липовый" is found afterwards
+    QTest::addColumn<int>("halvaRow"); // where "Халва" is found afterwards
+    QTest::newRow("cell edited") << "edit" << -1 << 3;
+    QTest::newRow("row inserted before") << "insert" << 4 << 3;
+    QTest::newRow("row removed before") << "remove" << 2 << -1;
+    QTest::newRow("rows added at the end") << "grow" << 3 << 9;
+    QTest::newRow("rows cut from the end") << "shrink" << 3 << -1;
+    QTest::newRow("table replaced") << "replace" << -1 << 1;
+}
+
+void TestProductSearch::namesFollowTheTable()
+{
+    QFETCH(QString, change);
+    QFETCH(int, meadRow);
+    QFETCH(int, halvaRow);
+    QScopedPointer<TextGrid> table(tableOf(kNames, nullptr));
+    const FoldedNames names(*table);
+    QCOMPARE(ProductSearch::Search(names, "мед л", false, 0).row, 3);
+    if (change == "edit") {
+        table->setCell(3, 0, "Халва");
+    } else if (change == "insert") {
+        table->insertRowBefore(3);
+        table->setCell(3, 0, "ХАЛВА");
+    } else if (change == "remove") {
+        table->removeRowAt(1);
+    } else if (change == "grow") {
+        table->setRows(table->rows() + 2);
+        table->setRowCells(table->lastRow(), { "Халва", "1" });
+    } else if (change == "shrink") {
+        table->setRows(4);
+    } else if (change == "replace") {
+        table->setDataRows({ { "Халва", "1" } });
+    }
+    QCOMPARE(ProductSearch::Search(names, "мед л", false, 0).row, meadRow);
+    QCOMPARE(ProductSearch::Search(names, "халва", false, 0).row, halvaRow);
+    QCOMPARE(ProductSearch::LastMatch(names, "ЛИПОВ", true), meadRow);
+}

@@ -394,7 +394,7 @@ void TestShippedBase::searchFindsTheCommonProducts()
     }
     QVERIFY2(found > 0, qPrintable(name));
     QVERIFY(ProductSearch::Matches(name, query, true));
-    QVERIFY(ProductSearch::Search(table, typed, true, 0).row > 0);
+    QVERIFY(ProductSearch::Search(base.ShippedNames, typed, true, 0).row > 0);
     const double proteins = number(table.cell(found, 1));
     const double kcal = number(table.cell(found, 4));
     QVERIFY2(
