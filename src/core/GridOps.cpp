@@ -5,6 +5,8 @@
 #include "core/TextGrid.h"
 
 #include <algorithm>
+#include <charconv>
+#include <numeric>
 
 void GridDeleteRow(int RowNumber, TextGrid& Grid)
 {
@@ -29,6 +31,71 @@ void ClearGrid(TextGrid& sg)
     sg.setDataRows({});
 }
 
+namespace {
+
+// "%016.6f" with "," for the point: six decimals, zeros after the sign up to 16 characters.
+QString DecimalKey(double value)
+{
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    if (error != std::errc())
+        return QString::asprintf("%016.6f", value).replace(u'.', u',');
+    const bool negative = digits[0] == '-';
+    const qsizetype length = end - digits;
+    QString key;
+    key.reserve(qMax<qsizetype>(length, 16));
+    if (negative)
+        key += u'-';
+    for (qsizetype zeros = 16 - length; zeros > 0; --zeros)
+        key += u'0';
+    for (const char* c = digits + (negative ? 1 : 0); c != end; ++c)
+        key += QChar(*c == '.' ? u',' : char16_t(*c));
+    return key;
+}
+
+// A row as its sort compares it: the text of its key, "@", then every cell
+// followed by "\r\n".
+struct SortEntry
+{
+    QString key;
+    QStringList cells;
+
+    qsizetype pieces() const { return 2 + 2 * cells.size(); }
+    QStringView piece(qsizetype i) const
+    {
+        if (i == 0)
+            return key;
+        if (i == 1)
+            return u"@";
+        return (i % 2 == 0) ? QStringView(cells.at((i - 2) / 2)) : QStringView(u"\r\n");
+    }
+};
+
+// Compares the texts of two entries code unit by code unit without putting them together.
+int CompareEntries(const SortEntry& a, const SortEntry& b)
+{
+    qsizetype pieceA = 0;
+    qsizetype pieceB = 0;
+    QStringView restA = a.piece(0);
+    QStringView restB = b.piece(0);
+    for (;;) {
+        while (restA.isEmpty() && ++pieceA < a.pieces())
+            restA = a.piece(pieceA);
+        while (restB.isEmpty() && ++pieceB < b.pieces())
+            restB = b.piece(pieceB);
+        if (restA.isEmpty() || restB.isEmpty())
+            return restA.isEmpty() ? (restB.isEmpty() ? 0 : -1) : 1;
+        const qsizetype common = qMin(restA.size(), restB.size());
+        const int order = restA.first(common).compare(restB.first(common));
+        if (order != 0)
+            return order;
+        restA = restA.sliced(common);
+        restB = restB.sliced(common);
+    }
+}
+
+} // namespace
+
 QString SortKey(const QString& cell, SortMode mode)
 {
     const QString value = (cell.isEmpty() || cell == QLatin1String(" ")) ? QStringLiteral("0") : cell;
@@ -37,42 +104,39 @@ QString SortKey(const QString& cell, SortMode mode)
     const DecimalResult number = ParseDecimal(value.trimmed());
     if (!number.ok)
         return QStringLiteral("0.00");
-    QString key = QString::asprintf("%016.6f", number.value);
-    key.replace(u'.', u',');
-    return key;
+    return DecimalKey(number.value);
 }
 
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
 {
-    struct Entry
-    {
-        QString text;
-        QStringList cells;
-    };
-    QVector<Entry> entries;
+    // Each key is made once, never in a comparison.
+    QVector<SortEntry> entries;
     const QVector<QStringList> rows = grid.dataRows();
     entries.reserve(rows.size());
-    for (const QStringList& cells : rows) {
-        QString text = SortKey(cells.value(column), mode);
-        text += u'@';
-        for (const QString& c : cells) {
-            text += c;
-            text += QLatin1String("\r\n");
-        }
-        entries.append({ text, cells });
-    }
+    for (const QStringList& cells : rows)
+        entries.append({ SortKey(cells.value(column), mode), cells });
+    QVector<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
     if (descending) {
-        std::stable_sort(
-            entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.text > b.text; });
+        std::stable_sort(order.begin(), order.end(),
+            [&](qsizetype a, qsizetype b) { return CompareEntries(entries.at(a), entries.at(b)) > 0; });
     } else {
+        QStringList texts;
+        texts.reserve(entries.size());
+        for (const SortEntry& e : entries) {
+            QString text = e.key + u'@';
+            for (const QString& c : e.cells)
+                text += c + QLatin1String("\r\n");
+            texts.append(text);
+        }
         const TextCompare compare;
-        std::stable_sort(entries.begin(), entries.end(),
-            [&compare](const Entry& a, const Entry& b) { return compare.less(a.text, b.text); });
+        std::stable_sort(order.begin(), order.end(),
+            [&](qsizetype a, qsizetype b) { return compare.less(texts.at(a), texts.at(b)); });
     }
     QVector<QStringList> sorted;
     sorted.reserve(entries.size());
-    for (const Entry& e : entries)
-        sorted.append(e.cells);
+    for (const qsizetype i : order)
+        sorted.append(entries.at(i).cells);
     grid.setDataRows(sorted);
 }
 

@@ -38,6 +38,8 @@ private slots:
     void sort_data();
     void sort();
     void sortKeepsWholeRowsTogether();
+    void sortOrdersEqualKeysByTheWholeRow_data();
+    void sortOrdersEqualKeysByTheWholeRow();
     void loaderRuleFillsFirstRowThenAppends();
     void userEditCannotBreakStoredLine();
     void viewSeesDataRowsOnly();
@@ -108,6 +110,14 @@ void TestGrids::sort_data()
         "0" } << int(SortMode::Decimal) << true << QStringList { "5", "0", "abc" };
     QTest::newRow("text descending is by code unit")
         << QStringList { "b", "B", "a" } << int(SortMode::Text) << true << QStringList { "b", "a", "B" };
+    QTest::newRow("decimal: negative numbers sort below text that is no number")
+        << QStringList { "-5", "abc", "3" } << int(SortMode::Decimal) << true
+        << QStringList { "3", "abc", "-5" };
+    QTest::newRow("decimal: values past a billion")
+        << QStringList { "999", "1000000000", "12,25" } << int(SortMode::Decimal) << true
+        << QStringList { "1000000000", "999", "12,25" };
+    QTest::newRow("text descending: a longer text above its start")
+        << QStringList { "ab", "abc", "a" } << int(SortMode::Text) << true << QStringList { "abc", "ab", "a" };
 }
 
 void TestGrids::sort()
@@ -129,6 +139,42 @@ void TestGrids::sortKeepsWholeRowsTogether()
     QCOMPARE(grid.rowCells(1), QStringList({ "20:00", "Кефир" }));
     QCOMPARE(grid.rowCells(2), QStringList({ "13:00", "Суп" }));
     QCOMPARE(grid.rowCells(3), QStringList({ "08:00", "Каша" }));
+}
+
+// Rows whose keys are equal are ordered, greater first, by all their cells
+// read as one text with a line break after each cell.
+void TestGrids::sortOrdersEqualKeysByTheWholeRow_data()
+{
+    QTest::addColumn<QVector<QStringList>>("rows");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("equal values, names decide")
+        << QVector<QStringList> { { "100", "Бублик" }, { "100", "Арбуз" }, { "100,0", "Вафли" } }
+        << int(SortMode::Decimal) << QStringList { "Вафли", "Бублик", "Арбуз" };
+    QTest::newRow("equal values, a name that goes on is above its start")
+        << QVector<QStringList> { { "5", "Сыр" }, { "5", "Сыр плавленый" } } << int(SortMode::Decimal)
+        << QStringList { "Сыр плавленый", "Сыр" };
+    // The line break after a cell weighs more than a tab, so "ab" is above "ab" + tab.
+    QTest::newRow("a character below the line break")
+        << QVector<QStringList> { { "5", "ab\t" }, { "5", "ab" } } << int(SortMode::Decimal)
+        << QStringList { "ab", "ab\t" };
+    QTest::newRow("an empty cell counts as zero, above text that is no number")
+        << QVector<QStringList> { { "", "Арбуз" }, { "x", "Вафли" } } << int(SortMode::Decimal)
+        << QStringList { "Арбуз", "Вафли" };
+}
+
+void TestGrids::sortOrdersEqualKeysByTheWholeRow()
+{
+    QFETCH(QVector<QStringList>, rows);
+    QFETCH(int, mode);
+    QFETCH(QStringList, names);
+    TextGrid grid({ QStringLiteral("kcal"), QStringLiteral("Name") });
+    grid.setDataRows(rows);
+    SortGridRows(grid, 0, SortMode(mode), true);
+    QStringList sorted;
+    for (int row = 1; row < grid.rows(); ++row)
+        sorted.append(grid.cell(row, 1));
+    QCOMPARE(sorted, names);
 }
 
 void TestGrids::loaderRuleFillsFirstRowThenAppends()
