@@ -59,6 +59,11 @@ struct SortEntry
 {
     QString key;
     QStringList cells;
+    // A decimal key of the usual width as a whole number of millionths, -1 for
+    // "0.00" (no number): these order alike.
+    qint64 millionths = 0;
+    // The first four code units of the cells' text, to tell most rows of equal numbers apart at once.
+    quint64 head = 0;
 
     qsizetype pieces() const { return 2 + 2 * cells.size(); }
     QStringView piece(qsizetype i) const
@@ -71,13 +76,14 @@ struct SortEntry
     }
 };
 
-// Compares the texts of two entries code unit by code unit without putting them together.
-int CompareEntries(const SortEntry& a, const SortEntry& b)
+// Compares the texts of two entries code unit by code unit without putting
+// them together, from a piece on which everything before it is known to be equal.
+int CompareEntries(const SortEntry& a, const SortEntry& b, qsizetype firstPiece = 0)
 {
-    qsizetype pieceA = 0;
-    qsizetype pieceB = 0;
-    QStringView restA = a.piece(0);
-    QStringView restB = b.piece(0);
+    qsizetype pieceA = firstPiece;
+    qsizetype pieceB = firstPiece;
+    QStringView restA = firstPiece < a.pieces() ? a.piece(firstPiece) : QStringView();
+    QStringView restB = firstPiece < b.pieces() ? b.piece(firstPiece) : QStringView();
     for (;;) {
         while (restA.isEmpty() && ++pieceA < a.pieces())
             restA = a.piece(pieceA);
@@ -92,6 +98,45 @@ int CompareEntries(const SortEntry& a, const SortEntry& b)
         restA = restA.sliced(common);
         restB = restB.sliced(common);
     }
+}
+
+// The first four code units of an entry's text from a piece on, as a number
+// that orders as they do (a text that ends first orders first).
+quint64 HeadOf(const SortEntry& e, qsizetype firstPiece)
+{
+    quint64 head = 0;
+    int taken = 0;
+    for (qsizetype piece = firstPiece; piece < e.pieces() && taken < 4; ++piece) {
+        for (const QChar c : e.piece(piece)) {
+            head = (head << 16) | c.unicode();
+            if (++taken == 4)
+                break;
+        }
+    }
+    return head << (16 * (4 - taken));
+}
+
+// The millionths of a decimal key of 16 characters without a sign (0 up to a
+// billion), -1 for no number; false for any other key.
+bool MillionthsOf(const QString& key, qint64* millionths)
+{
+    if (key == QLatin1String("0.00")) {
+        *millionths = -1;
+        return true;
+    }
+    if (key.size() != 16 || key.at(9) != u',')
+        return false;
+    qint64 value = 0;
+    for (qsizetype i = 0; i < 16; ++i) {
+        if (i == 9)
+            continue;
+        const char16_t c = key.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    *millionths = value;
+    return true;
 }
 
 } // namespace
@@ -117,9 +162,26 @@ void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
         entries.append({ SortKey(cells.value(column), mode), cells });
     QVector<qsizetype> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    if (descending) {
+    // Decimal keys of one width compare as their numbers do.
+    bool byNumber = descending && mode == SortMode::Decimal;
+    for (SortEntry& e : entries) {
+        byNumber = byNumber && MillionthsOf(e.key, &e.millionths);
+        if (byNumber)
+            e.head = HeadOf(e, 2);
+    }
+    const SortEntry* entry = entries.constData();
+    if (byNumber) {
+        std::stable_sort(order.begin(), order.end(), [entry](qsizetype a, qsizetype b) {
+            if (entry[a].millionths != entry[b].millionths)
+                return entry[a].millionths > entry[b].millionths;
+            // Equal numbers have equal keys: the cells decide.
+            if (entry[a].head != entry[b].head)
+                return entry[a].head > entry[b].head;
+            return CompareEntries(entry[a], entry[b], 2) > 0;
+        });
+    } else if (descending) {
         std::stable_sort(order.begin(), order.end(),
-            [&](qsizetype a, qsizetype b) { return CompareEntries(entries.at(a), entries.at(b)) > 0; });
+            [entry](qsizetype a, qsizetype b) { return CompareEntries(entry[a], entry[b]) > 0; });
     } else {
         QStringList texts;
         texts.reserve(entries.size());
