@@ -42,6 +42,20 @@ QString shippedBaseFault(const QVector<QStringList>& rows, const QString& path)
         .arg(shown);
 }
 
+// A hash of the text's simple case folding, the folding that compares
+// without regard to case, made without a folded copy.
+size_t CaseFoldedHash(QStringView text)
+{
+    size_t hash = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t point = text.at(i).unicode();
+        if (QChar::isHighSurrogate(point) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            point = QChar::surrogateToUcs4(char16_t(point), text.at(++i).unicode());
+        hash = hash * 131 + QChar::toCaseFolded(point);
+    }
+    return hash;
+}
+
 } // namespace
 
 ProductBase::ProductBase(const QString& programFolder, const QString& userDataRoot)
@@ -111,15 +125,42 @@ QString ProductBase::ProductLine(const QStringList& fields)
 QStringList ProductBase::SortedDistinct(QStringList lines)
 {
     TextCompare().sort(lines);
+    // Lines equal without regard to case have equal case-folded hashes; only
+    // lines whose hashes meet are compared, and none is folded into a copy.
+    struct Hashed
+    {
+        size_t hash;
+        qsizetype index;
+    };
+    std::vector<Hashed> hashed;
+    hashed.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        hashed.push_back({ CaseFoldedHash(lines.at(i)), i });
+    std::sort(hashed.begin(), hashed.end(),
+        [](const Hashed& a, const Hashed& b) { return a.hash != b.hash ? a.hash < b.hash : a.index < b.index; });
+    std::vector<bool> repeated(size_t(lines.size()), false);
+    for (size_t first = 0; first < hashed.size();) {
+        size_t end = first + 1;
+        while (end < hashed.size() && hashed[end].hash == hashed[first].hash)
+            ++end;
+        // Within one hash, in list order: a line repeats an earlier one that stays.
+        for (size_t later = first + 1; later < end; ++later) {
+            for (size_t earlier = first; earlier < later; ++earlier) {
+                if (!repeated[size_t(hashed[earlier].index)]
+                    && lines.at(hashed[earlier].index).compare(lines.at(hashed[later].index), Qt::CaseInsensitive)
+                        == 0) {
+                    repeated[size_t(hashed[later].index)] = true;
+                    break;
+                }
+            }
+        }
+        first = end;
+    }
     QStringList distinct;
     distinct.reserve(lines.size());
-    QSet<QString> seen;
-    for (const QString& line : lines) {
-        const QString key = line.toCaseFolded();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        distinct.append(line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!repeated[size_t(i)])
+            distinct.append(lines.at(i));
     }
     return distinct;
 }

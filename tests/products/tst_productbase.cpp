@@ -53,6 +53,8 @@ private slots:
     void scrambleRefuses_data();
     void scrambleRefuses();
 
+    void sortedDistinct_data();
+    void sortedDistinct();
     void loadShowsBothTablesInTheirOrder();
     void loadIsLenientWithUserLines();
     void loadingTwiceGivesTheSameTables();
@@ -435,6 +437,34 @@ void TestProductBase::recipeFileStaysInsideTheRecipesFolder()
     QCOMPARE(!file.isEmpty(), allowed);
     if (allowed)
         QCOMPARE(QFileInfo(file).absolutePath(), QDir(m_root + "recipes").absolutePath());
+}
+
+// userbase.csv is written sorted and each line once however its letters are cased.
+void TestProductBase::sortedDistinct_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("empty") << QStringList() << QStringList();
+    QTest::newRow("sorted without regard to case")
+        << QStringList { "Сыр;1", "арбуз;2", "Банан;3" } << QStringList { "арбуз;2", "Банан;3", "Сыр;1" };
+    QTest::newRow("the first spelling stays")
+        << QStringList { "молоко;1", "Сыр;2", "МОЛОКО;1", "Молоко;1" } << QStringList { "молоко;1", "Сыр;2" };
+    QTest::newRow("equal lines far apart")
+        << QStringList { "Кефир;1", "Айран;2", "Творог;3", "Айран;2", "кефир;1" }
+        << QStringList { "Айран;2", "Кефир;1", "Творог;3" };
+    QTest::newRow("other values are another product")
+        << QStringList { "Мед;1", "мед;2" } << QStringList { "Мед;1", "мед;2" };
+    QTest::newRow("ё and е are different letters here")
+        << QStringList { "Мёд;1", "Мед;1" } << QStringList { "Мед;1", "Мёд;1" };
+    QTest::newRow("latin letters") << QStringList { "Cola;1", "COLA;1", "cola zero;1" }
+                                   << QStringList { "cola zero;1", "Cola;1" };
+}
+
+void TestProductBase::sortedDistinct()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, stored);
+    QCOMPARE(ProductBase::SortedDistinct(lines), stored);
 }
 
 QTEST_GUILESS_MAIN(TestProductBase)
