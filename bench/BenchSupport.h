@@ -2,6 +2,7 @@
 
 // Made-up product lines and a timer shared by the benchmarks.
 
+#include "core/DayGrids.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
 #include "document/Session.h"
@@ -69,6 +70,28 @@ inline QStringList benchDay(int index, QRandomGenerator& random)
           << "08:00;Давление;120/80;;"
           << "5%%";
     return lines;
+}
+
+// A day of the Meals tab with entries spread from 6:00 to 22:00.
+inline QVector<QStringList> benchDiaryDay(int entries)
+{
+    QVector<QStringList> day;
+    for (int i = 0; i < entries; ++i) {
+        QStringList row(DiaryColumn::Count);
+        row[DiaryColumn::Time] = QStringLiteral("%1:%2")
+                                     .arg(6 + i * 16 / entries, 2, 10, QChar('0'))
+                                     .arg(i * 7 % 60, 2, 10, QChar('0'));
+        row[DiaryColumn::Name] = QStringLiteral("Продукт %1").arg(i);
+        row[DiaryColumn::Grams] = QString::number(50 + i % 200);
+        row[DiaryColumn::Proteins] = QStringLiteral("%1,%2").arg(i % 30).arg(i % 100);
+        row[DiaryColumn::Fats] = QStringLiteral("%1,5").arg(i % 20);
+        row[DiaryColumn::Carbs] = QStringLiteral("%1,25").arg(i % 60);
+        row[DiaryColumn::Kcal] = QString::number(100 + i);
+        row[DiaryColumn::GI] = QString::number(i % 90);
+        row[DiaryColumn::BreadUnits] = QStringLiteral("1,5");
+        day.append(row);
+    }
+    return day;
 }
 
 // Milliseconds of the slowest and the middle of several runs.

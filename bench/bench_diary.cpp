@@ -54,21 +54,7 @@ int main(int argc, char* argv[])
     }) << '\n';
     product->clear();
 
-    QVector<QStringList> day;
-    for (int i = 0; i < 200; ++i) {
-        QStringList row(DiaryColumn::Count);
-        row[DiaryColumn::Time]
-            = QStringLiteral("%1:%2").arg(6 + i / 12, 2, 10, QChar('0')).arg(i % 12 * 5, 2, 10, QChar('0'));
-        row[DiaryColumn::Name] = QStringLiteral("Продукт %1").arg(i);
-        row[DiaryColumn::Grams] = QString::number(50 + i % 200);
-        row[DiaryColumn::Proteins] = QStringLiteral("%1,%2").arg(i % 30).arg(i % 100);
-        row[DiaryColumn::Fats] = QStringLiteral("%1,5").arg(i % 20);
-        row[DiaryColumn::Carbs] = QStringLiteral("%1,25").arg(i % 60);
-        row[DiaryColumn::Kcal] = QString::number(100 + i);
-        row[DiaryColumn::GI] = QString::number(i % 90);
-        row[DiaryColumn::BreadUnits] = QStringLiteral("1,5");
-        day.append(row);
-    }
+    const QVector<QStringList> day = benchDiaryDay(200);
     out << "A day of 200 entries\n";
     out << "  peresch1 and repaint:            " << timed(20, [&] {
         session.day().DiaryGrid.setDataRows(day);

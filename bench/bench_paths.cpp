@@ -134,7 +134,8 @@ Cost costOf(const std::function<void()>& work)
 
 // Runs floor and path by turns and prints each pair, processor time first;
 // prepare, untimed, goes before each pair.
-void timePath(const char* name, int runs, const std::function<void()>& floor, const std::function<void()>& path,
+void timePath(
+    const char* name, int runs, const std::function<void()>& floor, const std::function<void()>& path,
     const std::function<void()>& prepare = [] {})
 {
     if (!onlyPath().isEmpty() && onlyPath() != QLatin1String(name))
@@ -264,27 +265,6 @@ int scan(const QVector<QString>& names, const QString& needle)
 const QStringList Queries = { QStringLiteral("ный"), QStringLiteral("котл"), QStringLiteral("сыр ёл"),
     QStringLiteral("щщщ"), QStringLiteral("ёлоч") };
 
-QVector<QStringList> diaryDay(int entries)
-{
-    QVector<QStringList> day;
-    for (int i = 0; i < entries; ++i) {
-        QStringList row(DiaryColumn::Count);
-        row[DiaryColumn::Time] = QStringLiteral("%1:%2")
-                                     .arg(6 + i * 16 / entries, 2, 10, QChar('0'))
-                                     .arg(i * 7 % 60, 2, 10, QChar('0'));
-        row[DiaryColumn::Name] = QStringLiteral("Продукт %1").arg(i);
-        row[DiaryColumn::Grams] = QString::number(50 + i % 200);
-        row[DiaryColumn::Proteins] = QStringLiteral("%1,%2").arg(i % 30).arg(i % 100);
-        row[DiaryColumn::Fats] = QStringLiteral("%1,5").arg(i % 20);
-        row[DiaryColumn::Carbs] = QStringLiteral("%1,25").arg(i % 60);
-        row[DiaryColumn::Kcal] = QString::number(100 + i);
-        row[DiaryColumn::GI] = QString::number(i % 90);
-        row[DiaryColumn::BreadUnits] = QStringLiteral("1,5");
-        day.append(row);
-    }
-    return day;
-}
-
 // The floor of the totals: the entries sorted by time and their values parsed and summed.
 double sortAndSum(const QVector<QStringList>& entries)
 {
@@ -353,7 +333,7 @@ int timeAll(const Layout& layout)
         });
         field->clear();
 
-        const QVector<QStringList> entries = diaryDay(products / 50);
+        const QVector<QStringList> entries = benchDiaryDay(products / 50);
         session.day().DiaryGrid.setDataRows(entries);
         timePath(
             "peresch1", 20, [&] { sortAndSum(entries); },

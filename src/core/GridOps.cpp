@@ -37,7 +37,8 @@ namespace {
 QString DecimalKey(double value)
 {
     char digits[64];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    const auto [end, error]
+        = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
     if (error != std::errc())
         return QString::asprintf("%016.6f", value).replace(u'.', u',');
     const bool negative = digits[0] == '-';

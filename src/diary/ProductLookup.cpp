@@ -59,7 +59,9 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
         const QString& folded = foldedNames.at(r);
         if (folded.isEmpty())
             continue;
-        const qsizetype at = twoWords ? (folded.startsWith(needle) ? 0 : bothWords(folded) ? 1 : -1)
+        const qsizetype at = twoWords ? (folded.startsWith(needle) ? 0
+                                     : bothWords(folded)           ? 1
+                                                                   : -1)
                                       : folded.indexOf(needle);
         if (at < 0)
             continue;
@@ -74,7 +76,8 @@ LookupResult ProductLookup(const QString& query, const ProductBase& base, const 
             (starts ? startRows : laterRows).append({ shipped.rowCells(r), LookupRow::Plain });
     }
     QVector<LookupRow> rows;
-    rows.reserve(laterEaten.size() + startEaten.size() + result.rows.size() + startRows.size() + laterRows.size());
+    rows.reserve(
+        laterEaten.size() + startEaten.size() + result.rows.size() + startRows.size() + laterRows.size());
     for (const QVector<int>* group : { &laterEaten, &startEaten }) {
         for (auto r = group->crbegin(); r != group->crend(); ++r)
             rows.append({ shipped.rowCells(*r), LookupRow::Eaten });

@@ -136,8 +136,9 @@ QStringList ProductBase::SortedDistinct(QStringList lines)
     hashed.reserve(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
         hashed.push_back({ CaseFoldedHash(lines.at(i)), i });
-    std::sort(hashed.begin(), hashed.end(),
-        [](const Hashed& a, const Hashed& b) { return a.hash != b.hash ? a.hash < b.hash : a.index < b.index; });
+    std::sort(hashed.begin(), hashed.end(), [](const Hashed& a, const Hashed& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+    });
     std::vector<bool> repeated(size_t(lines.size()), false);
     for (size_t first = 0; first < hashed.size();) {
         size_t end = first + 1;
@@ -147,7 +148,8 @@ QStringList ProductBase::SortedDistinct(QStringList lines)
         for (size_t later = first + 1; later < end; ++later) {
             for (size_t earlier = first; earlier < later; ++earlier) {
                 if (!repeated[size_t(hashed[earlier].index)]
-                    && lines.at(hashed[earlier].index).compare(lines.at(hashed[later].index), Qt::CaseInsensitive)
+                    && lines.at(hashed[earlier].index)
+                            .compare(lines.at(hashed[later].index), Qt::CaseInsensitive)
                         == 0) {
                     repeated[size_t(hashed[later].index)] = true;
                     break;

@@ -110,14 +110,12 @@ void TestGrids::sort_data()
         "0" } << int(SortMode::Decimal) << true << QStringList { "5", "0", "abc" };
     QTest::newRow("text descending is by code unit")
         << QStringList { "b", "B", "a" } << int(SortMode::Text) << true << QStringList { "b", "a", "B" };
-    QTest::newRow("decimal: negative numbers sort below text that is no number")
-        << QStringList { "-5", "abc", "3" } << int(SortMode::Decimal) << true
-        << QStringList { "3", "abc", "-5" };
-    QTest::newRow("decimal: values past a billion")
-        << QStringList { "999", "1000000000", "12,25" } << int(SortMode::Decimal) << true
-        << QStringList { "1000000000", "999", "12,25" };
-    QTest::newRow("text descending: a longer text above its start")
-        << QStringList { "ab", "abc", "a" } << int(SortMode::Text) << true << QStringList { "abc", "ab", "a" };
+    QTest::newRow("decimal: negative numbers sort below text that is no number") << QStringList { "-5", "abc",
+        "3" } << int(SortMode::Decimal) << true << QStringList { "3", "abc", "-5" };
+    QTest::newRow("decimal: values past a billion") << QStringList { "999", "1000000000",
+        "12,25" } << int(SortMode::Decimal) << true << QStringList { "1000000000", "999", "12,25" };
+    QTest::newRow("text descending: a longer text above its start") << QStringList { "ab", "abc",
+        "a" } << int(SortMode::Text) << true << QStringList { "abc", "ab", "a" };
 }
 
 void TestGrids::sort()
@@ -155,9 +153,8 @@ void TestGrids::sortOrdersEqualKeysByTheWholeRow_data()
         << QVector<QStringList> { { "5", "Сыр" }, { "5", "Сыр плавленый" } } << int(SortMode::Decimal)
         << QStringList { "Сыр плавленый", "Сыр" };
     // The line break after a cell weighs more than a tab, so "ab" is above "ab" + tab.
-    QTest::newRow("a character below the line break")
-        << QVector<QStringList> { { "5", "ab\t" }, { "5", "ab" } } << int(SortMode::Decimal)
-        << QStringList { "ab", "ab\t" };
+    QTest::newRow("a character below the line break") << QVector<QStringList> { { "5", "ab\t" },
+        { "5", "ab" } } << int(SortMode::Decimal) << QStringList { "ab", "ab\t" };
     QTest::newRow("an empty cell counts as zero, above text that is no number")
         << QVector<QStringList> { { "", "Арбуз" }, { "x", "Вафли" } } << int(SortMode::Decimal)
         << QStringList { "Арбуз", "Вафли" };

@@ -21,8 +21,8 @@ void TestTextCompare::sort_data()
     QTest::newRow("reversed") << QStringList { "Яблоко", "Сыр", "Молоко", "Абрикос" }
                               << QStringList { "Абрикос", "Молоко", "Сыр", "Яблоко" };
     // Texts added at the end of an ordered list go to their places.
-    QTest::newRow("added at the end") << QStringList { "Абрикос", "Молоко", "Сыр", "Банан", "Ячмень", "Айва" }
-                                      << QStringList { "Абрикос", "Айва", "Банан", "Молоко", "Сыр", "Ячмень" };
+    QTest::newRow("added at the end") << QStringList { "Абрикос", "Молоко", "Сыр", "Банан", "Ячмень",
+        "Айва" } << QStringList { "Абрикос", "Айва", "Банан", "Молоко", "Сыр", "Ячмень" };
     QTest::newRow("out of order at the start")
         << QStringList { "Сыр", "Абрикос", "Молоко" } << QStringList { "Абрикос", "Молоко", "Сыр" };
     // Equal texts without regard to case keep the order they came in, whichever part they are in.
@@ -30,13 +30,13 @@ void TestTextCompare::sort_data()
         << QStringList { "Молоко", "Сыр", "молоко" } << QStringList { "Молоко", "молоко", "Сыр" };
     QTest::newRow("equal in added end") << QStringList { "Сыр", "МОЛОКО", "молоко", "Молоко" }
                                         << QStringList { "МОЛОКО", "молоко", "Молоко", "Сыр" };
-    QTest::newRow("equal in ordered start") << QStringList { "сыр", "Сыр", "Абрикос" }
-                                            << QStringList { "Абрикос", "сыр", "Сыр" };
+    QTest::newRow("equal in ordered start")
+        << QStringList { "сыр", "Сыр", "Абрикос" } << QStringList { "Абрикос", "сыр", "Сыр" };
     // "ё" sorts with "е", just after it, not after "я".
     QTest::newRow("ё beside е") << QStringList { "ель", "ёж", "еж", "яма" }
                                 << QStringList { "еж", "ёж", "ель", "яма" };
-    QTest::newRow("digits before letters") << QStringList { "Сок", "7 злаков", "Ананас" }
-                                           << QStringList { "7 злаков", "Ананас", "Сок" };
+    QTest::newRow("digits before letters")
+        << QStringList { "Сок", "7 злаков", "Ананас" } << QStringList { "7 злаков", "Ананас", "Сок" };
 }
 
 void TestTextCompare::sort()

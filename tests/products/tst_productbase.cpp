@@ -449,9 +449,8 @@ void TestProductBase::sortedDistinct_data()
         << QStringList { "Сыр;1", "арбуз;2", "Банан;3" } << QStringList { "арбуз;2", "Банан;3", "Сыр;1" };
     QTest::newRow("the first spelling stays")
         << QStringList { "молоко;1", "Сыр;2", "МОЛОКО;1", "Молоко;1" } << QStringList { "молоко;1", "Сыр;2" };
-    QTest::newRow("equal lines far apart")
-        << QStringList { "Кефир;1", "Айран;2", "Творог;3", "Айран;2", "кефир;1" }
-        << QStringList { "Айран;2", "Кефир;1", "Творог;3" };
+    QTest::newRow("equal lines far apart") << QStringList { "Кефир;1", "Айран;2", "Творог;3", "Айран;2",
+        "кефир;1" } << QStringList { "Айран;2", "Кефир;1", "Творог;3" };
     QTest::newRow("other values are another product")
         << QStringList { "Мед;1", "мед;2" } << QStringList { "Мед;1", "мед;2" };
     QTest::newRow("ё and е are different letters here")
