@@ -53,10 +53,36 @@ void FoldedNames::rebuildIfStale() const
     refresh(1, m_table.lastRow());
 }
 
+namespace {
+
+// The lower case of a name of Latin and Cyrillic letters, digits and
+// punctuation, made a letter at a time; an empty text for any other name,
+// which goes the general way (some letters grow when lower-cased).
+QString PlainLower(const QString& name)
+{
+    QString lower(name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lower.data());
+    for (const QChar c : name) {
+        char16_t unit = c.unicode();
+        if ((unit >= u'A' && unit <= u'Z') || (unit >= 0x0410 && unit <= 0x042F))
+            unit += 0x20;
+        else if (unit >= 0x0400 && unit <= 0x040F)
+            unit += 0x50;
+        else if (unit >= 0x80 && !(unit >= 0x0430 && unit <= 0x045F))
+            return QString();
+        *out++ = unit;
+    }
+    return lower;
+}
+
+} // namespace
+
 void FoldedNames::refresh(int firstRow, int lastRow) const
 {
     for (int row = qMax(firstRow, 1); row <= lastRow && row < m_lower.size(); ++row) {
-        m_lower[row] = m_table.cell(row, 0).toLower();
+        const QString name = m_table.cell(row, 0);
+        QString lower = PlainLower(name);
+        m_lower[row] = lower.isEmpty() ? name.toLower() : lower;
         // Shares the lower-case text unless it holds a "ё".
         m_folded[row] = FoldLowerCase(m_lower.at(row));
     }

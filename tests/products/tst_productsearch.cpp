@@ -17,7 +17,7 @@ TextGrid* tableOf(const QStringList& names, QObject* parent)
 }
 
 const QStringList kNames = { "Молоко 1,5%", "Молоко 3,2%", "Мёд липовый", "Сок яблочный", "Творог",
-    "Молоко топленое", "Мед гречишный" };
+    "Молоко топленое", "Мед гречишный", "ÄPFELSAFT", "ЁЛОЧНЫЕ ИГРУШКИ" };
 
 } // namespace
 
@@ -48,6 +48,11 @@ void TestProductSearch::search_data()
     QTest::newRow("name with ё found through ё") << "мёд л" << false << 3;
     QTest::newRow("name with е found through ё") << "мёд г" << false << 7;
     QTest::newRow("no match") << "Хлеб" << true << -1;
+    // Capitals of every kind, Cyrillic, Latin and beyond, are found in lower case.
+    QTest::newRow("capital Ё through е") << "елочн" << false << 9;
+    QTest::newRow("capital Ё through ё") << "ёлочн" << false << 9;
+    QTest::newRow("capital Cyrillic, substring") << "игруш" << true << 9;
+    QTest::newRow("capital beyond Latin and Cyrillic") << "äpfel" << false << 8;
 }
 
 void TestProductSearch::search()
