@@ -104,7 +104,7 @@ void TestProductSearch::namesFollowTheTable_data()
     QTest::newRow("cell edited") << "edit" << -1 << 3;
     QTest::newRow("row inserted before") << "insert" << 4 << 3;
     QTest::newRow("row removed before") << "remove" << 2 << -1;
-    QTest::newRow("rows added at the end") << "grow" << 3 << 9;
+    QTest::newRow("rows added at the end") << "grow" << 3 << 11;
     QTest::newRow("rows cut from the end") << "shrink" << 3 << -1;
     QTest::newRow("table replaced") << "replace" << -1 << 1;
 }
