@@ -190,7 +190,7 @@ void TestSyncDialog::uploadRefusesAnUnfitAccount()
     QCOMPARE(m_f->prompts.shown, QStringList { told });
     QCOMPARE(dialog.focusWidget(), namedChild<QLineEdit>(&dialog, "syncAccount"));
     QTest::qWait(50);
-    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(m_server->requestsTo("/users/").size(), 0);
     QVERIFY(namedChild<QPushButton>(&dialog, "uploadButton")->isEnabled());
 }
 
@@ -206,8 +206,8 @@ void TestSyncDialog::uploadPostsTheProfileUnderItsCode()
     QTRY_COMPARE(m_f->prompts.shown, QStringList { "Данные успешно сохранены на сервере." });
     QVERIFY(upload->isEnabled());
 
-    QCOMPARE(m_server->requests.size(), 1);
-    const StandInServer::Request& request = m_server->requests.first();
+    QCOMPARE(m_server->requestsTo("/users/").size(), 1);
+    const StandInServer::Request request = m_server->requestsTo("/users/").first();
     QVERIFY(request.line.startsWith("POST /users/upload2.php "));
     const QByteArray& body = request.body;
     QVERIFY(body.contains("name=\"MAX_FILE_SIZE\"\r\n\r\n30000000\r\n"));
@@ -238,7 +238,7 @@ void TestSyncDialog::uploadOfALineTheFileCannotCarryIsRefused()
                  + dayFile + "\" к синхронизации:"),
         qPrintable(m_f->prompts.shown.first()));
     QTest::qWait(50);
-    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(m_server->requestsTo("/users/").size(), 0);
     QVERIFY(namedChild<QPushButton>(dialog, "uploadButton")->isEnabled());
 }
 
@@ -290,9 +290,9 @@ void TestSyncDialog::downloadAddressOfMariaAndAnyAccount()
     SyncDialog& dialog = openDialog(*m_f, "Мария");
     typeAccount(dialog, account);
     namedChild<QPushButton>(&dialog, "downloadButton")->click();
-    QTRY_COMPARE(m_server->requests.size(), 1);
-    QCOMPARE(StandInServer::pathOf(m_server->requests.first().line), path);
-    QCOMPARE(StandInServer::rawQueryOf(m_server->requests.first().line), QByteArray());
+    QTRY_COMPARE(m_server->requestsTo("/users/").size(), 1);
+    QCOMPARE(StandInServer::pathOf(m_server->requestsTo("/users/").first().line), path);
+    QCOMPARE(StandInServer::rawQueryOf(m_server->requestsTo("/users/").first().line), QByteArray());
     QTRY_VERIFY(!m_f->prompts.shown.isEmpty());
 }
 
@@ -303,7 +303,7 @@ void TestSyncDialog::downloadWithoutAccountAsksForIt()
     QCOMPARE(m_f->prompts.shown, QStringList { "Не заполнен аккаунт!" });
     QCOMPARE(dialog.focusWidget(), namedChild<QLineEdit>(&dialog, "syncAccount"));
     QTest::qWait(50);
-    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(m_server->requestsTo("/users/").size(), 0);
 }
 
 void TestSyncDialog::downloadFailuresWriteNothing_data()
@@ -345,7 +345,7 @@ void TestSyncDialog::requestOfALeftProfileEndsSilently()
     typeAccount(dialog, kAccount);
     auto* download = namedChild<QPushButton>(&dialog, "downloadButton");
     download->click();
-    QTRY_COMPARE(m_server->requests.size(), 1);
+    QTRY_COMPARE(m_server->requestsTo("/users/").size(), 1);
     dialog.reject();
     m_f->window->findChild<QAction*>("switchProfileAction")->trigger();
     QVERIFY(m_f->startWindow().isVisible());

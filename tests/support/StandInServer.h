@@ -45,6 +45,18 @@ public:
     QList<QByteArray> requestLines;
     QList<Request> requests;
 
+    // The requests whose path starts with prefix: those of one feature, without
+    // the update check every login sends.
+    QList<Request> requestsTo(const QByteArray& prefix) const
+    {
+        QList<Request> found;
+        for (const Request& request : requests) {
+            if (pathOf(request.line).startsWith(prefix))
+                found.append(request);
+        }
+        return found;
+    }
+
     // The path of a request line, and its query as it was on the wire.
     static QByteArray pathOf(const QByteArray& requestLine)
     {
