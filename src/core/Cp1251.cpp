@@ -1,6 +1,7 @@
 #include "core/Cp1251.h"
 
-#include <QHash>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -82,12 +83,20 @@ char16_t unicodeOf(unsigned char byte)
     return char16_t(0x0410 + (byte - 0xC0));
 }
 
-const QHash<char16_t, char>& byteTable()
+struct ByteOf
 {
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
-        for (int b = 0x80; b < 0x100; ++b)
-            t.insert(unicodeOf(static_cast<unsigned char>(b)), static_cast<char>(b));
+    char16_t unicode;
+    char byte;
+};
+
+// The characters of the bytes 0x80 to 0xBF, ordered by code point for a binary search.
+const std::array<ByteOf, 64>& upperHalfByCharacter()
+{
+    static const std::array<ByteOf, 64> table = [] {
+        std::array<ByteOf, 64> t {};
+        for (int b = 0; b < 64; ++b)
+            t[size_t(b)] = { kUpperHalf[b], static_cast<char>(0x80 + b) };
+        std::sort(t.begin(), t.end(), [](const ByteOf& a, const ByteOf& b) { return a.unicode < b.unicode; });
         return t;
     }();
     return table;
@@ -104,10 +113,12 @@ bool byteFor(QChar c, char* out)
         *out = static_cast<char>(0xC0 + (u - 0x0410));
         return true;
     }
-    const auto it = byteTable().constFind(u);
-    if (it == byteTable().constEnd())
+    const auto& table = upperHalfByCharacter();
+    const auto it = std::lower_bound(table.begin(), table.end(), u,
+        [](const ByteOf& entry, char16_t wanted) { return entry.unicode < wanted; });
+    if (it == table.end() || it->unicode != u)
         return false;
-    *out = it.value();
+    *out = it->byte;
     return true;
 }
 
@@ -129,6 +140,15 @@ bool canEncode(const QString& text)
     char unused;
     for (const QChar c : text) {
         if (!byteFor(c, &unused))
+            return false;
+    }
+    return true;
+}
+
+bool encodeTo(QStringView text, char* out)
+{
+    for (const QChar c : text) {
+        if (!byteFor(c, out++))
             return false;
     }
     return true;

@@ -10,6 +10,9 @@ namespace Cp1251 {
 QString decode(const QByteArray& bytes);
 // True when every character of text has a Windows-1251 byte.
 bool canEncode(const QString& text);
+// Writes the byte of each character of text to out, one for one; false at the
+// first character without a byte, with out written only up to it.
+bool encodeTo(QStringView text, char* out);
 // Characters without a byte become "?"; check canEncode first where that matters.
 QByteArray encode(const QString& text);
 

@@ -241,23 +241,26 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 
 QByteArray encodeLines(const QStringList& lines)
 {
-    QString text;
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 2;
-    text.reserve(size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    bool encoded = true;
     for (const QString& line : lines) {
-        text += line;
-        text += u"\r\n";
+        if (!Cp1251::encodeTo(line, out)) {
+            encoded = false;
+            break;
+        }
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     // Text whose Windows-1251 bytes would read back as something else (they
     // begin like a byte-order mark, or form UTF-8) is written as UTF-8 with a mark.
-    if (Cp1251::canEncode(text)) {
-        QByteArray bytes = Cp1251::encode(text);
-        if (!startsWithMark(bytes) && !looksLikeUtf8(bytes))
-            return bytes;
-    }
-    return kUtf8Mark + text.toUtf8();
+    if (encoded && !startsWithMark(bytes) && !looksLikeUtf8(bytes))
+        return bytes;
+    return encodeSpreadsheetLines(lines);
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

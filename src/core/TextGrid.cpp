@@ -60,19 +60,18 @@ void TextGrid::setRowCells(int row, const QStringList& cells)
     emit dataChanged(index(row - 1, 0), index(row - 1, m_columns - 1));
 }
 
-void TextGrid::setDataRows(const QVector<QStringList>& rows)
+void TextGrid::setDataRows(QVector<QStringList> rows)
 {
-    beginResetModel();
-    m_rows.resize(1);
-    m_rows.reserve(rows.size() + 1);
-    for (const QStringList& cells : rows) {
-        QStringList filled = cells.mid(0, m_columns);
-        while (filled.size() < m_columns)
-            filled.append(QString());
-        m_rows.append(filled);
+    // Rows of the grid's width are kept as they come; only the others are cut or filled.
+    for (QStringList& cells : rows) {
+        if (cells.size() != m_columns)
+            cells.resize(m_columns);
     }
-    if (m_rows.size() < 2)
-        m_rows.append(emptyRow());
+    if (rows.isEmpty())
+        rows.append(emptyRow());
+    rows.prepend(m_rows.first());
+    beginResetModel();
+    m_rows.swap(rows);
     endResetModel();
 }
 

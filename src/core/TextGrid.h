@@ -30,7 +30,7 @@ public:
 
     // All rows below the header, and their wholesale replacement (at least one row stays).
     QVector<QStringList> dataRows() const { return m_rows.mid(1); }
-    void setDataRows(const QVector<QStringList>& rows);
+    void setDataRows(QVector<QStringList> rows);
 
     // Grows with empty rows or cuts rows from the end; never below 2 rows.
     void setRows(int count);

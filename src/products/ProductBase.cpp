@@ -4,6 +4,7 @@
 #include "core/Folders.h"
 #include "core/GridOps.h"
 #include "core/Numbers.h"
+#include "core/SharedTexts.h"
 #include "core/TextCompare.h"
 #include "core/TextFile.h"
 #include "core/UserStore.h"
@@ -42,6 +43,19 @@ QString shippedBaseFault(const QVector<QStringList>& rows, const QString& path)
         .arg(shown);
 }
 
+// The simple case folding of a character, with the letters of most names
+// folded without a table lookup.
+char32_t caseFolded(char32_t point)
+{
+    if (point < 0x80)
+        return point >= u'A' && point <= u'Z' ? point + 0x20 : point;
+    if (point >= 0x0410 && point <= 0x042F)
+        return point + 0x20;
+    if (point >= 0x0430 && point <= 0x044F)
+        return point;
+    return QChar::toCaseFolded(point);
+}
+
 // A hash of the text's simple case folding, the folding that compares
 // without regard to case, made without a folded copy.
 size_t CaseFoldedHash(QStringView text)
@@ -51,7 +65,7 @@ size_t CaseFoldedHash(QStringView text)
         char32_t point = text.at(i).unicode();
         if (QChar::isHighSurrogate(point) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             point = QChar::surrogateToUcs4(char16_t(point), text.at(++i).unicode());
-        hash = hash * 131 + QChar::toCaseFolded(point);
+        hash = hash * 131 + caseFolded(point);
     }
     return hash;
 }
@@ -93,33 +107,45 @@ bool ProductBase::IsProductRecord(const QString& record)
     return IsProductRow(ProductFields(record));
 }
 
-QStringList ProductBase::ProductFields(const QString& line)
+QStringList ProductBase::ProductFields(QString line, SharedTexts* numbers)
 {
     // One pass over the line; a field of one blank reads as empty, as FieldSplit has it.
-    QStringList fields;
-    fields.reserve(FieldCount);
+    QStringList fields(FieldCount);
+    qsizetype nameEnd = line.size();
     qsizetype start = 0;
-    for (int i = 0; i < FieldCount; ++i) {
-        if (start > line.size()) {
-            fields.append(QString());
-            continue;
-        }
+    for (int i = 0; i < FieldCount && start <= line.size(); ++i) {
         qsizetype end = line.indexOf(u';', start);
         if (end < 0)
             end = line.size();
         const QStringView field = QStringView(line).mid(start, end - start);
-        fields.append(field == u" " ? QString() : field.toString());
+        if (i == 0)
+            nameEnd = end;
+        else if (field != u" ")
+            fields[i] = numbers ? numbers->take(field) : field.toString();
         start = end + 1;
     }
+    // The name keeps the line's own text: a line read for the table costs no second copy.
+    line.truncate(nameEnd);
+    if (line != u" ")
+        fields[0] = std::move(line);
     return fields;
 }
 
 QString ProductBase::ProductLine(const QStringList& fields)
 {
-    QStringList six = fields.mid(0, FieldCount);
-    while (six.size() < FieldCount)
-        six.append(QString());
-    return six.join(u';');
+    const qsizetype used = qMin(fields.size(), qsizetype(FieldCount));
+    qsizetype size = FieldCount - 1;
+    for (qsizetype i = 0; i < used; ++i)
+        size += fields.at(i).size();
+    QString line;
+    line.reserve(size);
+    for (int i = 0; i < FieldCount; ++i) {
+        if (i > 0)
+            line += u';';
+        if (i < used)
+            line += fields.at(i);
+    }
+    return line;
 }
 
 QStringList ProductBase::SortedDistinct(QStringList lines)
@@ -225,8 +251,9 @@ QVector<QStringList> ProductBase::readShipped(QStringList* errors) const
     // A base written in order, as the shipped one is, is only checked, not sorted again.
     TextCompare().sort(shipped);
     rows.reserve(shipped.size());
-    for (const QString& line : shipped)
-        rows.append(ProductFields(line));
+    SharedTexts numbers;
+    for (QString& line : shipped)
+        rows.append(ProductFields(std::move(line), &numbers));
     const QString fault = shippedBaseFault(rows, shippedPath());
     if (!fault.isEmpty()) {
         errors->append(fault);
@@ -238,7 +265,7 @@ QVector<QStringList> ProductBase::readShipped(QStringList* errors) const
 QString ProductBase::loadbase()
 {
     QStringList errors;
-    const QVector<QStringList> shipped = readShipped(&errors);
+    QVector<QStringList> shipped = readShipped(&errors);
     ProductNameList.clear();
 
     // Without a readable file nothing of an earlier load may come back.
@@ -260,37 +287,38 @@ QString ProductBase::loadbase()
     ProductNameList.reserve(UserBaseLines.size() + shipped.size());
     for (int row = 1; row <= int(UserBaseLines.size()); ++row)
         ProductNameList.append({ UserTable.cell(row, 0), true });
-    fillShippedTable(shipped);
+    fillShippedTable(std::move(shipped));
     return errors.join(u'\n');
 }
 
 QString ProductBase::loadShippedTable()
 {
     QStringList errors;
-    const QVector<QStringList> shipped = readShipped(&errors);
+    QVector<QStringList> shipped = readShipped(&errors);
     ProductNameList.erase(std::remove_if(ProductNameList.begin(), ProductNameList.end(),
                               [](const ProductName& name) { return !name.user; }),
         ProductNameList.end());
-    fillShippedTable(shipped);
+    fillShippedTable(std::move(shipped));
     return errors.join(u'\n');
 }
 
-void ProductBase::fillShippedTable(const QVector<QStringList>& rows)
+void ProductBase::fillShippedTable(QVector<QStringList> rows)
 {
     ProductNameList.reserve(ProductNameList.size() + rows.size());
-    for (const QStringList& row : rows)
+    for (const QStringList& row : std::as_const(rows))
         ProductNameList.append({ row.first(), false });
-    ShippedTable.setDataRows(rows);
     m_shippedCount = int(rows.size());
+    ShippedTable.setDataRows(std::move(rows));
 }
 
 void ProductBase::fillUserTable()
 {
     QVector<QStringList> rows;
     rows.reserve(UserBaseLines.size());
+    SharedTexts numbers;
     for (const QString& line : UserBaseLines)
-        rows.append(ProductFields(line));
-    UserTable.setDataRows(rows);
+        rows.append(ProductFields(line, &numbers));
+    UserTable.setDataRows(std::move(rows));
 }
 
 void ProductBase::addUserProduct(const QStringList& fields)
@@ -348,6 +376,7 @@ bool ProductBase::writeUserBase(QString* error)
     if (!error->isEmpty())
         return false;
     QStringList lines;
+    lines.reserve(UserTable.rows());
     for (int row = 1; row < UserTable.rows(); ++row) {
         const QStringList cells = UserTable.rowCells(row);
         if (!cells.first().isEmpty())

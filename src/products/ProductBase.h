@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+class SharedTexts;
 class UserStore;
 
 // One name of ProductNameList; user marks the names of the user table.
@@ -34,7 +35,8 @@ public:
     static bool IsProductRow(const QStringList& fields);
     static bool IsProductRecord(const QString& record);
     // The six fields of a stored line; missing ones are empty, extra ones are dropped.
-    static QStringList ProductFields(const QString& line);
+    // With numbers, equal numbers of many lines share one text.
+    static QStringList ProductFields(QString line, SharedTexts* numbers = nullptr);
     static QString ProductLine(const QStringList& fields);
     // lines sorted alphabetically without regard to case, each line only once
     // however its letters are cased (the first spelling stays).
@@ -100,7 +102,7 @@ public:
 private:
     // The sorted records of the shipped base; a file that cannot be used adds to errors and gives none.
     QVector<QStringList> readShipped(QStringList* errors) const;
-    void fillShippedTable(const QVector<QStringList>& rows);
+    void fillShippedTable(QVector<QStringList> rows);
     void fillUserTable();
     void appendUserRow(const QStringList& fields);
     // Empty, or why userbase.csv must not be written.

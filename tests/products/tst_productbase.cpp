@@ -55,7 +55,10 @@ private slots:
 
     void sortedDistinct_data();
     void sortedDistinct();
+    void productFields_data();
+    void productFields();
     void loadShowsBothTablesInTheirOrder();
+    void editingOneProductLeavesTheOthersWithTheSameNumbers();
     void loadIsLenientWithUserLines();
     void loadingTwiceGivesTheSameTables();
     void missingFilesLeaveOneEmptyRow();
@@ -153,6 +156,39 @@ void TestProductBase::scrambleRefuses()
     QVERIFY(!result.error.isEmpty());
 }
 
+void TestProductBase::productFields_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("storedAgain");
+    QTest::newRow("all six") << "Рис;7;0,7;80;365;73" << QStringList({ "Рис", "7", "0,7", "80", "365", "73" })
+                             << "Рис;7;0,7;80;365;73";
+    QTest::newRow("missing fields are empty")
+        << "Сыр;24;30" << QStringList({ "Сыр", "24", "30", "", "", "" }) << "Сыр;24;30;;;";
+    QTest::newRow("extra fields are dropped")
+        << "Хлеб;8;1;50;250;70;лишнее;ещё" << QStringList({ "Хлеб", "8", "1", "50", "250", "70" })
+        << "Хлеб;8;1;50;250;70";
+    QTest::newRow("a field of one blank is empty")
+        << " ;1; ;3;4; " << QStringList({ "", "1", "", "3", "4", "" }) << ";1;;3;4;";
+    QTest::newRow("a name alone") << "Кефир" << QStringList({ "Кефир", "", "", "", "", "" }) << "Кефир;;;;;";
+    QTest::newRow("empty line") << "" << QStringList({ "", "", "", "", "", "" }) << ";;;;;";
+    QTest::newRow("blanks inside a name stay")
+        << "Сыр  твёрдый ;1;2;3;4;" << QStringList({ "Сыр  твёрдый ", "1", "2", "3", "4", "" })
+        << "Сыр  твёрдый ;1;2;3;4;";
+}
+
+void TestProductBase::productFields()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, storedAgain);
+    QCOMPARE(ProductBase::ProductFields(line), fields);
+    QCOMPARE(ProductBase::ProductLine(fields), storedAgain);
+    // A field list of another length is cut or filled to six.
+    QCOMPARE(ProductBase::ProductLine(fields + QStringList({ "x" })), storedAgain);
+    QCOMPARE(ProductBase::ProductLine(fields.mid(0, 1)), fields.first() + ";;;;;");
+}
+
 void TestProductBase::loadShowsBothTablesInTheirOrder()
 {
     writeShipped({ "яблоко;0,4;0,4;9,8;47;", "банан;1,5;0,2;21,8;95;", "Яблоко;0,3;0,2;13,8;52;36",
@@ -169,6 +205,21 @@ void TestProductBase::loadShowsBothTablesInTheirOrder()
     QCOMPARE(listed(m_base->ProductNameList),
         QStringList({ "user:Гречка", "user:Сыр", "user:Кефир", "user:", "user:Хлеб", "user:творог",
             "shipped:Абрикос", "shipped:банан", "shipped:Яблоко", "shipped:яблоко" }));
+}
+
+void TestProductBase::editingOneProductLeavesTheOthersWithTheSameNumbers()
+{
+    writeShipped({ "Рис;7;0,7;80;365;73", "Рожь;7;0,7;80;365;73", "Пшено;7;0,7;80;365;73" });
+    m_base->loadbase();
+    m_base->ShippedTable.setCell(2, 4, "400");
+    m_base->UserTable.setDataRows({ { "Суп", "7", "0,7", "80", "365", "" } });
+    m_base->UserTable.setCell(1, 1, "8");
+    QCOMPARE(m_base->ShippedTable.dataRows(),
+        QVector<QStringList>({ { "Пшено", "7", "0,7", "80", "365", "73" },
+            { "Рис", "7", "0,7", "80", "400", "73" }, { "Рожь", "7", "0,7", "80", "365", "73" } }));
+    QCOMPARE(m_base->UserTable.rowCells(1), QStringList({ "Суп", "8", "0,7", "80", "365", "", "" }));
+    m_base->loadbase();
+    QCOMPARE(m_base->ShippedTable.cell(2, 4), QString("365"));
 }
 
 void TestProductBase::loadIsLenientWithUserLines()
