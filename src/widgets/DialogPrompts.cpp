@@ -1,5 +1,7 @@
 #include "widgets/DialogPrompts.h"
 
+#include "core/DialogFileFilter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,16 +11,6 @@ namespace {
 QString title()
 {
     return QCoreApplication::translate("DialogPrompts", "Калькулятор калорий Zumo");
-}
-
-// "Name (*.csv)|*.csv|TXT (*.txt)|*.txt" becomes the file dialog's "Name (*.csv);;TXT (*.txt)".
-QString dialogFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList names;
-    for (int i = 0; i < parts.size(); i += 2)
-        names.append(parts.at(i));
-    return names.join(QLatin1String(";;"));
 }
 
 int ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
@@ -47,11 +39,11 @@ bool DialogPrompts::askYesNo(const QString& text)
 QString DialogPrompts::openFileName(const QString& filter)
 {
     return QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), title(), QString(), dialogFilter(filter));
+        QApplication::activeWindow(), title(), QString(), DialogFileFilter(filter));
 }
 
 QString DialogPrompts::saveFileName(const QString& defaultName, const QString& filter)
 {
     return QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), title(), defaultName, dialogFilter(filter));
+        QApplication::activeWindow(), title(), defaultName, DialogFileFilter(filter));
 }
