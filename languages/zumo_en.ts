@@ -152,12 +152,6 @@
         <translation>The profile &quot;%1&quot; has no backups yet: a backup is made at the first save of each day.</translation>
     </message>
     <message>
-        <source>Эта резервная копия повреждена, ничего не изменено:
-%1</source>
-        <translation>This backup is damaged; nothing was changed:
-%1</translation>
-    </message>
-    <message>
         <source>Восстановить профиль &quot;%1&quot; и общие файлы (свои продукты, порции, рецепты, занятия, упражнения и лекарства) из копии от %2?
 Нынешние данные сначала будут сохранены в новую резервную копию.</source>
         <translation>Restore the profile &quot;%1&quot; and the shared files (your products, portions, recipes, activities, exercises and medicines) from the backup of %2?

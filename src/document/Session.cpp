@@ -49,15 +49,23 @@ void Session::leaveProfile()
     m_bases.loadProductBase();
 }
 
+QString Session::backupProblem(const QString& folder) const
+{
+    const QString problem = BackupArchive::Check(folder, m_profile.name());
+    if (problem.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Session", "Эта резервная копия повреждена, ничего не изменено:\n%1")
+        .arg(problem);
+}
+
 QString Session::restoreBackup(const QString& folder)
 {
     const QString name = m_profile.name();
     const QString root = m_profile.userDataRoot();
-    const QString problem = BackupArchive::Check(folder, name);
+    // Checked again here: the files may have changed while the person was asked.
+    const QString problem = backupProblem(folder);
     if (!problem.isEmpty())
-        return QCoreApplication::translate(
-            "Session", "Эта резервная копия повреждена, ничего не изменено:\n%1")
-            .arg(problem);
+        return problem;
     m_day.save();
     const BackupArchive::Outcome kept
         = BackupArchive::Make(root, name, m_clock.now(), BackupArchive::Kind::BeforeRestore);

@@ -58,6 +58,8 @@ public:
     // shared files what the backup holds, then reads them all again. Empty when
     // it was restored, else what to tell the person.
     QString restoreBackup(const QString& folder);
+    // Empty when the backup of the open profile in folder is whole, else what to tell the person.
+    QString backupProblem(const QString& folder) const;
 
 private:
     QString m_programFolder;

@@ -38,9 +38,9 @@ bool RestoreFromBackup(Session& session, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const BackupArchive::Backup chosen = dialog.chosen();
-    const QString problem = BackupArchive::Check(chosen.folder, profile);
+    const QString problem = session.backupProblem(chosen.folder);
     if (!problem.isEmpty()) {
-        prompts.message(Texts::tr("Эта резервная копия повреждена, ничего не изменено:\n%1").arg(problem));
+        prompts.message(problem);
         return false;
     }
     const QString when = QLocale::c().toString(chosen.made, QStringLiteral("dd.MM.yyyy hh:mm"));
