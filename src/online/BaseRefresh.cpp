@@ -81,9 +81,9 @@ void BaseRefresh::handleReply(Mode mode, const VendorReply& reply)
     const QString stored = m_session.store().value(kStampKey).toString();
     if (mode == Mode::CheckOnly) {
         if (stored != offer.stamp)
-            m_status.showNews(OnlineStatus::newBaseText());
+            m_status.showNews(&OnlineStatus::newBaseText);
         else
-            m_status.show(OnlineStatus::currentBaseText(shippedCount()));
+            m_status.show([products = shippedCount()] { return OnlineStatus::currentBaseText(products); });
         m_busy = false;
         return;
     }
@@ -138,7 +138,7 @@ void BaseRefresh::install(const QString& stamp, const QByteArray& body)
     m_session.bases().loadShippedProducts();
     m_session.store().setValue(kStampKey, stamp);
     m_session.prompts().message(tr("База успешно обновлена! Продукты добавлены к текущей базе)."));
-    m_status.show(OnlineStatus::currentBaseText(shippedCount()));
+    m_status.show([products = shippedCount()] { return OnlineStatus::currentBaseText(products); });
 }
 
 void BaseRefresh::tellFailure()

@@ -1,6 +1,6 @@
 #include "online/OnlineStatus.h"
 
-void OnlineStatus::show(const QString& text)
+void OnlineStatus::show(const Wording& text)
 {
     const bool wasNews = m_news;
     m_text = text;
@@ -10,7 +10,7 @@ void OnlineStatus::show(const QString& text)
     emit changed();
 }
 
-void OnlineStatus::showNews(const QString& text)
+void OnlineStatus::showNews(const Wording& text)
 {
     m_text = text;
     m_news = true;
@@ -20,7 +20,7 @@ void OnlineStatus::showNews(const QString& text)
 
 void OnlineStatus::replaceText(const QString& text)
 {
-    m_text = text;
+    m_text = [text] { return text; };
     emit changed();
 }
 

@@ -54,7 +54,7 @@ void VersionCheck::forget()
 
 void VersionCheck::fail()
 {
-    m_status.show(OnlineStatus::unreachableText());
+    m_status.show(&OnlineStatus::unreachableText);
     m_session.vendor().setReachable(false);
     m_retry->start();
 }

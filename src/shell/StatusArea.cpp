@@ -133,4 +133,5 @@ void StatusArea::retranslate()
     m_offline->setToolTip(tr("Нет связи с сайтом программы"));
     m_online->setToolTip(tr("Сайт программы на связи. Нажмите, чтобы обновить базу продуктов"));
     m_line->setToolTip(tr("Нажмите, чтобы обновить базу продуктов"));
+    m_line->setText(m_updates.status().text());
 }

@@ -163,7 +163,7 @@ void TestBaseRefresh::refreshInstallsTheNewBase()
 {
     const QByteArray file = UpdateRig::scrambled(UpdateRig::newBase());
     m_rig->offerBase("s2", file);
-    m_rig->updates.status().showNews(OnlineStatus::newBaseText());
+    m_rig->updates.status().showNews(&OnlineStatus::newBaseText);
     QSignalSpy progress(&refresh(), &BaseRefresh::downloadProgress);
     QSignalSpy ended(&refresh(), &BaseRefresh::downloadEnded);
     QSignalSpy blink(&status(), &OnlineStatus::blinkWanted);

@@ -88,7 +88,7 @@ void TestVersionCheck::versionReplies()
     QFETCH(QString, greeting);
     if (!putOff.isEmpty())
         m_rig->f.store->setValue("upd", putOff);
-    m_rig->updates.status().show(QStringLiteral("База продуктов актуальна (1)"));
+    m_rig->updates.status().show([] { return QStringLiteral("База продуктов актуальна (1)"); });
     answer(200, body);
     QSignalSpy offers(&version(), &VersionCheck::updateOffered);
     QSignalSpy greetings(&version(), &VersionCheck::greetingChanged);
@@ -202,7 +202,7 @@ void TestVersionCheck::contributionReplyIsNeverAVersionReply()
 
 void TestVersionCheck::newBaseNewsKeepsTheStatusLine()
 {
-    m_rig->updates.status().showNews(OnlineStatus::newBaseText());
+    m_rig->updates.status().showNews(&OnlineStatus::newBaseText);
     answer(200, kNewer);
     QSignalSpy greetings(&version(), &VersionCheck::greetingChanged);
     version().send();

@@ -5,6 +5,7 @@
 #include "online/VendorService.h"
 #include "products/Unscramble.h"
 #include "shell/StatusBlink.h"
+#include "shell/Translations.h"
 #include "support/RecordingOpener.h"
 #include "support/RunningService.h"
 #include "support/ShellFixture.h"
@@ -62,6 +63,7 @@ private:
     // A stand-in that offers a newer base at /base/new.csv and answers the version request.
     void scriptStandIn(const QByteArray& version, StandInServer::Mode baseFile = StandInServer::Mode::Answer);
 
+    std::unique_ptr<Translations> m_translations;
     std::unique_ptr<ShellFixture> m_f;
     std::unique_ptr<StandInServer> m_standIn;
     std::unique_ptr<RecordingOpener> m_opener;
@@ -87,6 +89,7 @@ void TestUpdateShell::cleanup()
 {
     QVERIFY2(m_f->prompts.unexpected.isEmpty(), qPrintable(m_f->prompts.unexpected.join(" | ")));
     m_f.reset();
+    m_translations.reset();
     m_standIn.reset();
     m_opener.reset();
 }
@@ -124,6 +127,9 @@ void TestUpdateShell::loginShowsTheServiceOnlineAndANewerBase()
     RunningService service;
     QVERIFY2(service.start(kServiceProducts), qPrintable(service.error()));
     pointAt(service.address());
+    // The program's own translations, for the change of language at the end.
+    m_translations = std::make_unique<Translations>(QStringLiteral(ZUMO_PROGRAM_FOLDER));
+    m_f->config.translations = m_translations.get();
 
     m_f->loginAs("Анна");
     QVERIFY(label("offlineIcon")->isVisible());
@@ -133,6 +139,11 @@ void TestUpdateShell::loginShowsTheServiceOnlineAndANewerBase()
     QCOMPARE(line->text(), QStringLiteral("Доступна новая база продуктов"));
     QCOMPARE(line->property("news").toBool(), true);
     QVERIFY(m_f->window->statusBlink().isRunning());
+    // The line follows a change of language at once.
+    m_f->window->chooseLanguage(Translations::English);
+    QCOMPARE(line->text(), QStringLiteral("A new product base is available"));
+    m_f->window->chooseLanguage(Translations::Russian);
+    QCOMPARE(line->text(), QStringLiteral("Доступна новая база продуктов"));
     QCOMPARE(m_f->prompts.shown, QStringList());
 }
 
