@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,11 +30,12 @@ namespace {
 
 const QString kSite = QStringLiteral("https://zumo-soft.example/");
 
-QToolButton* communityButton(const QString& address, QWidget* parent)
+QToolButton* communityButton(const QString& name, const QString& address, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
+    button->setObjectName(name);
     QObject::connect(
-        button, &QToolButton::clicked, parent, [address] { QDesktopServices::openUrl(QUrl(address)); });
+        button, &QToolButton::clicked, parent, [address] { DesktopOpener::open(QUrl(address)); });
     return button;
 }
 
@@ -103,9 +103,10 @@ void StartWindow::buildLayout()
     site->setObjectName(QStringLiteral("siteLink"));
     site->setOpenExternalLinks(true);
     auto* links = new QHBoxLayout;
-    m_vkButton = communityButton(kSite + QLatin1String("vk"), this);
-    m_okButton = communityButton(kSite + QLatin1String("ok"), this);
-    m_forumButton = communityButton(kSite + QLatin1String("forum"), this);
+    m_vkButton = communityButton(QStringLiteral("communityVkButton"), kSite + QLatin1String("vk"), this);
+    m_okButton = communityButton(QStringLiteral("communityOkButton"), kSite + QLatin1String("ok"), this);
+    m_forumButton
+        = communityButton(QStringLiteral("communityForumButton"), kSite + QLatin1String("forum"), this);
     links->addWidget(m_year);
     links->addWidget(site, 1);
     links->addWidget(m_vkButton);
@@ -180,7 +181,8 @@ QString StartWindow::nameRefusal(const QString& name) const
         return tr(
             "Имя профиля \"%1\" не подходит: оно не может содержать символы \" * / : < > ? \\ ` | ; "
             "и переносы строк и не может быть \".\", \"..\" или именем папки или общего файла программы "
-            "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, usersources.csv).")
+            "(data, recipes, userbase.csv, meri.csv, userburn.csv, userex.csv, usermed.csv, "
+            "usersources.csv).")
             .arg(shortened(name.trimmed()));
     }
     return QString();

@@ -4,6 +4,7 @@
 #include "core/UserStore.h"
 #include "shell/MainTab.h"
 #include "support/FileBytes.h"
+#include "support/RecordingOpener.h"
 #include "support/ShellFixture.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -43,6 +45,8 @@ private slots:
     void megabyteNameIsRefused();
     void folderNameOfTheLongestFitOpens();
     void startWindowListsProfileFolders();
+    void communityButtonsOpenTheirPages_data();
+    void communityButtonsOpenTheirPages();
     void commandLineProfileOpensAfterASecond_data();
     void commandLineProfileOpensAfterASecond();
     void hiddenSaveActionSavesTheDay();
@@ -137,6 +141,31 @@ void TestProfiles::closingStartWindowAsksAndWritesNothing()
     QCOMPARE(QDir(f.config.userDataRoot).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList { "data" });
     QVERIFY(!QFileInfo::exists(f.config.storePath));
+}
+
+void TestProfiles::communityButtonsOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("vk") << "communityVkButton"
+                        << "vk";
+    QTest::newRow("ok") << "communityOkButton"
+                        << "ok";
+    QTest::newRow("forum") << "communityForumButton"
+                           << "forum";
+}
+
+void TestProfiles::communityButtonsOpenTheirPages()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    RecordingOpener opener;
+    ShellFixture f;
+    f.start();
+    auto* clicked = f.startWindow().findChild<QToolButton*>(button);
+    QVERIFY(clicked);
+    clicked->click();
+    QCOMPARE(opener.opened, QList<QUrl>({ QUrl("https://zumo-soft.example/" + page) }));
 }
 
 void TestProfiles::listedNameIgnoresCaseAndBlanks()
