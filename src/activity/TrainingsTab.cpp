@@ -118,6 +118,9 @@ TrainingsTab::TrainingsTab(Session& session, QWidget* parent)
         const QSignalBlocker quiet(m_trainingName);
         m_trainingName->setEditText(m_suggestedName);
     });
+    // A tab first shown while a profile is open lists its trainings at once.
+    if (m_session.profile().isOpen())
+        loadexe();
 }
 
 QComboBox* TrainingsTab::numberBox(const QString& objectName, NumberRange range, const QStringList& items)

@@ -1,7 +1,5 @@
 #include "shell/MainWindow.h"
 
-#include "activity/BurnerTab.h"
-#include "activity/TrainingsTab.h"
 #include "core/Prompts.h"
 #include "core/UserStore.h"
 #include "diary/DiaryTab.h"
@@ -10,7 +8,6 @@
 #include "norms/ProfileTab.h"
 #include "online/AboutDialog.h"
 #include "online/BaseRefresh.h"
-#include "online/ForumTab.h"
 #include "online/OnlineUpdates.h"
 #include "online/SyncDialog.h"
 #include "online/UpdateDialog.h"
@@ -25,7 +22,7 @@
 #include "shell/HelpPages.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainMenu.h"
-#include "shell/MainTab.h"
+#include "shell/MainTabs.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StartWindow.h"
 #include "shell/StatusArea.h"
@@ -36,9 +33,6 @@
 #include "shell/WindowGeometry.h"
 #include "shell/WindowTray.h"
 #include "stats/StatsTab.h"
-#include "tracking/MeasurementsTab.h"
-#include "tracking/PhotosTab.h"
-#include "tracking/ReadingsTab.h"
 #include "tracking/ReminderAlert.h"
 #include "tracking/ReminderSoundEffect.h"
 #include "widgets/DesktopOpener.h"
@@ -80,9 +74,16 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_session->setVendor(new VendorService(*m_store, this));
     m_updates = new OnlineUpdates(*m_session, this);
     m_theme = new Theme(config.programFolder, this);
-    m_help = new HelpWindow(this);
-    m_theory = new TheoryWindow(config.programFolder, this);
-    buildTabs(config.forumBrowser);
+    m_tabs = new MainTabs(*m_session, config.forumBrowser, this);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &MainTabs::built, this, &MainWindow::wireTab);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_session->profile().settings.activeTab = index;
+        ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
+        // The diary measures against the limit field's value from the moment it is shown.
+        if (index == int(MainTab::Meals))
+            m_session->norms().takeCalorieLimit();
+    });
     buildMenu();
     buildStatusBar();
     const ProfileSettings& options = m_session->profile().settings;
@@ -92,7 +93,6 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     connect(m_tray, &WindowTray::closeRequested, this, &QWidget::close);
     startSecondTimer(config.reminderSound);
     m_tips = new TipTimer(this);
-    connect(m_tips, &TipTimer::tipChanged, m_profileTab, &ProfileTab::showTip);
     FollowLanguage(this, [this] { retranslate(); });
     resize(1040, 700);
 
@@ -104,18 +104,10 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
             close();
         },
         Qt::QueuedConnection);
-    connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab);
     // A theme the program folder does not have (a profile from another installation) keeps the look.
     connect(&m_session->profile(), &Profile::themeRequested, m_theme, &Theme::choose);
     connect(&m_session->profile(), &Profile::opened, this, &MainWindow::followThemeOptions);
     connect(&m_session->profile(), &Profile::optionsChanged, this, &MainWindow::followThemeOptions);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session->profile().settings.activeTab = index;
-        ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
-        // The diary measures against the limit field's value from the moment it is shown.
-        if (index == int(MainTab::Meals))
-            m_session->norms().takeCalorieLimit();
-    });
 
     // What a finished self-update left behind.
     QFile::remove(config.programFolder + QLatin1String("vitu.old"));
@@ -163,37 +155,6 @@ MainWindow::~MainWindow()
     delete m_tabs;
 }
 
-void MainWindow::buildTabs(const ForumBrowserMaker& forumBrowser)
-{
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("mainTabs"));
-    m_profileTab = new ProfileTab(*m_session, m_tabs);
-    m_diaryTab = new DiaryTab(*m_session, m_tabs);
-    m_productsTab = new ProductsTab(*m_session, m_tabs);
-    QWidget* built[MainTabCount] = {};
-    built[int(MainTab::Profile)] = m_profileTab;
-    built[int(MainTab::Meals)] = m_diaryTab;
-    built[int(MainTab::Products)] = m_productsTab;
-    built[int(MainTab::Burner)] = new BurnerTab(*m_session, m_tabs);
-    built[int(MainTab::Trainings)] = new TrainingsTab(*m_session, m_tabs);
-    m_statsTab = new StatsTab(*m_session, m_tabs);
-    built[int(MainTab::Statistics)] = m_statsTab;
-    built[int(MainTab::Measurements)] = new MeasurementsTab(*m_session, m_tabs);
-    built[int(MainTab::Photos)] = new PhotosTab(*m_session, m_tabs);
-    built[int(MainTab::Readings)] = new ReadingsTab(*m_session, m_tabs);
-    built[int(MainTab::Forum)] = new ForumTab(*m_session, forumBrowser, m_tabs);
-    for (QWidget* tab : built)
-        m_tabs->addTab(tab, QString());
-    connect(m_diaryTab, &DiaryTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
-    connect(m_statsTab, &StatsTab::ownNormDialogRequested, m_profileTab, &ProfileTab::openOwnNormDialog);
-    connect(m_statsTab, &StatsTab::fillDayRequested, this, [this](const QDate& day) {
-        if (m_diaryTab->fillFromChosenDay(day))
-            m_tabs->setCurrentWidget(m_diaryTab);
-    });
-    m_tabs->setCurrentIndex(int(MainTab::Profile));
-    setCentralWidget(m_tabs);
-}
-
 void MainWindow::buildStatusBar()
 {
     // The goal line at the bottom left, with the icon that shows and hides it.
@@ -204,21 +165,63 @@ void MainWindow::buildStatusBar()
     goalToggle->setAutoRaise(true);
     goalToggle->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     statusBar()->addWidget(goalToggle);
-    auto* goal = new GoalStatusLabel(statusBar());
-    statusBar()->addWidget(goal);
-    connect(goalToggle, &QToolButton::toggled, goal, &QWidget::setVisible);
-    const NormsModel& norms = m_session->norms();
-    // The way to the goal, then the days and the weight change of the statistics.
-    const auto showStatus
-        = [goal, &norms, stats = m_statsTab] { goal->setText(norms.goalStatus() + stats->summary()); };
-    connect(&norms, &NormsModel::changed, goal, showStatus);
-    connect(m_statsTab, &StatsTab::summaryChanged, goal, showStatus);
-    connect(
-        goal, &GoalStatusLabel::clicked, this, [this] { m_tabs->setCurrentIndex(int(MainTab::Statistics)); });
+    m_goalStatus = new GoalStatusLabel(statusBar());
+    statusBar()->addWidget(m_goalStatus);
+    connect(goalToggle, &QToolButton::toggled, m_goalStatus, &QWidget::setVisible);
+    connect(&m_session->norms(), &NormsModel::changed, this, &MainWindow::showGoalStatus);
+    connect(m_goalStatus, &GoalStatusLabel::clicked, this, [this] { m_tabs->showTab(MainTab::Statistics); });
 
     m_statusArea = new StatusArea(*m_updates, m_session->vendor(), statusBar());
     statusBar()->addPermanentWidget(m_statusArea);
     connect(m_statusArea, &StatusArea::refreshRequested, &m_updates->base(), &BaseRefresh::refresh);
+}
+
+void MainWindow::showGoalStatus()
+{
+    // The way to the goal, then the days and the weight change of the statistics.
+    const QString statistics = m_tabs->isBuilt(MainTab::Statistics) ? m_tabs->stats().summary() : QString();
+    m_goalStatus->setText(m_session->norms().goalStatus() + statistics);
+}
+
+QTabWidget& MainWindow::tabs()
+{
+    m_tabs->buildAll();
+    return *m_tabs;
+}
+
+void MainWindow::wireTab(MainTab which)
+{
+    switch (which) {
+    case MainTab::Profile: {
+        ProfileTab& profileTab = m_tabs->profile();
+        connect(m_tips, &TipTimer::tipChanged, &profileTab, &ProfileTab::showTip);
+        profileTab.showTip(m_tips->tip());
+        // The Profile tab's buttons lead to the same places as the menu.
+        connect(
+            &profileTab, &ProfileTab::theoryRequested, m_menu->action(MenuItem::Theory), &QAction::trigger);
+        connect(&profileTab, &ProfileTab::synchroniseRequested, m_menu->action(MenuItem::Synchronise),
+            &QAction::trigger);
+        connect(&profileTab, &ProfileTab::descriptionRequested, m_menu->action(MenuItem::Description),
+            &QAction::trigger);
+        connect(&profileTab, &ProfileTab::settingsRequested, this, &MainWindow::openSettings);
+        break;
+    }
+    case MainTab::Meals:
+        connect(&m_tabs->diary(), &DiaryTab::helpPageRequested, this, [this](const QString& file) {
+            m_tabs->showTab(MainTab::Meals);
+            showHelpPage(file, false);
+        });
+        break;
+    case MainTab::Statistics:
+        connect(&m_tabs->stats(), &StatsTab::summaryChanged, this, &MainWindow::showGoalStatus);
+        break;
+    case MainTab::Products:
+        connect(&m_tabs->products(), &ProductsTab::updateBaseRequested, &m_updates->base(),
+            &BaseRefresh::refresh);
+        break;
+    default:
+        break;
+    }
 }
 
 StatusBlink& MainWindow::statusBlink()
@@ -268,56 +271,39 @@ void MainWindow::buildMenu()
     on(MenuItem::Save, &day, &OpenDay::save);
     on(MenuItem::SwitchProfile, this, &MainWindow::switchProfile);
     on(MenuItem::DeleteProfile, this, &MainWindow::deleteProfile);
-    on(MenuItem::OwnNorm, m_profileTab, &ProfileTab::openOwnNormDialog);
-    on(MenuItem::RestoreBase, m_productsTab, &ProductsTab::restoreBase);
+    on(MenuItem::OwnNorm, this, [this] { m_tabs->profile().openOwnNormDialog(); });
+    on(MenuItem::RestoreBase, this, [this] { m_tabs->products().restoreBase(); });
     on(MenuItem::RestoreBackup, this, [this] {
         if (!RestoreFromBackup(*m_session, this))
             return;
-        m_statsTab->recompute();
+        m_tabs->stats().recompute();
         followThemeOptions();
     });
-    on(MenuItem::ExportBase, m_productsTab, &ProductsTab::exportBase);
-    on(MenuItem::ImportBase, m_productsTab, &ProductsTab::importBase);
+    on(MenuItem::ExportBase, this, [this] { m_tabs->products().exportBase(); });
+    on(MenuItem::ImportBase, this, [this] { m_tabs->products().importBase(); });
     on(MenuItem::Close, this, &QWidget::close);
     on(MenuItem::Settings, this, &MainWindow::openSettings);
     on(MenuItem::Guide, this, &MainWindow::openGuide);
-    on(MenuItem::Description, m_help, [this] { m_help->open(); });
+    on(MenuItem::Description, this, [this] { helpWindow().open(); });
     on(MenuItem::Theory, this, [this] { showHelpPage(QStringLiteral("0.html"), true); });
     on(MenuItem::Borders, this, &MainWindow::toggleBorders);
     on(MenuItem::Calculator, this, &MainWindow::startCalculator);
     on(MenuItem::ClearProduct, this, [this] {
-        m_tabs->setCurrentWidget(m_diaryTab);
-        m_diaryTab->clearProduct();
+        m_tabs->showTab(MainTab::Meals);
+        m_tabs->diary().clearProduct();
     });
     on(MenuItem::Synchronise, this, &MainWindow::openSyncDialog);
-    on(MenuItem::ExportMeals, m_diaryTab, &DiaryTab::exportMeals);
-    on(MenuItem::ImportMeals, m_diaryTab, &DiaryTab::importMeals);
+    on(MenuItem::ExportMeals, this, [this] { m_tabs->diary().exportMeals(); });
+    on(MenuItem::ImportMeals, this, [this] { m_tabs->diary().importMeals(); });
     on(MenuItem::DietitianReport, this, [this] { DietitianReport::run(*m_session, this); });
-    on(MenuItem::ExportStatistics, m_statsTab, &StatsTab::exportStatistics);
+    on(MenuItem::ExportStatistics, this, [this] { m_tabs->stats().exportStatistics(); });
     on(MenuItem::About, this, &MainWindow::openAbout);
-    m_updateDialog = new UpdateDialog(*m_session, m_updates->version(), this);
-    on(MenuItem::CheckUpdate, m_updateDialog, &UpdateDialog::showOffer);
-    connect(&m_updates->version(), &VersionCheck::updateOffered, m_updateDialog, &UpdateDialog::showOffer);
+    on(MenuItem::CheckUpdate, this, [this] { updateDialog().showOffer(); });
+    connect(
+        &m_updates->version(), &VersionCheck::updateOffered, this, [this] { updateDialog().showOffer(); });
     on(MenuItem::UpdateBase, &m_updates->base(), &BaseRefresh::refresh);
-    connect(m_productsTab, &ProductsTab::updateBaseRequested, &m_updates->base(), &BaseRefresh::refresh);
     for (MenuItem later : { MenuItem::Faq })
         on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
-
-    // The Profile tab's buttons lead to the same places as the menu.
-    connect(
-        m_profileTab, &ProfileTab::mealsRequested, this, [this] { m_tabs->setCurrentWidget(m_diaryTab); });
-    connect(m_profileTab, &ProfileTab::forumRequested, this,
-        [this] { m_tabs->setCurrentIndex(int(MainTab::Forum)); });
-    connect(m_profileTab, &ProfileTab::theoryRequested, m_menu->action(MenuItem::Theory), &QAction::trigger);
-    connect(m_profileTab, &ProfileTab::synchroniseRequested, m_menu->action(MenuItem::Synchronise),
-        &QAction::trigger);
-    connect(m_profileTab, &ProfileTab::descriptionRequested, m_menu->action(MenuItem::Description),
-        &QAction::trigger);
-    connect(m_profileTab, &ProfileTab::settingsRequested, this, &MainWindow::openSettings);
-    connect(m_diaryTab, &DiaryTab::helpPageRequested, this, [this](const QString& file) {
-        m_tabs->setCurrentWidget(m_diaryTab);
-        showHelpPage(file, false);
-    });
 }
 
 void MainWindow::sayComingLater(QAction* item)
@@ -330,9 +316,44 @@ bool MainWindow::english() const
     return m_session->languageIndex == Translations::English;
 }
 
+HelpWindow& MainWindow::helpWindow()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    return *m_help;
+}
+
+TheoryWindow& MainWindow::theoryWindow()
+{
+    if (!m_theory) {
+        m_theory = new TheoryWindow(m_programFolder, this);
+        m_theory->followLanguage(english());
+    }
+    return *m_theory;
+}
+
+UpdateDialog& MainWindow::updateDialog()
+{
+    if (!m_updateDialog)
+        m_updateDialog = new UpdateDialog(*m_session, m_updates->version(), this);
+    return *m_updateDialog;
+}
+
+void MainWindow::buildRest()
+{
+    m_tabs->buildOpeningTabs();
+    // After the tabs have taken in the profile opened.
+    connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab, Qt::UniqueConnection);
+    helpWindow();
+    theoryWindow();
+    updateDialog();
+    // Painted from now on, with its tabs.
+    setUpdatesEnabled(true);
+}
+
 void MainWindow::showHelpPage(const QString& file, bool modal)
 {
-    m_theory->showPage(file, modal, english());
+    theoryWindow().showPage(file, modal, english());
 }
 
 void MainWindow::openGuide()
@@ -371,18 +392,24 @@ void MainWindow::followThemeOptions()
 void MainWindow::retranslate()
 {
     showTitle();
+    showTabCaptions();
+    statusBar()
+        ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
+        ->setToolTip(tr("Показать или скрыть цель"));
+    if (m_theory)
+        m_theory->followLanguage(english());
+    // The tips are in the interface language; the English ones lie in data/en/.
+    m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
+}
+
+void MainWindow::showTabCaptions()
+{
     const LanguageFile::Section tabs = m_session->language().section(QStringLiteral("tabs"));
     const QString captions[MainTabCount] = { tabs(4, tr("Профиль")), tabs(1, tr("Приемы пищи")),
         tabs(2, tr("Продукты")), tabs(3, tr("Сжигатель")), tr("Тренировки"), tabs(0, tr("Статистика")),
         tr("Замеры"), tr("Фотоотчеты"), tr("Показания"), tr("Форум") };
-    for (int index = 0; index < MainTabCount; ++index)
+    for (int index = 0; index < m_tabs->count(); ++index)
         m_tabs->setTabText(index, captions[index]);
-    statusBar()
-        ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
-        ->setToolTip(tr("Показать или скрыть цель"));
-    m_theory->followLanguage(english());
-    // The tips are in the interface language; the English ones lie in data/en/.
-    m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
 }
 
 void MainWindow::openAbout()
@@ -405,16 +432,31 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!m_firstShow)
         return;
     m_firstShow = false;
+    // The start window is painted first, the main window behind it once its tabs are there.
+    setUpdatesEnabled(false);
     // Opened once the main window is up, also on a display without a window
     // manager, where no window is ever activated.
     QTimer::singleShot(0, this, &MainWindow::showStartWindowFirstTime);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The rest is built once the start window is on the screen, so that it shows first.
+    if (watched == m_start && event->type() == QEvent::Paint) {
+        m_start->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &MainWindow::buildRest, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::showStartWindowFirstTime()
 {
-    if (m_session->profile().isOpen())
+    if (m_session->profile().isOpen()) {
+        buildRest();
         return;
+    }
     m_start->setWindowModality(Qt::ApplicationModal);
+    m_start->installEventFilter(this);
     m_start->show();
     if (const QScreen* desktop = m_start->screen()) {
         QRect place = m_start->frameGeometry();
@@ -455,9 +497,11 @@ void MainWindow::LoginSequence()
     m_start->dismiss();
     m_store->setValue(QStringLiteral("profile"), name);
 
+    // The tabs take in the profile as it opens.
+    buildRest();
     m_session->openProfile(name, m_start->chosenDay());
     // Once the product base is in place, for the lookup's list of recent products.
-    m_statsTab->recompute();
+    m_tabs->stats().recompute();
 
     showTitle();
     if (!m_session->profile().settingsRead())

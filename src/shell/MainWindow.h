@@ -8,6 +8,7 @@
 #include <memory>
 
 class AboutDialog;
+class GoalStatusLabel;
 class Autostart;
 class HelpWindow;
 class MainMenu;
@@ -19,9 +20,7 @@ class Theme;
 class TheoryWindow;
 class TipTimer;
 class WindowTray;
-class ProductsTab;
-class ProfileTab;
-class DiaryTab;
+class MainTabs;
 class Prompts;
 class QAction;
 class QLabel;
@@ -30,7 +29,6 @@ class ReminderAlert;
 class ReminderSound;
 class Session;
 class StartWindow;
-class StatsTab;
 class SyncDialog;
 class Translations;
 class UserStore;
@@ -66,7 +64,8 @@ public:
 
     Session& session() { return *m_session; }
     StartWindow& startWindow() { return *m_start; }
-    QTabWidget& tabs() { return *m_tabs; }
+    // The tabs, built first when they are not there yet.
+    QTabWidget& tabs();
 
     // Opens the profile named in the start window on the day chosen there.
     void LoginSequence();
@@ -93,6 +92,7 @@ signals:
     void quitRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,9 +100,17 @@ private slots:
     void openSettings();
 
 private:
-    void buildTabs(const ForumBrowserMaker& forumBrowser);
     void buildMenu();
     void buildStatusBar();
+    // Connects a tab, once it is built, to the menu and the status line.
+    void wireTab(MainTab which);
+    void showGoalStatus();
+    // The tabs a profile opens with and the windows of the menu: all the start window does not
+    // need. They are built once it is painted, or before when a login or a command needs them.
+    void buildRest();
+    HelpWindow& helpWindow();
+    TheoryWindow& theoryWindow();
+    UpdateDialog& updateDialog();
     void connectMenu();
     // Says that a command of the menu is not there yet.
     void sayComingLater(QAction* item);
@@ -116,6 +124,7 @@ private:
     // The outer frame of the window's normal geometry, also while maximised, minimised or in the tray.
     QRect normalFrame() const;
     void retranslate();
+    void showTabCaptions();
     void showTitle();
     void openAbout();
     void showStartWindowFirstTime();
@@ -132,11 +141,7 @@ private:
     Translations* m_translations = nullptr;
     std::unique_ptr<Session> m_session;
     StartWindow* m_start = nullptr;
-    QTabWidget* m_tabs = nullptr;
-    ProductsTab* m_productsTab = nullptr;
-    ProfileTab* m_profileTab = nullptr;
-    DiaryTab* m_diaryTab = nullptr;
-    StatsTab* m_statsTab = nullptr;
+    MainTabs* m_tabs = nullptr;
     ReminderAlert* m_reminders = nullptr;
     QString m_programFolder;
     MainMenu* m_menu = nullptr;
@@ -144,6 +149,7 @@ private:
     TipTimer* m_tips = nullptr;
     OnlineUpdates* m_updates = nullptr;
     StatusArea* m_statusArea = nullptr;
+    GoalStatusLabel* m_goalStatus = nullptr;
     UpdateDialog* m_updateDialog = nullptr;
     Theme* m_theme = nullptr;
     HelpWindow* m_help = nullptr;

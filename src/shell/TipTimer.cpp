@@ -18,6 +18,7 @@ void TipTimer::start(const QString& tipFile)
 {
     m_timer->stop();
     m_tips.clear();
+    m_tip.clear();
     const TextFile::LinesResult file = TextFile::readLines(tipFile);
     for (const QString& line : file.lines) {
         if (!line.trimmed().isEmpty())
@@ -32,5 +33,6 @@ void TipTimer::start(const QString& tipFile)
 void TipTimer::showRandomTip()
 {
     // Each tip is as likely as any other, the one shown now included.
-    emit tipChanged(m_tips.at(QRandomGenerator::global()->bounded(int(m_tips.size()))));
+    m_tip = m_tips.at(QRandomGenerator::global()->bounded(int(m_tips.size())));
+    emit tipChanged(m_tip);
 }

@@ -17,6 +17,8 @@ public:
     // Reads the tips, one a line (blank lines are no tips), and starts when there is a choice.
     void start(const QString& tipFile);
     QStringList tips() const { return m_tips; }
+    // The tip shown now; empty when the line keeps its own text.
+    QString tip() const { return m_tip; }
 
 signals:
     void tipChanged(const QString& tip);
@@ -25,5 +27,6 @@ private:
     void showRandomTip();
 
     QStringList m_tips;
+    QString m_tip;
     QTimer* m_timer = nullptr;
 };

@@ -47,14 +47,18 @@ PhotosTab::PhotosTab(Session& session, QWidget* parent)
     buildLayout();
     // A profile opened while the tab is in front: its list is read after the
     // day, so the tab reads it again once the opening is done.
-    connect(&m_session.profile(), &Profile::opened, this, [this] {
+    const auto refreshOnceOpened = [this] {
         QTimer::singleShot(0, this, [this] {
             if (isVisible())
                 refresh();
         });
-    });
+    };
+    connect(&m_session.profile(), &Profile::opened, this, refreshOnceOpened);
     connect(&m_session.profile(), &Profile::closed, this, &PhotosTab::clearViews);
     FollowLanguage(this, [this] { retranslate(); });
+    // Also when the tab is first shown by the opening itself.
+    if (m_session.profile().isOpen())
+        refreshOnceOpened();
 }
 
 void PhotosTab::retranslate()

@@ -469,8 +469,8 @@ void TestBurnerTab::mainWindowHasBothTabsAndTheBalanceFollows()
     QVERIFY(TextFile::writeLines(shell.profileDir("Анна") + "training/Среда.dat", { "Присед;60;4;8;" }));
     shell.loginAs("Анна");
     QTabWidget& tabs = shell.window->tabs();
-    auto* burnerTab = qobject_cast<BurnerTab*>(tabs.widget(3));
-    auto* trainingsTab = qobject_cast<TrainingsTab*>(tabs.widget(4));
+    auto* burnerTab = tabs.widget(3)->findChild<BurnerTab*>();
+    auto* trainingsTab = tabs.widget(4)->findChild<TrainingsTab*>();
     QVERIFY(burnerTab);
     QVERIFY(trainingsTab);
     QCOMPARE(tabs.tabText(3), QStringLiteral("Сжигатель"));

@@ -118,7 +118,7 @@ void TestProfileTab::cleanup()
 void TestProfileTab::newUserSeesTheNorms()
 {
     m_f->loginAs("Иван");
-    QCOMPARE(m_f->window->tabs().widget(0)->objectName(), QStringLiteral("profileTab"));
+    QVERIFY(m_f->window->tabs().widget(0)->findChild<QWidget*>("profileTab"));
     QCOMPARE(text("adviceText"), kFillIn);
     QCOMPARE(field("calorieLimitField")->text(), QStringLiteral("1500"));
 

@@ -44,7 +44,7 @@ void TestProductBaseQuestion::productsTabAndMenu()
     f.makeProfile("Анна");
     f.loginAs("Анна");
     QTabWidget& tabs = f.window->tabs();
-    QVERIFY(qobject_cast<ProductsTab*>(tabs.widget(2)));
+    QVERIFY(tabs.widget(2)->findChild<ProductsTab*>());
     QCOMPARE(tabs.tabText(2), QStringLiteral("Продукты"));
     QCOMPARE(tabs.count(), 10);
 

@@ -95,6 +95,7 @@ void TestEnglish::openLatinProfile()
     QVERIFY(QFile::copy(QStringLiteral(ZUMO_FIXTURES "/day-latin-entries.txt"),
         m_f->profileDir(QStringLiteral("Anna")) + day + QLatin1String(".txt")));
     m_f->loginAs(QStringLiteral("Anna"));
+    m_f->visitEveryTab();
     QTRY_VERIFY(m_f->window->isVisible());
     QVERIFY(m_f->prompts.shown.isEmpty());
     // Two meals of one entry each, a total row after each and the day's total.
@@ -142,7 +143,8 @@ void TestEnglish::everyDialogIsEnglish()
     for (const char* opener : { "waterButton", "newPortionButton", "newActivityButton", "exerciseBaseButton",
              "newMedNameButton" }) {
         auto* button = namedChild<QAbstractButton>(window, QLatin1String(opener));
-        m_f->window->tabs().setCurrentWidget(button->parentWidget());
+        // The page of the tab the button is on.
+        m_f->window->tabs().setCurrentWidget(button->parentWidget()->parentWidget());
         bool opened = false;
         onNextModalDialog<QDialog>(this, [&](QDialog& dialog) {
             opened = true;

@@ -367,6 +367,7 @@ void TestProfiles::switchLeavesNoFieldOfTheOldProfile()
 {
     ShellFixture f;
     f.loginAs("Анна");
+    f.visitEveryTab();
     auto* activity = f.window->findChild<QLineEdit*>("activityField");
     auto* breadUnits = f.window->findChild<QLineEdit*>("breadUnitsField");
     typeText(activity, "Бег");

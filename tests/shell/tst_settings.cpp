@@ -91,6 +91,7 @@ void TestSettings::loginToTheDay(ShellFixture& f)
     TextFile::writeLines(
         f.profileDir("Анна") + QDate::currentDate().toString("dd.MM.yyyy") + ".txt", DayLines);
     f.loginAs("Анна");
+    f.visitEveryTab();
 }
 
 // What the person sees of one option's effect.
@@ -460,6 +461,7 @@ void TestSettings::everySectionReachesItsWindow()
     QFETCH(QString, target);
     ShellFixture f;
     f.loginAs("Анна");
+    f.visitEveryTab();
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), line.split(u'\n')));
     MainWindow& window = *f.window;
     window.chooseLanguage(1);

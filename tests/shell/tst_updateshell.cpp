@@ -153,6 +153,7 @@ void TestUpdateShell::statusLineClickRefreshesTheBaseWithProgress()
     QVERIFY2(service.start(kServiceProducts), qPrintable(service.error()));
     pointAt(service.address());
     m_f->loginAs("Анна");
+    m_f->visitEveryTab();
     QLabel* line = label("statusLine");
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("Доступна новая база продуктов"), 20000);
     auto* bar = namedChild<QProgressBar>(m_f->window.get(), "baseDownloadProgress");

@@ -77,7 +77,7 @@ private:
         writeDay(m_today.addDays(-1), dayLines("третий", "2100", "80,5", "Кефир"));
         m_f->loginAs(kProfile);
         if (showTab)
-            m_f->window->tabs().setCurrentWidget(tab());
+            m_f->window->tabs().setCurrentWidget(tab()->parentWidget());
     }
     StatsTab* tab() const { return namedChild<StatsTab>(m_f->window.get(), "statsTab"); }
     QTableView* view() const { return namedChild<QTableView>(m_f->window.get(), "statsTable"); }
@@ -293,7 +293,7 @@ void TestStatsTab::fillFromTheChosenDayShowsTheMealsTab()
     namedChild<QAction>(tab(), "fillFromStatsDayAction")->trigger();
     QCOMPARE(m_f->prompts.shown.value(0), "Приемы пищи текущего дня будут полностью заменены. Вы уверены?");
     QCOMPARE(m_f->window->session().day().DiaryGrid.cell(1, DiaryColumn::Name), firstEntry);
-    QCOMPARE(m_f->window->tabs().currentWidget() == tab(), !answer);
+    QCOMPARE(m_f->window->tabs().currentWidget() == tab()->parentWidget(), !answer);
 }
 
 void TestStatsTab::trendAndMeasuredNeedFollowTheDiary()
@@ -364,7 +364,7 @@ void TestStatsTab::pieFollowsTheChosenDayAndOpensTheOwnNorm()
     nothing.replace(7, "0");
     writeDay(m_today.addDays(-1), nothing);
     m_f->loginAs(kProfile);
-    m_f->window->tabs().setCurrentWidget(tab());
+    m_f->window->tabs().setCurrentWidget(tab()->parentWidget());
     auto* charts = namedChild<StatsCharts>(tab(), "statsCharts");
     QCOMPARE(charts->pieTitle(), "Баланс БЖУ (% ккал)");
     // A day without proteins, fats and carbohydrates has an empty pie.

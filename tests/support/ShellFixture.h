@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -66,6 +67,17 @@ struct ShellFixture
     {
         profileList()->lineEdit()->clear();
         typeText(profileList()->lineEdit(), text);
+    }
+
+    // Shows every tab once and goes back to the one shown: the window builds
+    // most tabs only when they are first shown.
+    void visitEveryTab()
+    {
+        QTabWidget& tabs = window->tabs();
+        const int shown = tabs.currentIndex();
+        for (int index = 0; index < tabs.count(); ++index)
+            tabs.setCurrentIndex(index);
+        tabs.setCurrentIndex(shown);
     }
 
     // Starts the program and logs into name, answering the question of a new profile with OK.

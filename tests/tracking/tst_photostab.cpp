@@ -488,7 +488,7 @@ void TestPhotosTab::mainWindowShowsTheTab()
     QVERIFY(TextFile::writeLines(photos + "list.txt", { "../settings.ini;;", "05.03.2026 1.jpg;вечер;" }));
     shell.loginAs("Анна");
     QTabWidget& tabs = shell.window->tabs();
-    auto* tab = qobject_cast<PhotosTab*>(tabs.widget(7));
+    auto* tab = tabs.widget(7)->findChild<PhotosTab*>();
     QVERIFY(tab);
     QCOMPARE(tabs.tabText(7), QStringLiteral("Фотоотчеты"));
     tabs.setCurrentIndex(7);
