@@ -192,6 +192,14 @@ void startUp(MainWindow& window)
     window.startWindow().repaint();
 }
 
+// Lets the program build what it builds once the start window is painted,
+// while the user is still choosing a profile.
+void waitForTheRest(MainWindow& window)
+{
+    while (!window.findChild<QWidget*>(QStringLiteral("profileTab")))
+        QCoreApplication::processEvents();
+}
+
 void login(MainWindow& window)
 {
     window.startWindow().setProfileText(ProfileName);
@@ -297,6 +305,7 @@ int timeAll(const Layout& layout)
                 window.reset();
                 window = std::make_unique<MainWindow>(config);
                 startUp(*window);
+                waitForTheRest(*window);
             });
     }
 
@@ -414,6 +423,7 @@ int measureMemory(const Layout& layout, const QString& what)
     ScriptedPrompts prompts;
     MainWindow window(shellConfig(layout, prompts));
     startUp(window);
+    waitForTheRest(window);
     login(window);
     QApplication::processEvents();
     out() << "MEMORY login " << peakMemoryKiB() << Qt::endl;

@@ -347,8 +347,11 @@ void MainWindow::buildRest()
     helpWindow();
     theoryWindow();
     updateDialog();
-    // Painted from now on, with its tabs.
-    setUpdatesEnabled(true);
+    // Painted from now on, with its tabs; at once, as the window was exposed while it was not painted.
+    if (!updatesEnabled()) {
+        setUpdatesEnabled(true);
+        repaint();
+    }
 }
 
 void MainWindow::showHelpPage(const QString& file, bool modal)
