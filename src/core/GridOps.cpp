@@ -33,53 +33,94 @@ void ClearGrid(TextGrid& sg)
 
 namespace {
 
+// The value with six decimals as to_chars writes it ("-12.500000"); 0 when it does not fit.
+qsizetype FixedSix(double value, char (&digits)[64])
+{
+    const auto [end, error]
+        = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    return error == std::errc() ? end - digits : 0;
+}
+
 // "%016.6f" with "," for the point: six decimals, zeros after the sign up to 16 characters.
 QString DecimalKey(double value)
 {
     char digits[64];
-    const auto [end, error]
-        = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
-    if (error != std::errc())
+    const qsizetype length = FixedSix(value, digits);
+    if (length == 0)
         return QString::asprintf("%016.6f", value).replace(u'.', u',');
     const bool negative = digits[0] == '-';
-    const qsizetype length = end - digits;
     QString key;
     key.reserve(qMax<qsizetype>(length, 16));
     if (negative)
         key += u'-';
     for (qsizetype zeros = 16 - length; zeros > 0; --zeros)
         key += u'0';
-    for (const char* c = digits + (negative ? 1 : 0); c != end; ++c)
+    for (const char* c = digits + (negative ? 1 : 0); c != digits + length; ++c)
         key += QChar(*c == '.' ? u',' : char16_t(*c));
     return key;
 }
 
-// A row as its sort compares it: the text of its key, "@", then every cell
-// followed by "\r\n".
-struct SortEntry
+// The cell's number as SortKey reads it: empty cells count as 0.
+DecimalResult CellNumber(const QString& cell)
 {
-    QString key;
-    QStringList cells;
-    // A decimal key of the usual width as a whole number of millionths, -1 for
-    // "0.00" (no number): these order alike.
-    qint64 millionths = 0;
-    // The first four code units of the cells' text, to tell most rows of equal numbers apart at once.
-    quint64 head = 0;
+    if (cell.isEmpty() || cell == QLatin1String(" "))
+        return { true, 0, QString() };
+    // Most cells have no spaces to trim: they are read without a copy.
+    if (cell.front().isSpace() || cell.back().isSpace())
+        return ParseDecimal(cell.trimmed());
+    return ParseDecimal(cell);
+}
 
-    qsizetype pieces() const { return 2 + 2 * cells.size(); }
+// The decimal key of a cell as a whole number of millionths when the key is
+// 16 characters without a sign (0 up to a billion), -1 for no number ("0.00"):
+// such keys order as these numbers do. False for any other key.
+bool KeyMillionths(const QString& cell, qint64* millionths)
+{
+    const DecimalResult number = CellNumber(cell);
+    if (!number.ok) {
+        *millionths = -1;
+        return true;
+    }
+    char digits[64];
+    const qsizetype length = FixedSix(number.value, digits);
+    if (length == 0 || length > 16)
+        return false;
+    qint64 value = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (i == length - 7 && digits[i] == '.')
+            continue;
+        if (digits[i] < '0' || digits[i] > '9')
+            return false;
+        value = value * 10 + (digits[i] - '0');
+    }
+    *millionths = value;
+    return true;
+}
+
+// A row's text as its sort compares it: the text of its key, "@", then every
+// cell followed by "\r\n".
+struct RowText
+{
+    QStringView key;
+    const QStringList* cells;
+
+    qsizetype pieces() const { return 2 + 2 * cells->size(); }
     QStringView piece(qsizetype i) const
     {
         if (i == 0)
             return key;
         if (i == 1)
             return u"@";
-        return (i % 2 == 0) ? QStringView(cells.at((i - 2) / 2)) : QStringView(u"\r\n");
+        return (i % 2 == 0) ? QStringView(cells->at((i - 2) / 2)) : QStringView(u"\r\n");
     }
 };
 
-// Compares the texts of two entries code unit by code unit without putting
-// them together, from a piece on which everything before it is known to be equal.
-int CompareEntries(const SortEntry& a, const SortEntry& b, qsizetype firstPiece = 0)
+// The piece of a row's text where its cells begin.
+constexpr qsizetype FirstCell = 2;
+
+// Compares the texts of two rows code unit by code unit without putting them
+// together, from a piece on which everything before it is known to be equal.
+int CompareTexts(const RowText& a, const RowText& b, qsizetype firstPiece = 0)
 {
     qsizetype pieceA = firstPiece;
     qsizetype pieceB = firstPiece;
@@ -101,53 +142,108 @@ int CompareEntries(const SortEntry& a, const SortEntry& b, qsizetype firstPiece 
     }
 }
 
-// The first four code units of an entry's text from a piece on, as a number
-// that orders as they do (a text that ends first orders first).
-quint64 HeadOf(const SortEntry& e, qsizetype firstPiece)
+// The first eight code units of a row's cells as one text, as two numbers
+// that order as they do (a text that ends first orders first).
+struct Head
 {
-    quint64 head = 0;
+    quint64 first = 0;
+    quint64 second = 0;
+
+    auto operator<=>(const Head&) const = default;
+};
+
+Head HeadOf(const RowText& row)
+{
+    Head head;
     int taken = 0;
-    for (qsizetype piece = firstPiece; piece < e.pieces() && taken < 4; ++piece) {
-        for (const QChar c : e.piece(piece)) {
-            head = (head << 16) | c.unicode();
-            if (++taken == 4)
+    for (qsizetype piece = FirstCell; piece < row.pieces() && taken < 8; ++piece) {
+        for (const QChar c : row.piece(piece)) {
+            quint64& word = taken < 4 ? head.first : head.second;
+            word = (word << 16) | c.unicode();
+            if (++taken == 8)
                 break;
         }
     }
-    return head << (16 * (4 - taken));
+    if (taken < 4)
+        head.first <<= 16 * (4 - taken);
+    head.second <<= 16 * (8 - qMax(taken, 4));
+    return head;
 }
 
-// The millionths of a decimal key of 16 characters without a sign (0 up to a
-// billion), -1 for no number; false for any other key.
-bool MillionthsOf(const QString& key, qint64* millionths)
+// A row in a sort by a decimal column whose keys are all of the usual width.
+struct NumberEntry
 {
-    if (key == QLatin1String("0.00")) {
-        *millionths = -1;
-        return true;
-    }
-    if (key.size() != 16 || key.at(9) != u',')
-        return false;
-    qint64 value = 0;
-    for (qsizetype i = 0; i < 16; ++i) {
-        if (i == 9)
-            continue;
-        const char16_t c = key.at(i).unicode();
-        if (c < u'0' || c > u'9')
+    qint64 millionths;
+    Head head;
+    const QStringList* cells;
+    qsizetype row;
+};
+
+// Greater numbers first, equal numbers by their cells, greater first. False
+// when some key is not of the usual width (a negative number, a billion or more).
+bool SortByNumber(const TextGrid& grid, int column, QVector<qsizetype>* order)
+{
+    std::vector<NumberEntry> entries;
+    entries.reserve(size_t(grid.rows() - 1));
+    for (int row = 1; row < grid.rows(); ++row) {
+        const QStringList& cells = grid.cellsOf(row);
+        NumberEntry entry { 0, {}, &cells, row - 1 };
+        static const QString missing;
+        if (!KeyMillionths(column < cells.size() ? cells.at(column) : missing, &entry.millionths))
             return false;
-        value = value * 10 + (c - u'0');
+        entry.head = HeadOf({ {}, &cells });
+        entries.push_back(entry);
     }
-    *millionths = value;
+    std::stable_sort(entries.begin(), entries.end(), [](const NumberEntry& a, const NumberEntry& b) {
+        if (a.millionths != b.millionths)
+            return a.millionths > b.millionths;
+        // Equal numbers have equal keys: the cells decide.
+        if (a.head != b.head)
+            return a.head > b.head;
+        return CompareTexts({ {}, a.cells }, { {}, b.cells }, FirstCell) > 0;
+    });
+    order->reserve(qsizetype(entries.size()));
+    for (const NumberEntry& entry : entries)
+        order->append(entry.row);
     return true;
+}
+
+// Any column, either way: rows compared by the text of their key and cells.
+QVector<qsizetype> SortByText(const TextGrid& grid, int column, SortMode mode, bool descending)
+{
+    QStringList keys;
+    keys.reserve(grid.rows() - 1);
+    for (int row = 1; row < grid.rows(); ++row)
+        keys.append(SortKey(grid.cellsOf(row).value(column), mode));
+    QVector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto text = [&](qsizetype i) { return RowText { keys.at(i), &grid.cellsOf(int(i) + 1) }; };
+    if (descending) {
+        std::stable_sort(order.begin(), order.end(),
+            [&](qsizetype a, qsizetype b) { return CompareTexts(text(a), text(b)) > 0; });
+        return order;
+    }
+    QStringList texts;
+    texts.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QString joined = keys.at(i) + u'@';
+        for (const QString& c : grid.cellsOf(int(i) + 1))
+            joined += c + QLatin1String("\r\n");
+        texts.append(joined);
+    }
+    const TextCompare compare;
+    std::stable_sort(order.begin(), order.end(),
+        [&](qsizetype a, qsizetype b) { return compare.less(texts.at(a), texts.at(b)); });
+    return order;
 }
 
 } // namespace
 
 QString SortKey(const QString& cell, SortMode mode)
 {
-    const QString value = (cell.isEmpty() || cell == QLatin1String(" ")) ? QStringLiteral("0") : cell;
     if (mode == SortMode::Text)
-        return value;
-    const DecimalResult number = ParseDecimal(value.trimmed());
+        return (cell.isEmpty() || cell == QLatin1String(" ")) ? QStringLiteral("0") : cell;
+    const DecimalResult number = CellNumber(cell);
     if (!number.ok)
         return QStringLiteral("0.00");
     return DecimalKey(number.value);
@@ -155,52 +251,11 @@ QString SortKey(const QString& cell, SortMode mode)
 
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
 {
-    // Each key is made once, never in a comparison.
-    QVector<SortEntry> entries;
-    const QVector<QStringList> rows = grid.dataRows();
-    entries.reserve(rows.size());
-    for (const QStringList& cells : rows)
-        entries.append({ SortKey(cells.value(column), mode), cells });
-    QVector<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Decimal keys of one width compare as their numbers do.
-    bool byNumber = descending && mode == SortMode::Decimal;
-    for (SortEntry& e : entries) {
-        byNumber = byNumber && MillionthsOf(e.key, &e.millionths);
-        if (byNumber)
-            e.head = HeadOf(e, 2);
-    }
-    const SortEntry* entry = entries.constData();
-    if (byNumber) {
-        std::stable_sort(order.begin(), order.end(), [entry](qsizetype a, qsizetype b) {
-            if (entry[a].millionths != entry[b].millionths)
-                return entry[a].millionths > entry[b].millionths;
-            // Equal numbers have equal keys: the cells decide.
-            if (entry[a].head != entry[b].head)
-                return entry[a].head > entry[b].head;
-            return CompareEntries(entry[a], entry[b], 2) > 0;
-        });
-    } else if (descending) {
-        std::stable_sort(order.begin(), order.end(),
-            [entry](qsizetype a, qsizetype b) { return CompareEntries(entry[a], entry[b]) > 0; });
-    } else {
-        QStringList texts;
-        texts.reserve(entries.size());
-        for (const SortEntry& e : entries) {
-            QString text = e.key + u'@';
-            for (const QString& c : e.cells)
-                text += c + QLatin1String("\r\n");
-            texts.append(text);
-        }
-        const TextCompare compare;
-        std::stable_sort(order.begin(), order.end(),
-            [&](qsizetype a, qsizetype b) { return compare.less(texts.at(a), texts.at(b)); });
-    }
-    QVector<QStringList> sorted;
-    sorted.reserve(entries.size());
-    for (const qsizetype i : order)
-        sorted.append(entries.at(i).cells);
-    grid.setDataRows(sorted);
+    // Each key is made once, never in a comparison, and the rows move only once, at the end.
+    QVector<qsizetype> order;
+    if (!(descending && mode == SortMode::Decimal && SortByNumber(grid, column, &order)))
+        order = SortByText(grid, column, mode, descending);
+    grid.reorderDataRows(order);
 }
 
 QStringList GridLines(const TextGrid& grid, int firstRow, int columns, LineEnd end)

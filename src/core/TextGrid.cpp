@@ -75,6 +75,19 @@ void TextGrid::setDataRows(QVector<QStringList> rows)
     endResetModel();
 }
 
+void TextGrid::reorderDataRows(const QVector<qsizetype>& order)
+{
+    Q_ASSERT(order.size() == rows() - 1);
+    beginResetModel();
+    QVector<QStringList> reordered;
+    reordered.reserve(m_rows.size());
+    reordered.append(std::move(m_rows[0]));
+    for (const qsizetype i : order)
+        reordered.append(std::move(m_rows[i + 1]));
+    m_rows = std::move(reordered);
+    endResetModel();
+}
+
 void TextGrid::setRows(int count)
 {
     count = qMax(2, count);

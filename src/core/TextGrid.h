@@ -24,6 +24,8 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
+    // The cells of a row that exists (0 up to lastRow()), without a copy.
+    const QStringList& cellsOf(int row) const { return m_rows.at(row); }
     // Row 0; headers beyond the grid's columns are left out.
     void setHeaders(const QStringList& headers);
     void setRowCells(int row, const QStringList& cells);
@@ -31,6 +33,9 @@ public:
     // All rows below the header, and their wholesale replacement (at least one row stays).
     QVector<QStringList> dataRows() const { return m_rows.mid(1); }
     void setDataRows(QVector<QStringList> rows);
+    // Puts the data rows in a new order: order[i] is the index (from 0) among
+    // the data rows of the one that becomes data row i. The views are reset.
+    void reorderDataRows(const QVector<qsizetype>& order);
 
     // Grows with empty rows or cuts rows from the end; never below 2 rows.
     void setRows(int count);

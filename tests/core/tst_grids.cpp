@@ -140,37 +140,61 @@ void TestGrids::sortKeepsWholeRowsTogether()
 }
 
 // Rows whose keys are equal are ordered, greater first, by all their cells
-// read as one text with a line break after each cell.
+// read as one text with a line break after each cell. The other of the two
+// columns is the one read back.
 void TestGrids::sortOrdersEqualKeysByTheWholeRow_data()
 {
     QTest::addColumn<QVector<QStringList>>("rows");
+    QTest::addColumn<int>("column");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("equal values, names decide")
-        << QVector<QStringList> { { "100", "Бублик" }, { "100", "Арбуз" }, { "100,0", "Вафли" } }
+        << QVector<QStringList> { { "100", "Бублик" }, { "100", "Арбуз" }, { "100,0", "Вафли" } } << 0
         << int(SortMode::Decimal) << QStringList { "Вафли", "Бублик", "Арбуз" };
+    QTest::newRow("equal values written differently: the longer text is above")
+        << QVector<QStringList> { { "5", "Б" }, { "5,0", "А" } } << 0 << int(SortMode::Decimal)
+        << QStringList { "А", "Б" };
     QTest::newRow("equal values, a name that goes on is above its start")
-        << QVector<QStringList> { { "5", "Сыр" }, { "5", "Сыр плавленый" } } << int(SortMode::Decimal)
+        << QVector<QStringList> { { "5", "Сыр" }, { "5", "Сыр плавленый" } } << 0 << int(SortMode::Decimal)
         << QStringList { "Сыр плавленый", "Сыр" };
     // The line break after a cell weighs more than a tab, so "ab" is above "ab" + tab.
     QTest::newRow("a character below the line break") << QVector<QStringList> { { "5", "ab\t" },
-        { "5", "ab" } } << int(SortMode::Decimal) << QStringList { "ab", "ab\t" };
+        { "5", "ab" } } << 0 << int(SortMode::Decimal) << QStringList { "ab", "ab\t" };
     QTest::newRow("an empty cell counts as zero, above text that is no number")
-        << QVector<QStringList> { { "", "Арбуз" }, { "x", "Вафли" } } << int(SortMode::Decimal)
+        << QVector<QStringList> { { "", "Арбуз" }, { "x", "Вафли" } } << 0 << int(SortMode::Decimal)
         << QStringList { "Арбуз", "Вафли" };
+    // The products table: the name comes first, the number column after it.
+    QTest::newRow("products: equal kcal, names by code unit, ё above я")
+        << QVector<QStringList> { { "Арбуз", "30" }, { "ёлочка", "30" }, { "Яблоко", "30" },
+               { "Банан", "90" }, { "яблоко", "30" }, { "Ёж", "30" } }
+        << 1 << int(SortMode::Decimal)
+        << QStringList { "Банан", "ёлочка", "яблоко", "Яблоко", "Арбуз", "Ёж" };
+    QTest::newRow("products: names that share their first letters") << QVector<QStringList> {
+        { "Сыр плавленый", "5" }, { "Сыр", "5" }, { "Сырок", "5" }, { "Сыр твердый", "5" }
+    } << 1 << int(SortMode::Decimal) << QStringList { "Сырок", "Сыр твердый", "Сыр плавленый", "Сыр" };
+    QTest::newRow("products: short names and an empty one")
+        << QVector<QStringList> { { "Ч", "5" }, { "", "5" }, { "Ча", "5" }, { "Ч", "5,0" } } << 1
+        << int(SortMode::Decimal) << QStringList { "Ча", "Ч", "Ч", "" };
+    QTest::newRow("products: with a negative value, equal kcal are ordered alike")
+        << QVector<QStringList> { { "Б", "5" }, { "Я", "-1" }, { "А", "5" }, { "В", "5" } } << 1
+        << int(SortMode::Decimal) << QStringList { "В", "Б", "А", "Я" };
+    QTest::newRow("products: with a value past a billion, equal kcal are ordered alike")
+        << QVector<QStringList> { { "Б", "5" }, { "Я", "1000000000" }, { "А", "5" }, { "В", "5" } } << 1
+        << int(SortMode::Decimal) << QStringList { "Я", "В", "Б", "А" };
 }
 
 void TestGrids::sortOrdersEqualKeysByTheWholeRow()
 {
     QFETCH(QVector<QStringList>, rows);
+    QFETCH(int, column);
     QFETCH(int, mode);
     QFETCH(QStringList, names);
-    TextGrid grid({ QStringLiteral("kcal"), QStringLiteral("Name") });
+    TextGrid grid({ QStringLiteral("A"), QStringLiteral("B") });
     grid.setDataRows(rows);
-    SortGridRows(grid, 0, SortMode(mode), true);
+    SortGridRows(grid, column, SortMode(mode), true);
     QStringList sorted;
     for (int row = 1; row < grid.rows(); ++row)
-        sorted.append(grid.cell(row, 1));
+        sorted.append(grid.cell(row, 1 - column));
     QCOMPARE(sorted, names);
 }
 
