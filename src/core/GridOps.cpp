@@ -76,6 +76,31 @@ DecimalResult CellNumber(const QString& cell)
 // such keys order as these numbers do. False for any other key.
 bool KeyMillionths(const QString& cell, qint64* millionths)
 {
+    // The usual cell, up to nine digits with up to six decimals after a ",",
+    // is its key's digits already: a double holds it exactly to six decimals.
+    qint64 plain = 0;
+    int wholeDigits = 0;
+    int decimals = -1; // no "," yet
+    bool isPlain = true;
+    for (const QChar c : cell) {
+        if (c == u',' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        const bool room = decimals < 0 ? wholeDigits < 9 : decimals < 6;
+        if (c < u'0' || c > u'9' || !room) {
+            isPlain = false;
+            break;
+        }
+        plain = plain * 10 + (c.unicode() - u'0');
+        ++(decimals < 0 ? wholeDigits : decimals);
+    }
+    if (isPlain && wholeDigits + qMax(decimals, 0) > 0) {
+        for (int i = qMax(decimals, 0); i < 6; ++i)
+            plain *= 10;
+        *millionths = plain;
+        return true;
+    }
     const DecimalResult number = CellNumber(cell);
     if (!number.ok) {
         *millionths = -1;

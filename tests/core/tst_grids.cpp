@@ -114,6 +114,10 @@ void TestGrids::sort_data()
         "3" } << int(SortMode::Decimal) << true << QStringList { "3", "abc", "-5" };
     QTest::newRow("decimal: values past a billion") << QStringList { "999", "1000000000",
         "12,25" } << int(SortMode::Decimal) << true << QStringList { "1000000000", "999", "12,25" };
+    QTest::newRow("decimal: numbers written in other ways, equal to six decimals")
+        << QStringList { "12,5", "1e1", "12,4999999", " 13 ", "0012,5", "12,500001" }
+        << int(SortMode::Decimal) << true
+        << QStringList { " 13 ", "12,500001", "12,5", "12,4999999", "0012,5", "1e1" };
     QTest::newRow("text descending: a longer text above its start") << QStringList { "ab", "abc",
         "a" } << int(SortMode::Text) << true << QStringList { "abc", "ab", "a" };
 }
