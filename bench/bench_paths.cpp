@@ -44,6 +44,7 @@ namespace {
 
 const QString ProfileName = QStringLiteral("Бенч");
 constexpr int DayFiles = 1000;
+constexpr int DayEntries = 200;
 
 QTextStream& out()
 {
@@ -294,7 +295,6 @@ int timeAll(const Layout& layout)
 {
     ScriptedPrompts prompts;
     const ShellConfig config = shellConfig(layout, prompts);
-    const int products = int(readAndDecode(layout.program() + QLatin1String("data/base.csv")));
 
     // A new main window each run, as a new start of the program.
     {
@@ -342,7 +342,8 @@ int timeAll(const Layout& layout)
         });
         field->clear();
 
-        const QVector<QStringList> entries = benchDiaryDay(products / 50);
+        // A busy day of the same size at every base size: the totals do not depend on the base.
+        const QVector<QStringList> entries = benchDiaryDay(DayEntries);
         session.day().DiaryGrid.setDataRows(entries);
         timePath(
             "peresch1", 20, [&] { sortAndSum(entries); },

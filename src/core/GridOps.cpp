@@ -33,6 +33,8 @@ void ClearGrid(TextGrid& sg)
 
 namespace {
 
+using Rows = std::span<const QStringList>;
+
 // The value with six decimals as to_chars writes it ("-12.500000"); 0 when it does not fit.
 qsizetype FixedSix(double value, char (&digits)[64])
 {
@@ -206,13 +208,13 @@ struct NumberEntry
 
 // Greater numbers first, equal numbers by their cells, greater first. False
 // when some key is not of the usual width (a negative number, a billion or more).
-bool SortByNumber(const TextGrid& grid, int column, QVector<qsizetype>* order)
+bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
 {
     std::vector<NumberEntry> entries;
-    entries.reserve(size_t(grid.rows() - 1));
-    for (int row = 1; row < grid.rows(); ++row) {
-        const QStringList& cells = grid.cellsOf(row);
-        NumberEntry entry { 0, {}, &cells, row - 1 };
+    entries.reserve(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const QStringList& cells = rows[row];
+        NumberEntry entry { 0, {}, &cells, qsizetype(row) };
         static const QString missing;
         if (!KeyMillionths(column < cells.size() ? cells.at(column) : missing, &entry.millionths))
             return false;
@@ -234,15 +236,15 @@ bool SortByNumber(const TextGrid& grid, int column, QVector<qsizetype>* order)
 }
 
 // Any column, either way: rows compared by the text of their key and cells.
-QVector<qsizetype> SortByText(const TextGrid& grid, int column, SortMode mode, bool descending)
+QVector<qsizetype> SortByText(Rows rows, int column, SortMode mode, bool descending)
 {
     QStringList keys;
-    keys.reserve(grid.rows() - 1);
-    for (int row = 1; row < grid.rows(); ++row)
-        keys.append(SortKey(grid.cellsOf(row).value(column), mode));
+    keys.reserve(qsizetype(rows.size()));
+    for (const QStringList& cells : rows)
+        keys.append(SortKey(cells.value(column), mode));
     QVector<qsizetype> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto text = [&](qsizetype i) { return RowText { keys.at(i), &grid.cellsOf(int(i) + 1) }; };
+    const auto text = [&](qsizetype i) { return RowText { keys.at(i), &rows[size_t(i)] }; };
     if (descending) {
         std::stable_sort(order.begin(), order.end(),
             [&](qsizetype a, qsizetype b) { return CompareTexts(text(a), text(b)) > 0; });
@@ -252,7 +254,7 @@ QVector<qsizetype> SortByText(const TextGrid& grid, int column, SortMode mode, b
     texts.reserve(keys.size());
     for (qsizetype i = 0; i < keys.size(); ++i) {
         QString joined = keys.at(i) + u'@';
-        for (const QString& c : grid.cellsOf(int(i) + 1))
+        for (const QString& c : rows[size_t(i)])
             joined += c + QLatin1String("\r\n");
         texts.append(joined);
     }
@@ -274,13 +276,19 @@ QString SortKey(const QString& cell, SortMode mode)
     return DecimalKey(number.value);
 }
 
+QVector<qsizetype> SortedRowOrder(Rows rows, int column, SortMode mode, bool descending)
+{
+    // Each key is made once, never in a comparison.
+    QVector<qsizetype> order;
+    if (!(descending && mode == SortMode::Decimal && SortByNumber(rows, column, &order)))
+        order = SortByText(rows, column, mode, descending);
+    return order;
+}
+
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending)
 {
-    // Each key is made once, never in a comparison, and the rows move only once, at the end.
-    QVector<qsizetype> order;
-    if (!(descending && mode == SortMode::Decimal && SortByNumber(grid, column, &order)))
-        order = SortByText(grid, column, mode, descending);
-    grid.reorderDataRows(order);
+    // The rows move only once, at the end.
+    grid.reorderDataRows(SortedRowOrder(grid.dataRowsInPlace(), column, mode, descending));
 }
 
 QStringList GridLines(const TextGrid& grid, int firstRow, int columns, LineEnd end)

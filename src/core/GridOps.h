@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <span>
 
 class QString;
 class TextGrid;
@@ -15,6 +16,9 @@ enum class SortMode { Text, Decimal };
 // unit, greater first; ascending compares alphabetically without regard to case.
 // Rows with equal keys are ordered by their cells.
 void SortGridRows(TextGrid& grid, int column, SortMode mode, bool descending);
+// The order SortGridRows puts these rows in: the index of each row, first to last.
+QVector<qsizetype> SortedRowOrder(
+    std::span<const QStringList> rows, int column, SortMode mode, bool descending);
 // The key a cell sorts by in the given mode.
 QString SortKey(const QString& cell, SortMode mode);
 

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
+#include <span>
 
 // A table of text cells as the tabs keep it: row 0 is the header, and there is
 // always at least one data row below it; a table without data is one row of
@@ -24,14 +25,17 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
-    // The cells of a row that exists (0 up to lastRow()), without a copy.
-    const QStringList& cellsOf(int row) const { return m_rows.at(row); }
     // Row 0; headers beyond the grid's columns are left out.
     void setHeaders(const QStringList& headers);
     void setRowCells(int row, const QStringList& cells);
 
     // All rows below the header, and their wholesale replacement (at least one row stays).
     QVector<QStringList> dataRows() const { return m_rows.mid(1); }
+    // The same rows without a copy, valid until the grid next changes.
+    std::span<const QStringList> dataRowsInPlace() const
+    {
+        return { m_rows.constData() + 1, size_t(m_rows.size() - 1) };
+    }
     void setDataRows(QVector<QStringList> rows);
     // Puts the data rows in a new order: order[i] is the index (from 0) among
     // the data rows of the one that becomes data row i. The views are reset.

@@ -20,19 +20,33 @@ QString whole(double x)
     return QString::number(RoundHalfEven(x));
 }
 
+// The numbers of one entry, each read once.
+struct EntryNumbers
+{
+    double grams = 0;
+    Nutrients eaten;
+    double breadUnits = 0;
+
+    explicit EntryNumbers(const QStringList& row)
+        : grams(number(row.at(DiaryColumn::Grams)))
+        , eaten { number(row.at(DiaryColumn::Proteins)), number(row.at(DiaryColumn::Fats)),
+            number(row.at(DiaryColumn::Carbs)), number(row.at(DiaryColumn::Kcal)) }
+        , breadUnits(row.at(DiaryColumn::BreadUnits).isEmpty() ? 0 : number(row.at(DiaryColumn::BreadUnits)))
+    {
+    }
+};
+
 struct Sums
 {
     double grams = 0;
     Nutrients eaten;
     double breadUnits = 0;
 
-    void add(const QStringList& row)
+    void add(const EntryNumbers& entry)
     {
-        grams += number(row.at(DiaryColumn::Grams));
-        eaten += { number(row.at(DiaryColumn::Proteins)), number(row.at(DiaryColumn::Fats)),
-            number(row.at(DiaryColumn::Carbs)), number(row.at(DiaryColumn::Kcal)) };
-        if (!row.at(DiaryColumn::BreadUnits).isEmpty())
-            breadUnits += number(row.at(DiaryColumn::BreadUnits));
+        grams += entry.grams;
+        eaten += entry.eaten;
+        breadUnits += entry.breadUnits;
     }
 };
 
@@ -49,28 +63,48 @@ QStringList totalRow(const QString& caption, const Sums& sums)
     return row;
 }
 
+// The rows in the given order.
+QVector<QStringList> inOrder(QVector<QStringList>& rows, const QVector<qsizetype>& order)
+{
+    QVector<QStringList> ordered;
+    ordered.reserve(rows.size());
+    for (const qsizetype i : order)
+        ordered.append(std::move(rows[i]));
+    return ordered;
+}
+
 // Entries sorted latest first, then earliest first when asked; equal times by their other cells.
 QVector<QStringList> orderedEntries(const TextGrid& diary, bool earliestFirst)
 {
-    TextGrid entries(diary.rowCells(0));
     QVector<QStringList> kept;
-    for (int r = 1; r < diary.rows(); ++r) {
-        if (!diary.cell(r, DiaryColumn::Time).isEmpty())
-            kept.append(diary.rowCells(r));
+    for (const QStringList& row : diary.dataRowsInPlace()) {
+        if (!row.at(DiaryColumn::Time).isEmpty())
+            kept.append(row);
     }
-    entries.setDataRows(kept);
     if (kept.size() > 1) {
-        SortGridRows(entries, DiaryColumn::Time, SortMode::Text, true);
+        kept = inOrder(kept, SortedRowOrder(kept, DiaryColumn::Time, SortMode::Text, true));
         if (earliestFirst)
-            SortGridRows(entries, DiaryColumn::Time, SortMode::Text, false);
+            kept = inOrder(kept, SortedRowOrder(kept, DiaryColumn::Time, SortMode::Text, false));
     }
-    return kept.isEmpty() ? kept : entries.dataRows();
+    return kept;
 }
 
 // Minutes since midnight of an "hh:mm" text; -1 when it is not a time. Whole
 // numbers of any size are taken, so the minutes are counted in 64 bits.
 qint64 MinutesOfDay(const QString& time)
 {
+    // The usual "hh:mm" is read directly; anything else goes the long way.
+    if (time.size() == 5 && time.at(2) == u':') {
+        qint64 minutes[2] = {};
+        bool digits = true;
+        for (const qsizetype i : { 0, 1, 3, 4 }) {
+            const char16_t c = time.at(i).unicode();
+            digits = digits && c >= u'0' && c <= u'9';
+            minutes[i / 3] = minutes[i / 3] * 10 + (c - u'0');
+        }
+        if (digits)
+            return minutes[0] * 60 + minutes[1];
+    }
     const QStringList parts = time.split(u':');
     if (parts.size() != 2)
         return -1;
@@ -86,16 +120,17 @@ void numberMeals(QVector<QStringList>& entries, bool earliestFirst, int gap)
 {
     const int count = int(entries.size());
     int meal = 1;
+    QString number = QStringLiteral("1");
+    qint64 before = 0;
     for (int i = 0; i < count; ++i) {
         const int at = earliestFirst ? i : count - 1 - i;
-        if (i > 0) {
-            const int before = earliestFirst ? at - 1 : at + 1;
-            if (MinutesOfDay(entries[at][DiaryColumn::Time])
-                    - MinutesOfDay(entries[before][DiaryColumn::Time])
-                > gap)
-                ++meal;
-        }
-        entries[at][DiaryColumn::Meal] = QString::number(meal);
+        const qint64 minutes = MinutesOfDay(entries.at(at).at(DiaryColumn::Time));
+        if (i > 0 && minutes - before > gap)
+            number = QString::number(++meal);
+        before = minutes;
+        // A row that has its number already is left as it is, shared with the grid.
+        if (entries.at(at).at(DiaryColumn::Meal) != number)
+            entries[at][DiaryColumn::Meal] = number;
     }
 }
 
@@ -140,9 +175,10 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
     Sums meal;
     for (int i = 0; i < entries.size(); ++i) {
         const QStringList& entry = entries.at(i);
-        day.add(entry);
+        const EntryNumbers numbers(entry);
+        day.add(numbers);
         rows.append(entry);
-        meal.add(entry);
+        meal.add(numbers);
         const bool lastOfMeal = i + 1 == entries.size()
             || entries.at(i + 1).at(DiaryColumn::Meal) != entry.at(DiaryColumn::Meal);
         if (input.showSubtotals && lastOfMeal) {
