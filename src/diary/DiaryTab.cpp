@@ -67,6 +67,7 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
     connect(&m_session.norms(), &NormsModel::changed, this, &DiaryTab::showNorms);
     connect(&m_session.burnerDay(), &BurnerDay::changed, this, &DiaryTab::recompute);
     connect(&m_session.profile(), &Profile::opened, this, &DiaryTab::applySettings);
+    connect(&m_session, &Session::profileRead, this, &DiaryTab::recompute);
     connect(&m_session.profile(), &Profile::optionsChanged, this, &DiaryTab::followOptions);
     // The next profile starts from an empty entry line.
     connect(&m_session.profile(), &Profile::closed, m_entryLine, &EntryLine::empty);
@@ -347,6 +348,10 @@ void DiaryTab::deleteEntry()
 
 void DiaryTab::recompute()
 {
+    // A login reads the settings, the norms, the burner and the day, and each
+    // asks for the totals: they are computed once, when all of it is read.
+    if (m_session.isOpening())
+        return;
     const ProfileSettings& settings = m_session.profile().settings;
     DiaryTotalsInput input;
     input.showSubtotals = settings.showSubtotals;

@@ -17,12 +17,13 @@ Session::Session(
     , m_burnerDay(m_day, prompts)
     , m_dailyBackup(m_profile, m_clock, prompts)
 {
-    QObject::connect(&m_day, &OpenDay::aboutToSave, &m_dailyBackup, &DailyBackup::beforeSave);
+    connect(&m_day, &OpenDay::aboutToSave, &m_dailyBackup, &DailyBackup::beforeSave);
     m_bases.loadburn();
 }
 
 void Session::openProfile(const QString& name, const QDate& day)
 {
+    m_opening = true;
     m_profile.open(name, m_norms.readingActions());
     m_bases.loadburn();
     m_bases.loadexe();
@@ -30,6 +31,8 @@ void Session::openProfile(const QString& name, const QDate& day)
     m_bases.loadProductBase();
     m_bases.loadmeri();
     m_day.loadPhotoList();
+    m_opening = false;
+    emit profileRead();
 }
 
 void Session::saveOnLeave()

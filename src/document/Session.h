@@ -12,6 +12,7 @@
 #include "stats/MeasuredNeed.h"
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 
 class Prompts;
@@ -21,8 +22,9 @@ class VendorService;
 // What the program works on while it runs: the folders, the open profile, the
 // open day, the shared bases and what is computed from them. The main window
 // creates one and hands it to every tab; each part announces its own changes.
-class Session
+class Session : public QObject
 {
+    Q_OBJECT
 public:
     Session(const QString& programFolder, const QString& userDataRoot, UserStore& store, Prompts& prompts);
 
@@ -50,6 +52,9 @@ public:
 
     // Opens the named profile on the given day: its settings, the day and the bases.
     void openProfile(const QString& name, const QDate& day);
+    // True while openProfile reads one part after another. What is computed
+    // from several of them can wait for profileRead() and be computed once.
+    bool isOpening() const { return m_opening; }
     // Saves the open day and empties everything the profile filled in, for a switch of profile.
     void leaveProfile();
     // The save on leaving a profile or closing: the open day, or today's file.
@@ -60,6 +65,10 @@ public:
     QString restoreBackup(const QString& folder);
     // Empty when the backup of the open profile in folder is whole, else what to tell the person.
     QString backupProblem(const QString& folder) const;
+
+signals:
+    // openProfile has read every part of the profile and its day.
+    void profileRead();
 
 private:
     QString m_programFolder;
@@ -76,4 +85,5 @@ private:
     MeasuredNeed m_measuredNeed;
     VendorService* m_vendor = nullptr;
     LanguageFile m_language;
+    bool m_opening = false;
 };

@@ -35,6 +35,7 @@ private slots:
     void deleteRow_data();
     void deleteRow();
     void clearKeepsHeader();
+    void rowsAreFittedToTheColumns();
     void sort_data();
     void sort();
     void sortKeepsWholeRowsTogether();
@@ -87,6 +88,21 @@ void TestGrids::clearKeepsHeader()
     QCOMPARE(grid->rows(), 2);
     QCOMPARE(grid->cell(0, 1), QStringLiteral("Value"));
     QCOMPARE(grid->rowCells(1), QStringList({ QString(), QString() }));
+}
+
+void TestGrids::rowsAreFittedToTheColumns()
+{
+    TextGrid grid({ QStringLiteral("A"), QStringLiteral("B") });
+    grid.setDataRows({ { "a" }, { "b", "c", "d" }, { "e", "f" }, {} });
+    QCOMPARE(grid.rows(), 5);
+    QCOMPARE(grid.rowCells(1), QStringList({ "a", "" }));
+    QCOMPARE(grid.rowCells(2), QStringList({ "b", "c" }));
+    QCOMPARE(grid.rowCells(3), QStringList({ "e", "f" }));
+    QCOMPARE(grid.rowCells(4), QStringList({ "", "" }));
+    grid.setDataRows({});
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.rowCells(1), QStringList({ "", "" }));
+    QCOMPARE(grid.cell(0, 1), QStringLiteral("B"));
 }
 
 void TestGrids::sort_data()

@@ -1,4 +1,5 @@
 #include "core/DayGrids.h"
+#include "core/Folders.h"
 #include "core/ProfileSettings.h"
 #include "core/TextFile.h"
 #include "support/FileBytes.h"
@@ -18,6 +19,7 @@ class TestDiaryShell : public QObject
 private slots:
     void eatenEntrySurvivesARestart();
     void storedLimitsReachTheGauges();
+    void loginShowsTheTotalsOfAllItRead();
     void junkFilesOpenInEveryTabAndSaveStably();
 };
 
@@ -58,6 +60,34 @@ void TestDiaryShell::storedLimitsReachTheGauges()
     QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(),
         QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
     QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->toolTip(), QStringLiteral("Лимит: 1900"));
+}
+
+// A login reads the settings, the norms, the burner and the day one after
+// another: the totals shown are those of all of them together.
+void TestDiaryShell::loginShowsTheTotalsOfAllItRead()
+{
+    ShellFixture f;
+    f.makeProfile("Вера");
+    ProfileSettings stored;
+    stored.calorieLimit = "300";
+    stored.subtractBurned = true;
+    TextFile::writeLines(f.profileDir("Вера") + "settings.ini", ProfileSettingsFile::toLines(stored));
+    TextFile::writeLines(f.profileDir("Вера") + Folders::DayFileName(QDate::currentDate()),
+        { "", "Гречка;250;10;5;30;400;;;;08:00;;;", "Кефир;200;6;4;8;300;;;;13:00;;;", "1%%", "0", "", "2%%",
+            "Бег;30;300;", "3%%", "300", "4%%", "5%%" });
+    f.loginAs("Вера");
+
+    QCOMPARE(f.window->findChild<QLabel*>("kcalLabel")->text(), QStringLiteral("400 ккал"));
+    QCOMPARE(f.window->findChild<QLabel*>("kcalExcess")->text(), QStringLiteral("(300) + 100"));
+    QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->value(), 300);
+    const TextGrid& diary = f.window->session().day().DiaryGrid;
+    QCOMPARE(diary.rows(), 6);
+    QCOMPARE(diary.rowCells(1).mid(0, 3), QStringList({ "13:00", "Кефир", "200" }));
+    QCOMPARE(diary.cell(1, DiaryColumn::Meal), QStringLiteral("2"));
+    QCOMPARE(diary.cell(2, DiaryColumn::Name), QStringLiteral("Итого за 2-й прием пищи:"));
+    QCOMPARE(diary.cell(3, DiaryColumn::Meal), QStringLiteral("1"));
+    QCOMPARE(diary.cell(5, DiaryColumn::Kcal), QStringLiteral("700"));
+    QVERIFY2(f.prompts.unexpected.isEmpty(), qPrintable(f.prompts.unexpected.join(" | ")));
 }
 
 void TestDiaryShell::junkFilesOpenInEveryTabAndSaveStably()
