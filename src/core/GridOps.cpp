@@ -73,36 +73,40 @@ DecimalResult CellNumber(const QString& cell)
     return ParseDecimal(cell);
 }
 
-// The decimal key of a cell as a whole number of millionths when the key is
-// 16 characters without a sign (0 up to a billion), -1 for no number ("0.00"):
-// such keys order as these numbers do. False for any other key.
-bool KeyMillionths(const QString& cell, qint64* millionths)
+// The usual cell, up to nine digits with up to six decimals after a ",", as
+// a whole number of millionths; false for any other text. A double holds such
+// a number exactly to six decimals, so this is the number its key is made of.
+bool PlainMillionths(const QString& cell, qint64* millionths)
 {
-    // The usual cell, up to nine digits with up to six decimals after a ",",
-    // is its key's digits already: a double holds it exactly to six decimals.
     qint64 plain = 0;
     int wholeDigits = 0;
     int decimals = -1; // no "," yet
-    bool isPlain = true;
     for (const QChar c : cell) {
         if (c == u',' && decimals < 0) {
             decimals = 0;
             continue;
         }
         const bool room = decimals < 0 ? wholeDigits < 9 : decimals < 6;
-        if (c < u'0' || c > u'9' || !room) {
-            isPlain = false;
-            break;
-        }
+        if (c < u'0' || c > u'9' || !room)
+            return false;
         plain = plain * 10 + (c.unicode() - u'0');
         ++(decimals < 0 ? wholeDigits : decimals);
     }
-    if (isPlain && wholeDigits + qMax(decimals, 0) > 0) {
-        for (int i = qMax(decimals, 0); i < 6; ++i)
-            plain *= 10;
-        *millionths = plain;
+    if (wholeDigits + qMax(decimals, 0) == 0)
+        return false;
+    for (int i = qMax(decimals, 0); i < 6; ++i)
+        plain *= 10;
+    *millionths = plain;
+    return true;
+}
+
+// The decimal key of a cell as a whole number of millionths when the key is
+// 16 characters without a sign (0 up to a billion), -1 for no number ("0.00"):
+// such keys order as these numbers do. False for any other key.
+bool KeyMillionths(const QString& cell, qint64* millionths)
+{
+    if (PlainMillionths(cell, millionths))
         return true;
-    }
     const DecimalResult number = CellNumber(cell);
     if (!number.ok) {
         *millionths = -1;
@@ -212,10 +216,10 @@ bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
 {
     std::vector<NumberEntry> entries;
     entries.reserve(rows.size());
+    static const QString missing;
     for (size_t row = 0; row < rows.size(); ++row) {
         const QStringList& cells = rows[row];
         NumberEntry entry { 0, {}, &cells, qsizetype(row) };
-        static const QString missing;
         if (!KeyMillionths(column < cells.size() ? cells.at(column) : missing, &entry.millionths))
             return false;
         entry.head = HeadOf({ {}, &cells });
