@@ -212,12 +212,26 @@ struct NumberEntry
 
 // Greater numbers first, equal numbers by their cells, greater first. False
 // when some key is not of the usual width (a negative number, a billion or more).
+// How many rows ahead a sort asks for the memory it is about to read.
+constexpr size_t ReadAhead = 8;
+
 bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
 {
     std::vector<NumberEntry> entries;
     entries.reserve(rows.size());
     static const QString missing;
     for (size_t row = 0; row < rows.size(); ++row) {
+        // The cells of a row and their texts lie apart in memory: they are
+        // asked for some rows ahead, so that the waits for them overlap.
+        if (row + 2 * ReadAhead < rows.size())
+            __builtin_prefetch(rows[row + 2 * ReadAhead].constData());
+        if (row + ReadAhead < rows.size()) {
+            const QStringList& later = rows[row + ReadAhead];
+            if (column < later.size())
+                __builtin_prefetch(later.at(column).constData());
+            if (!later.isEmpty())
+                __builtin_prefetch(later.constFirst().constData());
+        }
         const QStringList& cells = rows[row];
         NumberEntry entry { 0, {}, &cells, qsizetype(row) };
         if (!KeyMillionths(column < cells.size() ? cells.at(column) : missing, &entry.millionths))
