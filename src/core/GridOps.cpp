@@ -5,6 +5,7 @@
 #include "core/TextGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <numeric>
 
@@ -173,31 +174,23 @@ int CompareTexts(const RowText& a, const RowText& b, qsizetype firstPiece = 0)
     }
 }
 
-// The first eight code units of a row's cells as one text, as two numbers
-// that order as they do (a text that ends first orders first).
-struct Head
-{
-    quint64 first = 0;
-    quint64 second = 0;
-
-    auto operator<=>(const Head&) const = default;
-};
+// The first sixteen code units of a row's cells as one text, packed into
+// numbers that order as the text does (a text that ends first orders first).
+using Head = std::array<quint64, 4>;
 
 Head HeadOf(const RowText& row)
 {
-    Head head;
-    int taken = 0;
-    for (qsizetype piece = FirstCell; piece < row.pieces() && taken < 8; ++piece) {
-        for (const QChar c : row.piece(piece)) {
-            quint64& word = taken < 4 ? head.first : head.second;
-            word = (word << 16) | c.unicode();
-            if (++taken == 8)
-                break;
-        }
+    char16_t units[16] = {};
+    qsizetype taken = 0;
+    for (qsizetype piece = FirstCell; piece < row.pieces() && taken < 16; ++piece) {
+        const QStringView text = row.piece(piece);
+        const qsizetype count = qMin(text.size(), 16 - taken);
+        std::copy_n(text.utf16(), count, units + taken);
+        taken += count;
     }
-    if (taken < 4)
-        head.first <<= 16 * (4 - taken);
-    head.second <<= 16 * (8 - qMax(taken, 4));
+    Head head {};
+    for (int i = 0; i < 16; ++i)
+        head[i / 4] = (head[i / 4] << 16) | units[i];
     return head;
 }
 
@@ -206,14 +199,14 @@ struct NumberEntry
 {
     qint64 millionths;
     Head head;
-    const QStringList* cells;
     qsizetype row;
 };
 
-// Greater numbers first, equal numbers by their cells, greater first. False
-// when some key is not of the usual width (a negative number, a billion or more).
 // How many rows ahead a sort asks for the memory it is about to read.
 constexpr size_t ReadAhead = 8;
+
+// Greater numbers first, equal numbers by their cells, greater first. False
+// when some key is not of the usual width (a negative number, a billion or more).
 
 bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
 {
@@ -233,19 +226,19 @@ bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
                 __builtin_prefetch(later.constFirst().constData());
         }
         const QStringList& cells = rows[row];
-        NumberEntry entry { 0, {}, &cells, qsizetype(row) };
+        NumberEntry entry { 0, {}, qsizetype(row) };
         if (!KeyMillionths(column < cells.size() ? cells.at(column) : missing, &entry.millionths))
             return false;
         entry.head = HeadOf({ {}, &cells });
         entries.push_back(entry);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const NumberEntry& a, const NumberEntry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [rows](const NumberEntry& a, const NumberEntry& b) {
         if (a.millionths != b.millionths)
             return a.millionths > b.millionths;
         // Equal numbers have equal keys: the cells decide.
         if (a.head != b.head)
             return a.head > b.head;
-        return CompareTexts({ {}, a.cells }, { {}, b.cells }, FirstCell) > 0;
+        return CompareTexts({ {}, &rows[size_t(a.row)] }, { {}, &rows[size_t(b.row)] }, FirstCell) > 0;
     });
     order->reserve(qsizetype(entries.size()));
     for (const NumberEntry& entry : entries)

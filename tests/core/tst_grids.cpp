@@ -192,6 +192,12 @@ void TestGrids::sortOrdersEqualKeysByTheWholeRow_data()
     QTest::newRow("products: names that share their first letters") << QVector<QStringList> {
         { "Сыр плавленый", "5" }, { "Сыр", "5" }, { "Сырок", "5" }, { "Сыр твердый", "5" }
     } << 1 << int(SortMode::Decimal) << QStringList { "Сырок", "Сыр твердый", "Сыр плавленый", "Сыр" };
+    QTest::newRow("products: long names that differ late")
+        << QVector<QStringList> { { "Сыр твердый Российский", "5" }, { "Сыр твердый Российский 45%", "5" },
+               { "Сыр твердый Российский 50%", "5" }, { "Сыр твердый Российский 50% ", "5" } }
+        << 1 << int(SortMode::Decimal)
+        << QStringList { "Сыр твердый Российский 50% ", "Сыр твердый Российский 50%",
+               "Сыр твердый Российский 45%", "Сыр твердый Российский" };
     QTest::newRow("products: short names and an empty one")
         << QVector<QStringList> { { "Ч", "5" }, { "", "5" }, { "Ча", "5" }, { "Ч", "5,0" } } << 1
         << int(SortMode::Decimal) << QStringList { "Ча", "Ч", "Ч", "" };
