@@ -225,7 +225,7 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
                              .arg(totals.shareFats)
                              .arg(totals.shareCarbs),
         day));
-    diary.setDataRows(rows);
+    diary.setDataRows(std::move(rows));
     return totals;
 }
 
