@@ -207,7 +207,6 @@ constexpr size_t ReadAhead = 8;
 
 // Greater numbers first, equal numbers by their cells, greater first. False
 // when some key is not of the usual width (a negative number, a billion or more).
-
 bool SortByNumber(Rows rows, int column, QVector<qsizetype>* order)
 {
     std::vector<NumberEntry> entries;
