@@ -20,29 +20,22 @@ QString whole(double x)
     return QString::number(RoundHalfEven(x));
 }
 
-// The numbers of one entry, each read once.
-struct EntryNumbers
-{
-    double grams = 0;
-    Nutrients eaten;
-    double breadUnits = 0;
-
-    explicit EntryNumbers(const QStringList& row)
-        : grams(number(row.at(DiaryColumn::Grams)))
-        , eaten { number(row.at(DiaryColumn::Proteins)), number(row.at(DiaryColumn::Fats)),
-            number(row.at(DiaryColumn::Carbs)), number(row.at(DiaryColumn::Kcal)) }
-        , breadUnits(row.at(DiaryColumn::BreadUnits).isEmpty() ? 0 : number(row.at(DiaryColumn::BreadUnits)))
-    {
-    }
-};
-
+// Grams, nutrients and bread units: of one entry, each read once, or summed over several.
 struct Sums
 {
     double grams = 0;
     Nutrients eaten;
     double breadUnits = 0;
 
-    void add(const EntryNumbers& entry)
+    static Sums of(const QStringList& row)
+    {
+        return { number(row.at(DiaryColumn::Grams)),
+            { number(row.at(DiaryColumn::Proteins)), number(row.at(DiaryColumn::Fats)),
+                number(row.at(DiaryColumn::Carbs)), number(row.at(DiaryColumn::Kcal)) },
+            row.at(DiaryColumn::BreadUnits).isEmpty() ? 0 : number(row.at(DiaryColumn::BreadUnits)) };
+    }
+
+    void add(const Sums& entry)
     {
         grams += entry.grams;
         eaten += entry.eaten;
@@ -175,7 +168,7 @@ DiaryTotals peresch1(TextGrid& diary, const DiaryTotalsInput& input)
     Sums meal;
     for (int i = 0; i < entries.size(); ++i) {
         const QStringList& entry = entries.at(i);
-        const EntryNumbers numbers(entry);
+        const Sums numbers = Sums::of(entry);
         day.add(numbers);
         rows.append(entry);
         meal.add(numbers);
