@@ -302,8 +302,7 @@ void MainWindow::buildMenu()
     connect(
         &m_updates->version(), &VersionCheck::updateOffered, this, [this] { updateDialog().showOffer(); });
     on(MenuItem::UpdateBase, &m_updates->base(), &BaseRefresh::refresh);
-    for (MenuItem later : { MenuItem::Faq })
-        on(later, this, [this, later] { sayComingLater(m_menu->action(later)); });
+    on(MenuItem::Faq, this, [this] { sayComingLater(m_menu->action(MenuItem::Faq)); });
 }
 
 void MainWindow::sayComingLater(QAction* item)
