@@ -64,8 +64,11 @@ void TextGrid::setDataRows(QVector<QStringList> rows)
 {
     // Rows of the grid's width are kept as they come; only the others are cut or filled.
     for (QStringList& cells : rows) {
-        if (cells.size() != m_columns)
+        if (cells.size() != m_columns) {
+            // Exactly the width: a grid of thousands of rows keeps no room to grow in each.
+            cells.reserve(m_columns);
             cells.resize(m_columns);
+        }
     }
     if (rows.isEmpty())
         rows.append(emptyRow());

@@ -76,6 +76,8 @@ DiaryTab::DiaryTab(Session& session, QWidget* parent)
             m_weight->setText(m_session.profile().settings.weight);
     });
     applySettings();
+    // Built after a login: it shows the day already open.
+    showDay();
     FollowLanguage(this, [this] { retranslate(); });
 }
 
@@ -437,9 +439,14 @@ void DiaryTab::showColumns()
 void DiaryTab::dayLoaded()
 {
     m_entryLine->resetGrams();
+    showDay();
+    recompute();
+}
+
+void DiaryTab::showDay()
+{
     m_weight->setText(m_session.day().todayWeight());
     showWater();
-    recompute();
 }
 
 void DiaryTab::weightEdited(const QString& text)

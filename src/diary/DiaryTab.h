@@ -76,6 +76,8 @@ private:
     LayoutOptions layoutOptions() const;
     void showColumns();
     void dayLoaded();
+    // The weight and the water of the open day.
+    void showDay();
     void weightEdited(const QString& text);
 
     Session& m_session;

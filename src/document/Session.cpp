@@ -16,6 +16,7 @@ Session::Session(
     , m_norms(m_profile, m_day, prompts)
     , m_burnerDay(m_day, prompts)
     , m_dailyBackup(m_profile, m_clock, prompts)
+    , m_statistics(*this)
 {
     connect(&m_day, &OpenDay::aboutToSave, &m_dailyBackup, &DailyBackup::beforeSave);
     m_bases.loadburn();

@@ -8,6 +8,7 @@
 #include "document/Bases.h"
 #include "document/DailyBackup.h"
 #include "document/LastFilledDay.h"
+#include "document/PeriodStatistics.h"
 #include "norms/NormsModel.h"
 #include "stats/MeasuredNeed.h"
 
@@ -38,6 +39,7 @@ public:
     BurnerDay& burnerDay() { return m_burnerDay; }
     LastFilledDay& lastFilledDay() { return m_lastFilledDay; }
     MeasuredNeed& measuredNeed() { return m_measuredNeed; }
+    PeriodStatistics& statistics() { return m_statistics; }
 
     UserStore& store() { return m_store; }
     Prompts& prompts() { return m_prompts; }
@@ -86,4 +88,6 @@ private:
     VendorService* m_vendor = nullptr;
     LanguageFile m_language;
     bool m_opening = false;
+    // Last: it follows the parts above.
+    PeriodStatistics m_statistics;
 };

@@ -1,1 +1,1 @@
-set(AREA_CORE_SOURCES BackupArchive.cpp BackupArchive.h Bases.cpp Bases.h DailyBackup.cpp DailyBackup.h LastFilledDay.cpp LastFilledDay.h Session.cpp Session.h)
+set(AREA_CORE_SOURCES BackupArchive.cpp BackupArchive.h Bases.cpp Bases.h DailyBackup.cpp DailyBackup.h LastFilledDay.cpp LastFilledDay.h PeriodStatistics.cpp PeriodStatistics.h Session.cpp Session.h)

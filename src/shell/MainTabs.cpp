@@ -90,12 +90,6 @@ QWidget& MainTabs::tab(MainTab which)
     return *tab;
 }
 
-void MainTabs::buildOpeningTabs()
-{
-    for (MainTab which : { MainTab::Profile, MainTab::Meals, MainTab::Statistics, MainTab::Readings })
-        tab(which);
-}
-
 void MainTabs::buildAll()
 {
     for (int index = 0; index < MainTabCount; ++index)

@@ -13,8 +13,8 @@ class StatsTab;
 
 // The main window's ten tabs. Each page starts empty and its tab is built the
 // first time it is shown or asked for, so the window shows at once and a tab
-// never opened takes no memory. The tabs that keep state of the open day
-// are built before a profile opens.
+// never opened takes no memory. What the tabs show is kept by the session, so
+// a tab built late shows the same as one built at the start.
 class MainTabs : public QTabWidget
 {
     Q_OBJECT
@@ -24,10 +24,6 @@ public:
     bool isBuilt(MainTab which) const { return m_tabs[int(which)] != nullptr; }
     // The tab, built first if need be.
     QWidget& tab(MainTab which);
-    // The tabs that follow the open profile and day: the Profile tab, the
-    // diary and its totals, the statistics and what they give the lookup,
-    // the readings and the order of the reminders.
-    void buildOpeningTabs();
     void buildAll();
 
     ProfileTab& profile();

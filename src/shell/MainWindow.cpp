@@ -169,6 +169,7 @@ void MainWindow::buildStatusBar()
     statusBar()->addWidget(m_goalStatus);
     connect(goalToggle, &QToolButton::toggled, m_goalStatus, &QWidget::setVisible);
     connect(&m_session->norms(), &NormsModel::changed, this, &MainWindow::showGoalStatus);
+    connect(&m_session->statistics(), &PeriodStatistics::computed, this, &MainWindow::showGoalStatus);
     connect(m_goalStatus, &GoalStatusLabel::clicked, this, [this] { m_tabs->showTab(MainTab::Statistics); });
 
     m_statusArea = new StatusArea(*m_updates, m_session->vendor(), statusBar());
@@ -179,8 +180,7 @@ void MainWindow::buildStatusBar()
 void MainWindow::showGoalStatus()
 {
     // The way to the goal, then the days and the weight change of the statistics.
-    const QString statistics = m_tabs->isBuilt(MainTab::Statistics) ? m_tabs->stats().summary() : QString();
-    m_goalStatus->setText(m_session->norms().goalStatus() + statistics);
+    m_goalStatus->setText(m_session->norms().goalStatus() + m_session->statistics().summary());
 }
 
 QTabWidget& MainWindow::tabs()
@@ -211,9 +211,6 @@ void MainWindow::wireTab(MainTab which)
             m_tabs->showTab(MainTab::Meals);
             showHelpPage(file, false);
         });
-        break;
-    case MainTab::Statistics:
-        connect(&m_tabs->stats(), &StatsTab::summaryChanged, this, &MainWindow::showGoalStatus);
         break;
     case MainTab::Products:
         connect(&m_tabs->products(), &ProductsTab::updateBaseRequested, &m_updates->base(),
@@ -276,7 +273,7 @@ void MainWindow::buildMenu()
     on(MenuItem::RestoreBackup, this, [this] {
         if (!RestoreFromBackup(*m_session, this))
             return;
-        m_tabs->stats().recompute();
+        m_session->statistics().recompute();
         followThemeOptions();
     });
     on(MenuItem::ExportBase, this, [this] { m_tabs->products().exportBase(); });
@@ -340,7 +337,8 @@ UpdateDialog& MainWindow::updateDialog()
 
 void MainWindow::buildRest()
 {
-    m_tabs->buildOpeningTabs();
+    // The page under the start window; a profile opens on the tab it was left on.
+    m_tabs->tab(MainTab(m_tabs->currentIndex()));
     // After the tabs have taken in the profile opened.
     connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab, Qt::UniqueConnection);
     helpWindow();
@@ -402,6 +400,9 @@ void MainWindow::retranslate()
         m_theory->followLanguage(english());
     // The tips are in the interface language; the English ones lie in data/en/.
     m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
+    // The averages row and the status line's summary are worded by the computation.
+    if (m_session->profile().isOpen())
+        m_session->statistics().recompute();
 }
 
 void MainWindow::showTabCaptions()
@@ -502,8 +503,6 @@ void MainWindow::LoginSequence()
     // The tabs take in the profile as it opens.
     buildRest();
     m_session->openProfile(name, m_start->chosenDay());
-    // Once the product base is in place, for the lookup's list of recent products.
-    m_tabs->stats().recompute();
 
     showTitle();
     if (!m_session->profile().settingsRead())

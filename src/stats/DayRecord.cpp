@@ -6,12 +6,13 @@
 
 #include <cmath>
 
-DayRecord DayRecord::fromLines(const QStringList& lines)
+DayRecord DayRecord::fromLines(const QStringList& lines, SharedTexts* names)
 {
+    const auto shared = [names](QString name) { return names ? names->take(name) : name; };
     DayRecord day;
     day.comment = lines.value(0);
     for (qsizetype i = 1; i < lines.size() && !lines.at(i).contains(QLatin1String("%%")); ++i)
-        day.productNames.append(FieldSplit(lines.at(i), 0).toLower());
+        day.productNames.append(shared(FieldSplit(lines.at(i), 0).toLower()));
 
     // A damaged file whose section is short gives empty values rather than the next section's lines.
     const QStringList totals = DayFile::section(lines, DayFile::TotalsMarker);
@@ -23,7 +24,7 @@ DayRecord DayRecord::fromLines(const QStringList& lines)
 
     day.listed = lines.indexOf(DayFile::BurnerMarker, 1) >= 0;
     for (const QString& line : DayFile::section(lines, DayFile::BurnerMarker))
-        day.activityNames.append(FieldSplit(line, 0));
+        day.activityNames.append(shared(FieldSplit(line, 0)));
 
     const QStringList burned = DayFile::section(lines, DayFile::BurnedMarker);
     day.burned = burned.value(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SharedTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,5 +37,7 @@ struct DayRecord
     // The weight when it can be a body's: a field left at 0 is no weighing.
     std::optional<double> bodyWeight() const { return weightKg && *weightKg > 0 ? weightKg : std::nullopt; }
 
-    static DayRecord fromLines(const QStringList& lines);
+    // names, when given, hands out one copy of each product and activity name:
+    // the same few products come back day after day.
+    static DayRecord fromLines(const QStringList& lines, SharedTexts* names = nullptr);
 };

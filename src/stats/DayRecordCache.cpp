@@ -67,8 +67,8 @@ QVector<DayRecordCache::Day> DayRecordCache::days(const QString& dir)
         entry.generation = m_generation;
         if (!entry.record || entry.size != state.size || entry.modifiedNs != state.modifiedNs) {
             const TextFile::LinesResult file = TextFile::readLines(path);
-            entry.record
-                = std::make_shared<const DayRecord>(file.ok ? DayRecord::fromLines(file.lines) : DayRecord());
+            entry.record = std::make_shared<const DayRecord>(
+                file.ok ? DayRecord::fromLines(file.lines, &m_names) : DayRecord());
             // A file that could not be read is tried again next time.
             entry.size = file.ok ? state.size : -1;
             entry.modifiedNs = state.modifiedNs;

@@ -38,5 +38,6 @@ private:
         quint64 generation = 0;
     };
     QHash<QString, Entry> m_entries;
+    SharedTexts m_names;
     quint64 m_generation = 0;
 };

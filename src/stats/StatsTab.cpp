@@ -2,7 +2,6 @@
 
 #include "core/Prompts.h"
 #include "core/TextFile.h"
-#include "diary/ProductLookup.h"
 #include "document/Session.h"
 #include "stats/Statistics.h"
 #include "stats/StatsCharts.h"
@@ -88,6 +87,9 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
         [this] { m_fillAction->setEnabled(false); });
     connect(
         m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            // Widths are the open profile's; without one they would pass to the next profile opened.
+            if (!m_session.profile().isOpen())
+                return;
             QVector<int>& widths = m_session.profile().settings.statsColumnWidths;
             if (column < widths.size())
                 widths[column] = m_view->isColumnHidden(column) ? -1 : width;
@@ -128,10 +130,12 @@ StatsTab::StatsTab(Session& session, QWidget* parent)
 
     connect(m_period, &QComboBox::currentTextChanged, this, &StatsTab::periodEdited);
     connect(&m_session.profile(), &Profile::opened, this, &StatsTab::profileOpened);
-    connect(&m_session.day(), &OpenDay::dayLoaded, this, &StatsTab::recompute);
-    // The rounded energy factors change the shares.
-    connect(&m_session.profile(), &Profile::optionsChanged, this, &StatsTab::recompute);
+    connect(&m_session.statistics(), &PeriodStatistics::computed, this, &StatsTab::showResult);
     FollowLanguage(this, [this] { retranslate(); });
+    // Built after a login: it takes in the profile and the period already there.
+    if (m_session.profile().isOpen())
+        profileOpened();
+    showResult();
 }
 
 void StatsTab::retranslate()
@@ -151,9 +155,6 @@ void StatsTab::retranslate()
     m_chartsCaption->setText(tr("Чтобы посмотреть другой график кликните по нему"));
     m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
     m_charts->retranslate();
-    // The averages row and the summary are texts of the recompute.
-    if (m_session.profile().isOpen())
-        recompute();
 }
 
 void StatsTab::showEvent(QShowEvent* event)
@@ -188,42 +189,21 @@ void StatsTab::periodEdited(const QString& text)
 
 void StatsTab::recompute()
 {
-    Profile& profile = m_session.profile();
-    Statistics::Input input;
-    if (profile.isOpen())
-        input.days = m_cache.days(profile.dir());
-    input.period = m_period->currentText().toInt();
-    input.dailyNeed = m_session.norms().values().dailyNeed;
-    input.weight = profile.settings.weight;
-    input.factors = EnergyFactors::forRounding(profile.settings.roundEnergy);
-    input.today = m_session.clock().today();
-    const Statistics::Result result = Statistics::compute(input);
+    m_session.statistics().recompute();
+}
 
+void StatsTab::showResult()
+{
+    const Statistics::Result& result = m_session.statistics().result();
     m_dayRows = result.dayRows;
     m_table.setDataRows(result.rows);
     m_charts->setPoints(result.points);
     m_charts->setShares({});
-
-    Bases& bases = m_session.bases();
-    bases.EatenProducts = result.eatenProducts;
-    bases.Activities.History = result.activities;
-    // Built once a run, from the first period read with a product base in place.
-    if (bases.RecentProducts.isEmpty())
-        bases.RecentProducts = BuildRecentProducts(bases.Products, bases.EatenProducts);
-    m_session.lastFilledDay().setDay(profile.isOpen() ? result.lastFilledDay : QDate());
-    if (profile.isOpen())
-        m_session.measuredNeed().set(result.needEstimate);
     m_weeklyTrendChange = result.weeklyTrendChange;
     m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
-
     widenToContents();
     m_view->selectRow(0);
     showPie(1);
-    const QString summary = profile.isOpen() ? result.summary : QString();
-    if (summary != m_summary) {
-        m_summary = summary;
-        emit summaryChanged();
-    }
 }
 
 void StatsTab::widenToContents()

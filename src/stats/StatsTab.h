@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/TextGrid.h"
-#include "stats/DayRecordCache.h"
 
 #include <QDate>
 #include <QWidget>
@@ -26,8 +25,6 @@ public:
     explicit StatsTab(Session& session, QWidget* parent = nullptr);
 
     const TextGrid& table() const { return m_table; }
-    // The status line's part after the way to the goal; empty before the first recompute.
-    QString summary() const { return m_summary; }
 
     // Reads the day files again (only those changed since) and shows the period.
     void recompute();
@@ -35,7 +32,6 @@ public:
     void exportStatistics();
 
 signals:
-    void summaryChanged();
     // "Заполнить приемы пищи из выбранного дня" for the day of the row pressed last.
     void fillDayRequested(const QDate& day);
     void ownNormDialogRequested();
@@ -48,6 +44,7 @@ private:
     void retranslate();
     void profileOpened();
     void periodEdited(const QString& text);
+    void showResult();
     void showPie(int row);
     void widenToContents();
     void askToDelete(int row);
@@ -58,9 +55,7 @@ private:
 
     Session& m_session;
     TextGrid m_table;
-    DayRecordCache m_cache;
     int m_dayRows = 0;
-    QString m_summary;
     std::optional<double> m_weeklyTrendChange;
     QDate m_pressedDay;
     QLabel* m_hint;

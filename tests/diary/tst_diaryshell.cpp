@@ -19,6 +19,7 @@ class TestDiaryShell : public QObject
 private slots:
     void eatenEntrySurvivesARestart();
     void storedLimitsReachTheGauges();
+    void loginShowsTheTotalsOfAllItRead_data();
     void loginShowsTheTotalsOfAllItRead();
     void junkFilesOpenInEveryTabAndSaveStably();
 };
@@ -57,18 +58,29 @@ void TestDiaryShell::storedLimitsReachTheGauges()
     stored.calorieLimit = "1900";
     TextFile::writeLines(f.profileDir("Олег") + "settings.ini", ProfileSettingsFile::toLines(stored));
     f.loginAs("Олег");
+    f.showTab(MainTab::Meals);
     QCOMPARE(f.window->findChild<QProgressBar*>("waterGauge")->toolTip(),
         QStringLiteral("Вода: 0 мл.\nЛимит: 2100"));
     QCOMPARE(f.window->findChild<QProgressBar*>("kcalGauge")->toolTip(), QStringLiteral("Лимит: 1900"));
 }
 
+void TestDiaryShell::loginShowsTheTotalsOfAllItRead_data()
+{
+    QTest::addColumn<bool>("opensOnMeals");
+    QTest::newRow("the profile opens on the Meals tab") << true;
+    QTest::newRow("the Meals tab is shown after the login") << false;
+}
+
 // A login reads the settings, the norms, the burner and the day one after
-// another: the totals shown are those of all of them together.
+// another: the totals shown are those of all of them together, whether the
+// Meals tab took them in as they were read or was built afterwards.
 void TestDiaryShell::loginShowsTheTotalsOfAllItRead()
 {
+    QFETCH(bool, opensOnMeals);
     ShellFixture f;
     f.makeProfile("Вера");
     ProfileSettings stored;
+    stored.activeTab = opensOnMeals ? int(MainTab::Meals) : int(MainTab::Profile);
     stored.calorieLimit = "300";
     stored.subtractBurned = true;
     TextFile::writeLines(f.profileDir("Вера") + "settings.ini", ProfileSettingsFile::toLines(stored));
@@ -76,6 +88,9 @@ void TestDiaryShell::loginShowsTheTotalsOfAllItRead()
         { "", "Гречка;250;10;5;30;400;;;;08:00;;;", "Кефир;200;6;4;8;300;;;;13:00;;;", "1%%", "0", "", "2%%",
             "Бег;30;300;", "3%%", "300", "4%%", "5%%" });
     f.loginAs("Вера");
+    QCOMPARE(f.window->findChild<QTabWidget*>("mainTabs")->currentIndex(), stored.activeTab);
+    if (!opensOnMeals)
+        f.showTab(MainTab::Meals);
 
     QCOMPARE(f.window->findChild<QLabel*>("kcalLabel")->text(), QStringLiteral("400 ккал"));
     QCOMPARE(f.window->findChild<QLabel*>("kcalExcess")->text(), QStringLiteral("(300) + 100"));

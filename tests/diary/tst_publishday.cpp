@@ -66,6 +66,7 @@ void TestPublishDay::loginWithADay(const QString& address)
     QVERIFY(QFile::copy(QStringLiteral(ZUMO_FIXTURES "/day-entries-only.txt"),
         m_f->profileDir(kProfile) + QDate::currentDate().toString("dd.MM.yyyy") + ".txt"));
     m_f->loginAs(kProfile);
+    m_f->showTab(MainTab::Meals);
     m_f->prompts.shown.clear();
     QGuiApplication::clipboard()->setText("прежнее");
 }

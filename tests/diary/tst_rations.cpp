@@ -77,6 +77,7 @@ void TestRations::loginWithToday(const QString& fixture)
     if (!fixture.isEmpty())
         QVERIFY(QFile::copy(kFixtures + fixture, dayPath(today())));
     m_f->loginAs(kProfile);
+    m_f->showTab(MainTab::Meals);
     QCOMPARE(session().day().date(), today());
     m_f->prompts.shown.clear();
 }
@@ -360,6 +361,7 @@ void TestRations::readingsExportAndPrint()
         { "", "1%%", "0", "70", "0", "0", "0", "2%%", "3%%", "0", "0", "4%%", "08:00;Давление;120/80;утром;;",
             "21:30;Пульс;64;;;", "5%%" }));
     loginWithToday(QString());
+    m_f->showTab(MainTab::Readings);
     const QString target = m_f->tmp.filePath("readings.csv");
     m_f->prompts.queueFileName(target);
     m_f->prompts.queueAnswer(false);

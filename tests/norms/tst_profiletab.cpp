@@ -459,6 +459,7 @@ void TestProfileTab::ownNormDialogSetsAndResets()
 void TestProfileTab::ratioChangesTheNormsAtOnce()
 {
     loginWithSettings({ { 17, "0" }, { 22, "1" }, { 23, "1" }, { 24, "4" } });
+    m_f->showTab(MainTab::Meals);
     child<QPushButton>("balanceButton")->click();
     QVERIFY(dialog()->isVisible());
     list("ratioPresets")->setCurrentIndex(10);
@@ -493,6 +494,7 @@ void TestProfileTab::dialogOpensFromEveryPlace()
     child<QAction>("ownNormAction")->trigger();
     QVERIFY(dialog()->isVisible());
     dialog()->reject();
+    m_f->showTab(MainTab::Meals);
     child<QPushButton>("balanceButton")->click();
     QVERIFY(dialog()->isVisible());
     QCOMPARE(dialog()->windowTitle(), QStringLiteral("Установить свою норму БЖУ"));

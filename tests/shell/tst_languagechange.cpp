@@ -92,6 +92,7 @@ void TestLanguageChange::everyWindowSetsItsTextsAgain()
     QVERIFY(TextFile::writeLines(f.languageFile("russian.lng"), {}));
     f.loginAs(QStringLiteral("Анна"));
     QTRY_VERIFY(f.window->isVisible());
+    f.visitEveryTab();
 
     const MarkedLanguage marked;
     // The start window and the own-norm dialog are the main window's own.

@@ -296,8 +296,10 @@ void TestMainMenu::theoryPagesOpen()
     // The window has its first page from the start.
     QCOMPARE(namedChild<QTextBrowser>(theory, "theoryView")->toPlainText().trimmed(),
         QStringLiteral("Страница 1.html"));
-    if (how.startsWith("link "))
+    if (how.startsWith("link ")) {
+        m_f->showTab(MainTab::Meals);
         emit namedChild<QLabel>(&window, "helpLinks")->linkActivated(how.mid(5));
+    }
     else if (how.endsWith("Button"))
         namedChild<QToolButton>(&window, how)->click();
     else

@@ -39,7 +39,11 @@ void TestMainTabs::writeProfile(const ShellFixture& f)
     QDir().mkpath(dir + "training");
     TextFile::writeLines(dir + "14.03.2026.txt",
         { "Полдень", "Торт;300;15;75;150;1350;;;;18:00;;;", "1%%", "1350", "82", "15", "75", "150", "2%%",
-            "Йога;40;116,66;", "3%%", "116,66", "0", "4%%", "5%%" });
+            "Йога;40;116,66;", "3%%", "116,66", "0", "4%%", "21:00;Давление;120/80;;", "07:30;Пульс;64;;",
+            "5%%" });
+    TextFile::writeLines(dir + "13.03.2026.txt",
+        { "", "Кефир;200;6;4;8;100;;;;08:00;;;", "1%%", "100", "82,5", "6", "4", "8", "2%%", "3%%", "0",
+            "250" });
     TextFile::writeLines(
         dir + "zamer.ini", { "", "05.03.2026;80;100;;;;;;;;;;;;;;;", "11.03.2026;79;;;;;;32;;;;;;;;;;" });
     TextFile::writeLines(dir + "training/Ноги.dat", { "Присед;60;4;8;", "Бег;;;;20" });
@@ -109,10 +113,11 @@ void TestMainTabs::tabFirstShownAfterLoginShowsTheOpenDay_data()
     QTest::addColumn<QString>("name");
     // Whether the profile was left on the tab, so that the login itself shows it.
     QTest::addColumn<bool>("openedOnTab");
-    const QList<std::pair<MainTab, QString>> tabs
-        = { { MainTab::Products, "productsTab" }, { MainTab::Burner, "burnerTab" },
-              { MainTab::Trainings, "trainingsTab" }, { MainTab::Measurements, "measurementsTab" },
-              { MainTab::Photos, "photosTab" }, { MainTab::Forum, "forumTab" } };
+    const QList<std::pair<MainTab, QString>> tabs = { { MainTab::Meals, "diaryTab" },
+        { MainTab::Products, "productsTab" }, { MainTab::Burner, "burnerTab" },
+        { MainTab::Trainings, "trainingsTab" }, { MainTab::Statistics, "statsTab" },
+        { MainTab::Measurements, "measurementsTab" }, { MainTab::Photos, "photosTab" },
+        { MainTab::Readings, "readingsTab" }, { MainTab::Forum, "forumTab" } };
     for (const auto& [tab, name] : tabs) {
         QTest::addRow("%s, clicked", qPrintable(name)) << int(tab) << name << false;
         QTest::addRow("%s, opened on", qPrintable(name)) << int(tab) << name << true;

@@ -385,6 +385,7 @@ void TestSettings::englishWithoutItsFileSaysSoAndKeepsTheDefaults()
     ShellFixture f;
     QVERIFY(QFile::remove(f.languageFile("english.lng")));
     f.loginAs("Анна");
+    f.showTab(MainTab::Meals);
     f.prompts.shown.clear();
     MainWindow& window = *f.window;
     window.chooseLanguage(1);
@@ -406,6 +407,8 @@ void TestSettings::aFileWithOneTextChangesOnlyThatText()
     MainWindow& window = *f.window;
     window.chooseLanguage(1);
     QCOMPARE(f.prompts.shown, QStringList());
+    // The Meals tab, built only now, is built in the language chosen.
+    f.showTab(MainTab::Meals);
     QCOMPARE(namedChild<QPushButton>(&window, "eatButton")->text(), QStringLiteral("Eat"));
     QCOMPARE(namedChild<QToolButton>(&window, "clearProduct")->toolTip(),
         QCoreApplication::translate("EntryLine", "Очистить (Ctrl+Q)"));
@@ -424,6 +427,7 @@ void TestSettings::choosingTheSameLanguageAgainReadsItsFileAgain()
 {
     ShellFixture f;
     f.loginAs("Анна");
+    f.showTab(MainTab::Meals);
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat" }));
     f.window->chooseLanguage(1);
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat it" }));
@@ -493,6 +497,7 @@ void TestSettings::missingFileIsReportedWhenChosenNotOnDayChanges()
     f.prompts.queueAnswer(true);
     f.loginButton()->click();
     QCOMPARE(f.prompts.shown.size(), 1); // the new profile's question
+    f.showTab(MainTab::Meals);
 
     // A text of a file chosen later stays through day loads, and no day load reads the file again.
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "18=Clock" }));
@@ -525,6 +530,7 @@ void TestSettings::storedLanguageIndex()
     QVERIFY(TextFile::writeLines(f.languageFile("english.lng"), { "[tab1]", "7=Eat" }));
     UserStore(f.config.storePath).setValue("language", stored);
     f.loginAs("Анна");
+    f.showTab(MainTab::Meals);
     QCOMPARE(namedChild<QPushButton>(f.window.get(), "eatButton")->text(), eat);
     QCOMPARE(f.window->session().languageIndex, index);
     f.window->close();

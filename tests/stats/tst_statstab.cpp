@@ -121,10 +121,6 @@ void TestStatsTab::loginFillsTableStatusAndOtherTabs()
         { "Сыр;25;27;0;350;", "Кефир;3;1;4;40;", "Гречка;12,6;3,3;62,1;313;40" }));
     // Everything is in place before the tab is ever shown.
     loginWithThreeDays(false);
-    QCOMPARE(column(StatsColumn::Date),
-        QStringList({ dateText(m_today.addDays(-1)), dateText(m_today.addDays(-2)),
-            dateText(m_today.addDays(-3)), "В среднем:" }));
-    QCOMPARE(column(StatsColumn::Kcal), QStringList({ "2100", "2000", "1900", "2000" }));
     // The day shown has no file yet and is not listed, but the status counts every day file.
     auto* status = namedChild<QLabel>(m_f->window.get(), "goalStatus");
     QCOMPARE(status->text(), "Дней: 2 | Изменение веса: -0,5 кг");
@@ -138,6 +134,13 @@ void TestStatsTab::loginFillsTableStatusAndOtherTabs()
     for (const QStringList& product : session.bases().RecentProducts)
         recent.append(product.value(0));
     QCOMPARE(recent, QStringList({ "Кефир", "Гречка" }));
+
+    // The tab, built when it is first wanted, shows the period read at login.
+    m_f->window->tabs();
+    QCOMPARE(column(StatsColumn::Date),
+        QStringList({ dateText(m_today.addDays(-1)), dateText(m_today.addDays(-2)),
+            dateText(m_today.addDays(-3)), "В среднем:" }));
+    QCOMPARE(column(StatsColumn::Kcal), QStringList({ "2100", "2000", "1900", "2000" }));
     QCOMPARE(m_f->prompts.shown, QStringList());
 }
 
@@ -388,6 +391,7 @@ void TestStatsTab::exportWritesTheTableForASpreadsheet()
     m_f->makeProfile(kProfile);
     writeDay(QDate(2026, 3, 5), dayLines("", "2000", "80"));
     m_f->loginAs(kProfile);
+    m_f->window->tabs().setCurrentWidget(tab()->parentWidget());
     const QString target = m_f->tmp.filePath("статистика");
     m_f->prompts.queueFileName(target);
     m_f->prompts.queueAnswer(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Session.h"
+#include "shell/MainTab.h"
 #include "shell/MainWindow.h"
 #include "shell/StartWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -68,6 +69,9 @@ struct ShellFixture
         profileList()->lineEdit()->clear();
         typeText(profileList()->lineEdit(), text);
     }
+
+    // Shows a tab as a click on its caption does: the window builds it then if it was not yet.
+    void showTab(MainTab which) { window->findChild<QTabWidget*>("mainTabs")->setCurrentIndex(int(which)); }
 
     // Shows every tab once and goes back to the one shown: the window builds
     // most tabs only when they are first shown.
