@@ -62,6 +62,8 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     , m_autostart(std::make_unique<Autostart>(config.autostartFolder, config.executable))
     , m_prompts(*config.prompts)
     , m_programFolder(config.programFolder)
+    , m_forumBrowser(config.forumBrowser)
+    , m_trayAvailable(config.trayAvailable ? config.trayAvailable : &QSystemTrayIcon::isSystemTrayAvailable)
 {
     setObjectName(QStringLiteral("mainWindow"));
     if (config.translations) {
@@ -74,23 +76,6 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_session->setVendor(new VendorService(*m_store, this));
     m_updates = new OnlineUpdates(*m_session, this);
     m_theme = new Theme(config.programFolder, this);
-    m_tabs = new MainTabs(*m_session, config.forumBrowser, this);
-    setCentralWidget(m_tabs);
-    connect(m_tabs, &MainTabs::built, this, &MainWindow::wireTab);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        m_session->profile().settings.activeTab = index;
-        ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
-        // The diary measures against the limit field's value from the moment it is shown.
-        if (index == int(MainTab::Meals))
-            m_session->norms().takeCalorieLimit();
-    });
-    buildMenu();
-    buildStatusBar();
-    const ProfileSettings& options = m_session->profile().settings;
-    m_tray = new WindowTray(
-        this, [&options] { return options.minimiseToTray; },
-        config.trayAvailable ? config.trayAvailable : &QSystemTrayIcon::isSystemTrayAvailable);
-    connect(m_tray, &WindowTray::closeRequested, this, &QWidget::close);
     startSecondTimer(config.reminderSound);
     m_tips = new TipTimer(this);
     FollowLanguage(this, [this] { retranslate(); });
@@ -149,6 +134,40 @@ void MainWindow::openSettings()
     dialog.exec();
 }
 
+void MainWindow::buildFrame()
+{
+    if (m_tabs)
+        return;
+    m_tabs = new MainTabs(*m_session, m_forumBrowser, this);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &MainTabs::built, this, &MainWindow::wireTab);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_session->profile().settings.activeTab = index;
+        ProductBaseSaving::askToSave(m_session->bases(), m_prompts);
+        // The diary measures against the limit field's value from the moment it is shown.
+        if (index == int(MainTab::Meals))
+            m_session->norms().takeCalorieLimit();
+    });
+    buildMenu();
+    buildStatusBar();
+    const ProfileSettings& options = m_session->profile().settings;
+    m_tray = new WindowTray(
+        this, [&options] { return options.minimiseToTray; }, m_trayAvailable);
+    connect(m_tray, &WindowTray::closeRequested, this, &QWidget::close);
+    // A window already on the screen would show its new parts only once the events have gone round.
+    if (isVisible()) {
+        for (QWidget* part : std::initializer_list<QWidget*> { m_tabs, menuBar(), statusBar() })
+            part->show();
+    }
+    retranslate();
+}
+
+WindowTray& MainWindow::tray()
+{
+    buildFrame();
+    return *m_tray;
+}
+
 MainWindow::~MainWindow()
 {
     // The tabs work on the session to their last moment, so they go first.
@@ -185,6 +204,7 @@ void MainWindow::showGoalStatus()
 
 QTabWidget& MainWindow::tabs()
 {
+    buildFrame();
     m_tabs->buildAll();
     return *m_tabs;
 }
@@ -223,6 +243,7 @@ void MainWindow::wireTab(MainTab which)
 
 StatusBlink& MainWindow::statusBlink()
 {
+    buildFrame();
     return m_statusArea->blink();
 }
 
@@ -255,7 +276,7 @@ void MainWindow::bringBack()
         m_start->activateWindow();
         return;
     }
-    m_tray->bringBack();
+    tray().bringBack();
 }
 
 void MainWindow::buildMenu()
@@ -337,6 +358,7 @@ UpdateDialog& MainWindow::updateDialog()
 
 void MainWindow::buildRest()
 {
+    buildFrame();
     // The page under the start window; a profile opens on the tab it was left on.
     m_tabs->tab(MainTab(m_tabs->currentIndex()));
     // After the tabs have taken in the profile opened.
@@ -392,6 +414,9 @@ void MainWindow::followThemeOptions()
 void MainWindow::retranslate()
 {
     showTitle();
+    // The rest follows the language once it is built.
+    if (!m_tabs)
+        return;
     showTabCaptions();
     statusBar()
         ->findChild<QToolButton*>(QStringLiteral("goalToggle"))

@@ -78,7 +78,8 @@ public:
     void bringBack();
 
     Theme& theme() { return *m_theme; }
-    WindowTray& tray() { return *m_tray; }
+    // The tray icon, built first when it is not there yet.
+    WindowTray& tray();
     // The status line at the bottom right and its blinking, for the news of an update.
     StatusBlink& statusBlink();
     // The update check, the product-base refresh and what they say.
@@ -100,6 +101,9 @@ private slots:
     void openSettings();
 
 private:
+    // The tabs, the menu, the status line and the tray: all of the window the start window hides.
+    // Built once the start window is painted, or before when a login or a command needs them.
+    void buildFrame();
     void buildMenu();
     void buildStatusBar();
     // Connects a tab, once it is built, to the menu and the status line.
@@ -144,6 +148,8 @@ private:
     MainTabs* m_tabs = nullptr;
     ReminderAlert* m_reminders = nullptr;
     QString m_programFolder;
+    ForumBrowserMaker m_forumBrowser;
+    std::function<bool()> m_trayAvailable;
     MainMenu* m_menu = nullptr;
     WindowTray* m_tray = nullptr;
     TipTimer* m_tips = nullptr;

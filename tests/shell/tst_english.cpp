@@ -29,6 +29,8 @@ private slots:
     void messagesAreEnglish_data();
     void messagesAreEnglish();
     void switchToEnglishAndBackChangesEveryTextAtOnce();
+    void switchAtTheStartWindowReachesWhatIsBuiltLater_data();
+    void switchAtTheStartWindowReachesWhatIsBuiltLater();
     void tipsComeInTheChosenLanguage();
     void everyHelpPageHasAnEnglishCopy_data();
     void everyHelpPageHasAnEnglishCopy();
@@ -263,6 +265,43 @@ void TestEnglish::switchToEnglishAndBackChangesEveryTextAtOnce()
     window->chooseLanguage(Translations::Russian);
     QCOMPARE(allTexts(window), russianTexts);
     QCOMPARE(workout->currentText(), QStringLiteral("Основная тренировка"));
+}
+
+void TestEnglish::switchAtTheStartWindowReachesWhatIsBuiltLater_data()
+{
+    QTest::addColumn<bool>("restBuiltFirst");
+    QTest::newRow("before the tabs and the menu are built") << false;
+    QTest::newRow("after they are built") << true;
+}
+
+// The main window builds its tabs, menu and status line once the start window is
+// on the screen: a language chosen at the start window reaches them either way.
+void TestEnglish::switchAtTheStartWindowReachesWhatIsBuiltLater()
+{
+    QFETCH(bool, restBuiltFirst);
+    UserStore(m_f->config.storePath).setValue(QStringLiteral("language"), int(Translations::Russian));
+    m_f->makeProfile(QStringLiteral("Anna"));
+    MainWindow& window = m_f->open();
+    if (restBuiltFirst) {
+        window.show();
+        QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("profileTab")));
+    } else {
+        QVERIFY(!window.findChild<QTabWidget*>(QStringLiteral("mainTabs")));
+    }
+    window.chooseLanguage(Translations::English);
+    window.show();
+    QTRY_VERIFY(m_f->startWindow().isVisible());
+    QVERIFY(russianTexts(&m_f->startWindow()).isEmpty());
+
+    m_f->typeProfile(QStringLiteral("Anna"));
+    m_f->loginButton()->click();
+    QTRY_VERIFY(window.isVisible());
+    const QStringList russian = russianTexts(&window);
+    reportRussian(russian);
+    QVERIFY(russian.isEmpty());
+    const QStringList shown = allTexts(&window);
+    for (const char* text : { "mainTabs tab: Profile", "mainTabs tab: Forum", "mainMenu menu: Menu" })
+        QVERIFY2(shown.contains(QLatin1String(text)), text);
 }
 
 // The tip line reads data/en/frase.txt when English was the language chosen last.

@@ -97,13 +97,14 @@ void TestMainTabs::tabBarAndProfileTabFollowTheStartWindow()
 {
     ShellFixture f;
     f.start();
-    // Every caption is there from the start, and the tab the window opens on is
-    // built without waiting for a login.
+    // Once the start window is on the screen every caption is there, and the tab
+    // the window opens on is built without waiting for a login.
+    QTRY_VERIFY(f.window->findChild<QWidget*>("profileTab"));
     QTabWidget& tabs = tabBar(f);
+    QVERIFY(tabs.isVisible());
     QCOMPARE(tabs.count(), MainTabCount);
     QCOMPARE(tabs.tabText(int(MainTab::Burner)), QStringLiteral("Сжигатель"));
     QCOMPARE(tabs.tabText(int(MainTab::Forum)), QStringLiteral("Форум"));
-    QTRY_VERIFY(f.window->findChild<QWidget*>("profileTab"));
     QCOMPARE(tabs.currentIndex(), int(MainTab::Profile));
 }
 

@@ -6,12 +6,14 @@
 #include "support/FileBytes.h"
 #include "support/RecordingOpener.h"
 #include "support/ShellFixture.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -315,6 +317,9 @@ void TestProfiles::commandLineProfileOpensAfterASecond()
     f.start();
     QTRY_COMPARE_WITH_TIMEOUT(f.window->session().profile().name(), QStringLiteral("Иван"), 3000);
     QVERIFY(!f.startWindow().isVisible());
+    // The main window shows the profile with its tabs and menu.
+    QVERIFY(namedChild<QWidget>(f.window.get(), "profileTab")->isVisible());
+    QVERIFY(f.window->menuBar()->isVisible());
     QCOMPARE(f.prompts.shown.size(), exists ? 0 : 1);
     QVERIFY(QFileInfo(f.profileDir("Иван")).isDir());
 }
