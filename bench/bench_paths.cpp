@@ -36,6 +36,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QTextStream>
+#include <QWindow>
 #include <ctime>
 #include <numeric>
 #include <unistd.h>
@@ -184,13 +185,20 @@ ShellConfig shellConfig(const Layout& layout, Prompts& prompts)
     return config;
 }
 
-// Shows the main window as the program does at start and waits for the start window.
+// Waits until the window system shows the window, then paints it: a window
+// painted before it is shown paints nothing and has nothing to paint into.
+void paintWhenShown(QWidget& window)
+{
+    while (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    window.repaint();
+}
+
+// Shows the main window as the program does at start and waits for the start window painted.
 void startUp(MainWindow& window)
 {
     window.show();
-    while (!window.startWindow().isVisible())
-        QCoreApplication::processEvents();
-    window.startWindow().repaint();
+    paintWhenShown(window.startWindow());
 }
 
 // Lets the program build what it builds once the start window is painted,
@@ -215,7 +223,7 @@ void showBareWindow(QWidget& bare)
     label->move(10, 10);
     bare.resize(1040, 700);
     bare.show();
-    bare.repaint();
+    paintWhenShown(bare);
 }
 
 // Milliseconds since the moment, on the monotonic clock, that the caller
