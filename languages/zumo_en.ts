@@ -993,14 +993,6 @@ The diary is saved as usual; the program will try the backup again at its next s
         <translation>&quot;%1&quot; will come in one of the next versions of the program.</translation>
     </message>
     <message>
-        <source>Руководство не найдено: %1</source>
-        <translation>The user guide was not found: %1</translation>
-    </message>
-    <message>
-        <source>Не удалось открыть руководство в браузере: %1</source>
-        <translation>Could not open the user guide in the browser: %1</translation>
-    </message>
-    <message>
         <source>Калькулятор не найден. Установите любой из них: %1.</source>
         <translation>No calculator was found. Install any of these: %1.</translation>
     </message>
@@ -3823,6 +3815,17 @@ Limit: %2</translation>
     <message>
         <source>ВНИМАНИЕ !!! Программа уже запущена (возможно она свернута)</source>
         <translation>ATTENTION!!! The program is already running (it may be minimised)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>Руководство не найдено: %1</source>
+        <translation>The user guide was not found: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть руководство в браузере: %1</source>
+        <translation>Could not open the user guide in the browser: %1</translation>
     </message>
 </context>
 </TS>

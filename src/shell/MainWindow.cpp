@@ -20,22 +20,20 @@
 #include "shell/BackupRestore.h"
 #include "shell/Calculator.h"
 #include "shell/HelpPages.h"
-#include "shell/HelpWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/MainTabs.h"
+#include "shell/ProgramHelp.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StartWindow.h"
 #include "shell/StatusArea.h"
 #include "shell/Theme.h"
-#include "shell/TheoryWindow.h"
 #include "shell/TipTimer.h"
 #include "shell/Translations.h"
-#include "shell/WindowGeometry.h"
+#include "shell/WindowPlacement.h"
 #include "shell/WindowTray.h"
 #include "stats/StatsTab.h"
 #include "tracking/ReminderAlert.h"
 #include "tracking/ReminderSoundEffect.h"
-#include "widgets/DesktopOpener.h"
 #include "widgets/LanguageFollower.h"
 
 #include <QAction>
@@ -43,7 +41,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,7 +51,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     : QMainWindow(parent)
@@ -76,6 +72,8 @@ MainWindow::MainWindow(const ShellConfig& config, QWidget* parent)
     m_session->setVendor(new VendorService(*m_store, this));
     m_updates = new OnlineUpdates(*m_session, this);
     m_theme = new Theme(config.programFolder, this);
+    m_help = new ProgramHelp(
+        config.programFolder, m_prompts, [this] { return english(); }, this);
     startSecondTimer(config.reminderSound);
     m_tips = new TipTimer(this);
     FollowLanguage(this, [this] { retranslate(); });
@@ -229,7 +227,7 @@ void MainWindow::wireTab(MainTab which)
     case MainTab::Meals:
         connect(&m_tabs->diary(), &DiaryTab::helpPageRequested, this, [this](const QString& file) {
             m_tabs->showTab(MainTab::Meals);
-            showHelpPage(file, false);
+            m_help->showPage(file, false);
         });
         break;
     case MainTab::Products:
@@ -301,9 +299,9 @@ void MainWindow::buildMenu()
     on(MenuItem::ImportBase, this, [this] { m_tabs->products().importBase(); });
     on(MenuItem::Close, this, &QWidget::close);
     on(MenuItem::Settings, this, &MainWindow::openSettings);
-    on(MenuItem::Guide, this, &MainWindow::openGuide);
-    on(MenuItem::Description, this, [this] { helpWindow().open(); });
-    on(MenuItem::Theory, this, [this] { showHelpPage(QStringLiteral("0.html"), true); });
+    on(MenuItem::Guide, m_help, &ProgramHelp::openGuide);
+    on(MenuItem::Description, m_help, &ProgramHelp::openDescription);
+    on(MenuItem::Theory, this, [this] { m_help->showPage(QStringLiteral("0.html"), true); });
     on(MenuItem::Borders, this, &MainWindow::toggleBorders);
     on(MenuItem::Calculator, this, &MainWindow::startCalculator);
     on(MenuItem::ClearProduct, this, [this] {
@@ -333,22 +331,6 @@ bool MainWindow::english() const
     return m_session->languageIndex == Translations::English;
 }
 
-HelpWindow& MainWindow::helpWindow()
-{
-    if (!m_help)
-        m_help = new HelpWindow(this);
-    return *m_help;
-}
-
-TheoryWindow& MainWindow::theoryWindow()
-{
-    if (!m_theory) {
-        m_theory = new TheoryWindow(m_programFolder, this);
-        m_theory->followLanguage(english());
-    }
-    return *m_theory;
-}
-
 UpdateDialog& MainWindow::updateDialog()
 {
     if (!m_updateDialog)
@@ -363,31 +345,13 @@ void MainWindow::buildRest()
     m_tabs->tab(MainTab(m_tabs->currentIndex()));
     // After the tabs have taken in the profile opened.
     connect(&m_session->profile(), &Profile::opened, this, &MainWindow::showStoredTab, Qt::UniqueConnection);
-    helpWindow();
-    theoryWindow();
+    m_help->prepare();
     updateDialog();
     // Painted from now on, with its tabs; at once, as the window was exposed while it was not painted.
     if (!updatesEnabled()) {
         setUpdatesEnabled(true);
         repaint();
     }
-}
-
-void MainWindow::showHelpPage(const QString& file, bool modal)
-{
-    theoryWindow().showPage(file, modal, english());
-}
-
-void MainWindow::openGuide()
-{
-    const QString guide = HelpPages::path(m_programFolder, QStringLiteral("guide/index.html"), english());
-    if (!QFileInfo::exists(guide)) {
-        m_prompts.message(tr("Руководство не найдено: %1").arg(QDir::toNativeSeparators(guide)));
-        return;
-    }
-    if (!DesktopOpener::open(QUrl::fromLocalFile(guide)))
-        m_prompts.message(
-            tr("Не удалось открыть руководство в браузере: %1").arg(QDir::toNativeSeparators(guide)));
 }
 
 void MainWindow::startCalculator()
@@ -421,8 +385,7 @@ void MainWindow::retranslate()
     statusBar()
         ->findChild<QToolButton*>(QStringLiteral("goalToggle"))
         ->setToolTip(tr("Показать или скрыть цель"));
-    if (m_theory)
-        m_theory->followLanguage(english());
+    m_help->followLanguage();
     // The tips are in the interface language; the English ones lie in data/en/.
     m_tips->start(HelpPages::path(m_programFolder, QStringLiteral("frase.txt"), english()));
     // The averages row and the status line's summary are worded by the computation.
@@ -543,36 +506,12 @@ void MainWindow::LoginSequence()
     m_updates->base().check();
 }
 
-QRect MainWindow::normalFrame() const
-{
-    const QRect client = geometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-        outer.right() - client.right(), outer.bottom() - client.bottom());
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : client;
-    return normal.marginsAdded(frame);
-}
-
 void MainWindow::restoreGeometry()
 {
     if (m_geometryRestored)
         return;
     m_geometryRestored = true;
-    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(1024, 768);
-    const GeometryRestore plan = PlanGeometryRestore(*m_store, screenSize, frameGeometry(), size());
-    if (!plan.change)
-        return;
-    if (plan.maximise) {
-        showMaximized();
-        return;
-    }
-    QList<QRect> screens;
-    for (const QScreen* each : QGuiApplication::screens())
-        screens.append(each->availableGeometry());
-    const QRect frame = FitOntoScreens(plan.frame, screens);
-    const QSize frameExtra = frameGeometry().size() - size();
-    resize(frame.size() - frameExtra);
-    move(frame.topLeft());
+    WindowPlacement::restore(*this, *m_store);
 }
 
 void MainWindow::switchProfile()
@@ -642,7 +581,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_session->saveOnLeave();
     }
     m_session->vendor().dropCalls();
-    SaveGeometry(*m_store, isMaximized(), normalFrame());
+    WindowPlacement::save(*this, *m_store);
     m_store->setValue(QStringLiteral("language"), m_session->languageIndex);
     event->accept();
 }

@@ -10,14 +10,13 @@
 class AboutDialog;
 class GoalStatusLabel;
 class Autostart;
-class HelpWindow;
 class MainMenu;
 class OnlineUpdates;
 class StatusArea;
 class UpdateDialog;
 class StatusBlink;
 class Theme;
-class TheoryWindow;
+class ProgramHelp;
 class TipTimer;
 class WindowTray;
 class MainTabs;
@@ -112,21 +111,16 @@ private:
     // The tabs a profile opens with and the windows of the menu: all the start window does not
     // need. They are built once it is painted, or before when a login or a command needs them.
     void buildRest();
-    HelpWindow& helpWindow();
-    TheoryWindow& theoryWindow();
     UpdateDialog& updateDialog();
     void connectMenu();
     // Says that a command of the menu is not there yet.
     void sayComingLater(QAction* item);
-    void showHelpPage(const QString& file, bool modal);
-    void openGuide();
     void startCalculator();
     void toggleBorders();
     // The theme, its borders and whether it is off, as the open profile's options say.
     void followThemeOptions();
     bool english() const;
     // The outer frame of the window's normal geometry, also while maximised, minimised or in the tray.
-    QRect normalFrame() const;
     void retranslate();
     void showTabCaptions();
     void showTitle();
@@ -158,8 +152,7 @@ private:
     GoalStatusLabel* m_goalStatus = nullptr;
     UpdateDialog* m_updateDialog = nullptr;
     Theme* m_theme = nullptr;
-    HelpWindow* m_help = nullptr;
-    TheoryWindow* m_theory = nullptr;
+    ProgramHelp* m_help = nullptr;
     AboutDialog* m_about = nullptr;
     SyncDialog* m_sync = nullptr;
     bool m_firstShow = true;
