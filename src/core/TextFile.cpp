@@ -256,11 +256,14 @@ QByteArray encodeLines(const QStringList& lines)
         *out++ = '\r';
         *out++ = '\n';
     }
-    // Text whose Windows-1251 bytes would read back as something else (they
-    // begin like a byte-order mark, or form UTF-8) is written as UTF-8 with a mark.
-    if (encoded && !startsWithMark(bytes) && !looksLikeUtf8(bytes))
+    if (encoded && readsBackAsWindows1251(bytes))
         return bytes;
     return encodeSpreadsheetLines(lines);
+}
+
+bool readsBackAsWindows1251(const QByteArray& bytes)
+{
+    return !startsWithMark(bytes) && !looksLikeUtf8(bytes);
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

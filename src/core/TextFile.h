@@ -46,6 +46,10 @@ LinesResult readLines(const QString& path, qint64 limit = ReadLimit);
 // Writes the bytes as the whole new content of path; on failure the old file stays.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 QByteArray encodeLines(const QStringList& lines);
+// Whether Windows-1251 bytes read back as the text they were made from. Those
+// that would not (they begin like a byte-order mark, or form UTF-8) are
+// written as UTF-8 with a mark instead.
+bool readsBackAsWindows1251(const QByteArray& bytes);
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Files meant for a spreadsheet: UTF-8 with a byte-order mark, which spreadsheet
 // programs on Linux recognise, and CR LF after every line.

@@ -9,6 +9,7 @@
 #include "core/TextFile.h"
 #include "core/UserStore.h"
 #include "products/BaseLines.h"
+#include "products/RepeatedLines.h"
 #include "products/Unscramble.h"
 
 #include <QCoreApplication>
@@ -41,33 +42,6 @@ QString shippedBaseFault(const QVector<QStringList>& rows, const QString& path)
         "загружены. Восстановите базу (Меню, \"Восстановить базу "
         "продуктов\") или переустановите программу.")
         .arg(shown);
-}
-
-// The simple case folding of a character, with the letters of most names
-// folded without a table lookup.
-char32_t caseFolded(char32_t point)
-{
-    if (point < 0x80)
-        return point >= u'A' && point <= u'Z' ? point + 0x20 : point;
-    if (point >= 0x0410 && point <= 0x042F)
-        return point + 0x20;
-    if (point >= 0x0430 && point <= 0x044F)
-        return point;
-    return QChar::toCaseFolded(point);
-}
-
-// A hash of the text's simple case folding, the folding that compares
-// without regard to case, made without a folded copy.
-size_t CaseFoldedHash(QStringView text)
-{
-    size_t hash = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t point = text.at(i).unicode();
-        if (QChar::isHighSurrogate(point) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            point = QChar::surrogateToUcs4(char16_t(point), text.at(++i).unicode());
-        hash = hash * 131 + caseFolded(point);
-    }
-    return hash;
 }
 
 } // namespace
@@ -151,39 +125,15 @@ QString ProductBase::ProductLine(const QStringList& fields)
 QStringList ProductBase::SortedDistinct(QStringList lines)
 {
     TextCompare().sort(lines);
-    // Lines equal without regard to case have equal case-folded hashes; only
-    // lines whose hashes meet are compared, and none is folded into a copy.
-    struct Hashed
-    {
-        size_t hash;
-        qsizetype index;
-    };
-    std::vector<Hashed> hashed;
-    hashed.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        hashed.push_back({ CaseFoldedHash(lines.at(i)), i });
-    std::sort(hashed.begin(), hashed.end(), [](const Hashed& a, const Hashed& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
-    });
-    std::vector<bool> repeated(size_t(lines.size()), false);
-    for (size_t first = 0; first < hashed.size();) {
-        size_t end = first + 1;
-        while (end < hashed.size() && hashed[end].hash == hashed[first].hash)
-            ++end;
-        // Within one hash, in list order: a line repeats an earlier one that stays.
-        for (size_t later = first + 1; later < end; ++later) {
-            for (size_t earlier = first; earlier < later; ++earlier) {
-                if (!repeated[size_t(hashed[earlier].index)]
-                    && lines.at(hashed[earlier].index)
-                            .compare(lines.at(hashed[later].index), Qt::CaseInsensitive)
-                        == 0) {
-                    repeated[size_t(hashed[later].index)] = true;
-                    break;
-                }
-            }
-        }
-        first = end;
+    std::vector<const QString*> texts;
+    std::vector<size_t> hashes;
+    texts.reserve(size_t(lines.size()));
+    hashes.reserve(size_t(lines.size()));
+    for (const QString& line : std::as_const(lines)) {
+        texts.push_back(&line);
+        hashes.push_back(RepeatedLines::caseFoldedHash(line));
     }
+    const std::vector<bool> repeated = RepeatedLines::find(texts, hashes);
     QStringList distinct;
     distinct.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -319,6 +269,8 @@ void ProductBase::fillUserTable()
     for (const QString& line : UserBaseLines)
         rows.append(ProductFields(line, &numbers));
     UserTable.setDataRows(std::move(rows));
+    // The rows of the last save are gone; so is what they held in memory.
+    m_writeCache.clear();
 }
 
 void ProductBase::addUserProduct(const QStringList& fields)
@@ -361,9 +313,14 @@ QString ProductBase::unreadableUserBase() const
 
 bool ProductBase::writeUserBaseFile(const QStringList& lines, QString* error)
 {
+    return writeUserBaseBytes(TextFile::encodeLines(lines), error);
+}
+
+bool ProductBase::writeUserBaseBytes(const QByteArray& bytes, QString* error)
+{
     QDir().mkpath(m_userDataRoot);
     QString writeError;
-    if (TextFile::writeLines(userBasePath(), lines, &writeError))
+    if (TextFile::writeBytes(userBasePath(), bytes, &writeError))
         return true;
     *error = QCoreApplication::translate("ProductBase", "Не удалось сохранить базу продуктов \"%1\": %2")
                  .arg(QDir::toNativeSeparators(userBasePath()), writeError);
@@ -375,15 +332,10 @@ bool ProductBase::writeUserBase(QString* error)
     *error = unreadableUserBase();
     if (!error->isEmpty())
         return false;
-    QStringList lines;
-    lines.reserve(UserTable.rows());
-    for (int row = 1; row < UserTable.rows(); ++row) {
-        const QStringList cells = UserTable.rowCells(row);
-        if (!cells.first().isEmpty())
-            lines.append(ProductLine(cells));
-    }
-    UserBaseLines = lines;
-    return writeUserBaseFile(SortedDistinct(lines), error);
+    if (writeUserBaseBytes(m_writeCache.build(UserTable.dataRowsInPlace(), &UserBaseLines), error))
+        return true;
+    m_writeCache.clear();
+    return false;
 }
 
 ProductBase::ImportResult ProductBase::importFile(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "core/TextGrid.h"
 #include "products/FoldedNames.h"
+#include "products/UserBaseWriteCache.h"
 
 #include <QString>
 #include <QStringList>
@@ -108,10 +109,13 @@ private:
     // Empty, or why userbase.csv must not be written.
     QString unreadableUserBase() const;
     bool writeUserBaseFile(const QStringList& lines, QString* error);
+    bool writeUserBaseBytes(const QByteArray& bytes, QString* error);
 
     QString m_programFolder;
     QString m_userDataRoot;
     // userbase.csv exists but could not be read: writing it would lose the user's products.
     bool m_userBaseUnreadable = false;
     int m_shippedCount = 0;
+    // What the last save of the user table was built from, so that the next redoes only what changed.
+    UserBaseWriteCache m_writeCache;
 };
