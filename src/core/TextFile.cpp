@@ -55,27 +55,14 @@ int sequenceLength(const unsigned char* p, qsizetype available)
 // Windows-1251 text with Russian letters practically never forms more than an
 // odd UTF-8 sequence, so text where well-formed sequences outnumber the stray
 // bytes many times over is UTF-8 with a few damaged bytes.
+bool looksLikeUtf8(Utf8Sequences sequences)
+{
+    return sequences.wellFormed > 0 && sequences.stray * 8 <= sequences.wellFormed;
+}
+
 bool looksLikeUtf8(const QByteArray& bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype wellFormed = 0;
-    qsizetype stray = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int length = sequenceLength(p + i, n - i);
-        if (length > 0) {
-            ++wellFormed;
-            i += length;
-        } else {
-            ++stray;
-            ++i;
-        }
-    }
-    return wellFormed > 0 && stray * 8 <= wellFormed;
+    return looksLikeUtf8(countUtf8Sequences(bytes));
 }
 
 bool startsWithMark(const QByteArray& bytes)
@@ -118,6 +105,28 @@ QString decodeUnicode(const QByteArray& bytes, QStringConverter::Encoding encodi
 }
 
 } // namespace
+
+Utf8Sequences countUtf8Sequences(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    Utf8Sequences sequences;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = sequenceLength(p + i, n - i);
+        if (length > 0) {
+            ++sequences.wellFormed;
+            i += length;
+        } else {
+            ++sequences.stray;
+            ++i;
+        }
+    }
+    return sequences;
+}
 
 QString decode(const QByteArray& bytes, bool* replaced)
 {
@@ -263,7 +272,12 @@ QByteArray encodeLines(const QStringList& lines)
 
 bool readsBackAsWindows1251(const QByteArray& bytes)
 {
-    return !startsWithMark(bytes) && !looksLikeUtf8(bytes);
+    return readsBackAsWindows1251(bytes, countUtf8Sequences(bytes));
+}
+
+bool readsBackAsWindows1251(const QByteArray& bytes, Utf8Sequences sequences)
+{
+    return !startsWithMark(bytes) && !looksLikeUtf8(sequences);
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

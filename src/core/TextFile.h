@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,17 @@ struct LinesResult
     QString error;
 };
 
+// The bytes of 0x80 and above, as reading counts them to tell UTF-8 from
+// Windows-1251: well-formed UTF-8 sequences of two to four bytes, and stray
+// bytes. Counted line by line, each line with its CR LF, they add up to the
+// counts of the whole text.
+struct Utf8Sequences
+{
+    qsizetype wellFormed = 0;
+    qsizetype stray = 0;
+};
+Utf8Sequences countUtf8Sequences(QByteArrayView bytes);
+
 // replaced, when given, tells whether bytes that form no character were
 // replaced by U+FFFD (a damaged UTF-8 or UTF-16 file).
 QString decode(const QByteArray& bytes, bool* replaced = nullptr);
@@ -50,6 +62,8 @@ QByteArray encodeLines(const QStringList& lines);
 // that would not (they begin like a byte-order mark, or form UTF-8) are
 // written as UTF-8 with a mark instead.
 bool readsBackAsWindows1251(const QByteArray& bytes);
+// The same with the bytes' UTF-8 sequences counted beforehand.
+bool readsBackAsWindows1251(const QByteArray& bytes, Utf8Sequences sequences);
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Files meant for a spreadsheet: UTF-8 with a byte-order mark, which spreadsheet
 // programs on Linux recognise, and CR LF after every line.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,9 @@ class TextCompare;
 class UserBaseWriteCache
 {
 public:
-    // The file for these rows; lines gets the lines of the named rows in the rows' order.
+    // The file for these rows. lines gets the lines of the named rows in the
+    // rows' order; the list it held is let go of first, so that the lines kept
+    // here can change in place instead of in a copy.
     QByteArray build(std::span<const QStringList> rows, QStringList* lines);
     // Forgets the last build and the rows it kept.
     void clear();
@@ -29,32 +33,44 @@ public:
 private:
     struct Line
     {
-        QString text;
+        QString text; // empty in a free slot
         qsizetype row = 0;
         size_t hash = 0; // RepeatedLines::caseFoldedHash of text
         // Where its Windows-1251 bytes and CR LF are in m_encoded; -1 before it is encoded.
         qsizetype offset = -1;
         qsizetype size = 0; // of those bytes; -1 when a character has no Windows-1251 byte
+        TextFile::Utf8Sequences sequences {}; // in those bytes
         bool repeat = false; // equals an earlier line without regard to case, so it is left out
     };
+    // Lines by their slots in m_lines.
+    using Order = std::vector<qsizetype>;
 
-    static const QString& textOf(const Line& line) { return line.text; }
     void buildAll(std::span<const QStringList> rows);
     // False when so much changed that building anew costs less.
     bool buildChanged(std::span<const QStringList> rows);
     // For each row, the row of the last build it still shares its cells with, or -1.
     std::vector<qsizetype> unchangedRows(std::span<const QStringList> rows) const;
-    // Puts equal lines (their rows moved) back in the order of their rows; their hashes go to changedHashes.
-    static void orderEqualLinesByRow(
-        std::vector<Line>& lines, const TextCompare& compare, std::vector<size_t>* changedHashes);
-    void markRepeats(std::vector<size_t> changedHashes);
-    void finish(std::span<const QStringList> rows, const QByteArray& oldEncoded);
+    qsizetype addLine(const QStringList& cells, qsizetype row);
+    const QString& textAt(qsizetype slot) const { return m_lines[size_t(slot)].text; }
+    // Puts equal lines whose rows changed places back in the order of their
+    // rows; their hashes go to changedHashes.
+    void orderEqualLinesByRow(Order& order, const TextCompare& compare, std::vector<size_t>* changedHashes);
+    void markRepeats(const Order& lines);
+    void encode(const QByteArray& oldEncoded);
+    // Takes the rows' lines (by their slots) and the rows as those of this build;
+    // before tells which row of the last build each row still is.
+    void keepRowLines(const std::vector<qsizetype>& before, std::vector<qsizetype> lineOfRow);
+    void keepRows(std::span<const QStringList> rows, const std::vector<qsizetype>& before);
     QByteArray fileBytes() const;
 
     bool m_built = false;
     QVector<QStringList> m_rows;
-    // Every named row's line in the file's order, repeats included.
+    // For each row, the slot of its line, or -1 when the row has no name.
+    std::vector<qsizetype> m_lineOfRow;
     std::vector<Line> m_lines;
+    std::vector<qsizetype> m_freeSlots;
+    // Every named row's line in the file's order, repeats included.
+    Order m_order;
     QByteArray m_encoded;
     QStringList m_rowLines;
     QByteArray m_file;
