@@ -334,6 +334,7 @@ bool ProductBase::writeUserBase(QString* error)
         return false;
     if (writeUserBaseBytes(m_writeCache.build(UserTable.dataRowsInPlace(), &UserBaseLines), error))
         return true;
+    // After a failed save the next one starts from scratch.
     m_writeCache.clear();
     return false;
 }

@@ -66,7 +66,8 @@ public:
     // file, and marks the table as changed so that the next save drops the product.
     void deleteUserRow(int row, bool withRecipe);
     // Writes the named rows of the user table to userbase.csv, sorted and each
-    // line once; the table keeps its order. UserBaseDirty is left alone.
+    // line once; the table keeps its order. UserBaseDirty is left alone. Only
+    // the rows changed since the last save are built again.
     bool writeUserBase(QString* error);
     // Puts a product found elsewhere into the user table and writes it to
     // userbase.csv at once, together with the lines saved before. Edits of the

@@ -35,11 +35,11 @@ void UserBaseWriteCache::clear()
 void UserBaseWriteCache::buildAll(std::span<const QStringList> rows)
 {
     clear();
-    m_lineOfRow.assign(rows.size(), -1);
+    std::vector<qsizetype> lineOfRow(rows.size(), -1);
     for (size_t row = 0; row < rows.size(); ++row) {
         if (named(rows[row])) {
-            m_lineOfRow[row] = addLine(rows[row], qsizetype(row));
-            m_order.push_back(m_lineOfRow[row]);
+            lineOfRow[row] = addLine(rows[row], qsizetype(row));
+            m_order.push_back(lineOfRow[row]);
         }
     }
     // Sorted stably from the rows' order: equal lines stay in the order of their rows.
@@ -47,7 +47,7 @@ void UserBaseWriteCache::buildAll(std::span<const QStringList> rows)
     markRepeats(m_order);
     encode(QByteArray());
     const std::vector<qsizetype> noneBefore(rows.size(), -1);
-    keepRowLines(noneBefore, std::move(m_lineOfRow));
+    keepRowLines(noneBefore, std::move(lineOfRow));
     keepRows(rows, noneBefore);
     m_file = fileBytes();
     m_built = true;
