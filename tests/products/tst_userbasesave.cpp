@@ -151,6 +151,14 @@ void TestUserBaseSave::saveAfterChangesWritesWhatASaveFromScratchWrites_data()
     QTest::newRow("a character outside the code page in a repeat only")
         << QList<Edit> { added({ "Соус soy", "6", "0", "8", "53", "" }),
                added({ "Соус ſoy", "6", "0", "8", "53", "" }), reverse, reverse };
+    // Windows-1251 bytes that form UTF-8 would read back as other text, so such a file is written as UTF-8.
+    QTest::newRow("a name whose bytes read as UTF-8, then renamed back") << QList<Edit> {
+        [](ProductBase& base) {
+            QVERIFY(TextFile::writeLines(base.userBasePath(), { "Tea;0;0;0;1;", "Cola;0;0;10;42;" }));
+            QCOMPARE(base.loadbase(), QString());
+        },
+        typed("Tea", 0, "РџСЂРѕРґСѓРєС‚"), typed("РџСЂРѕРґСѓРєС‚", 0, "Tea")
+    };
     QTest::newRow("an import") << QList<Edit> {
         [](ProductBase& base) { QVERIFY(base.importFile(kFixtures + "products-import.csv").ok); },
         typed("Ежевика", 4, "44")
