@@ -78,7 +78,8 @@ mkdir -p "$XDG_DATA_HOME/Zumo-Soft/nk/demo"
 log=$work/files.log
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat,mkdir,mkdirat -o "$log" "$root/usr/bin/vitu" demo &
 pid=$!
-shipped="data/burn.csv skins/default.qss data/exercise.csv data/med.csv data/base.csv"
+# data/med.csv is read only when the Readings tab is first shown; the package's list above has it.
+shipped="data/burn.csv skins/default.qss data/exercise.csv data/base.csv"
 settings="$XDG_CONFIG_HOME/zumo-soft/zumo kk.ini"
 seconds=0
 missing=start
