@@ -108,11 +108,10 @@ private:
     // Connects a tab, once it is built, to the menu and the status line.
     void wireTab(MainTab which);
     void showGoalStatus();
-    // The tabs a profile opens with and the windows of the menu: all the start window does not
-    // need. They are built once it is painted, or before when a login or a command needs them.
+    // The frame, the tab under the start window and the windows of the menu: what the start
+    // window does not need. Built once it is painted, or before when a login needs them.
     void buildRest();
     UpdateDialog& updateDialog();
-    void connectMenu();
     // Says that a command of the menu is not there yet.
     void sayComingLater(QAction* item);
     void startCalculator();
@@ -120,7 +119,6 @@ private:
     // The theme, its borders and whether it is off, as the open profile's options say.
     void followThemeOptions();
     bool english() const;
-    // The outer frame of the window's normal geometry, also while maximised, minimised or in the tray.
     void retranslate();
     void showTabCaptions();
     void showTitle();

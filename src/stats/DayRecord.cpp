@@ -3,6 +3,7 @@
 #include "core/DayFile.h"
 #include "core/Fields.h"
 #include "core/Numbers.h"
+#include "core/SharedTexts.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/SharedTexts.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class SharedTexts;
 
 // What the statistics take from one day file: the comment, the day's totals
 // as they were saved, and the names of the products and activities.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedTexts.h"
 #include "stats/DayRecord.h"
 
 #include <QDate>

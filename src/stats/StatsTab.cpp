@@ -153,7 +153,7 @@ void StatsTab::retranslate()
     m_export->setToolTip(tr("Экспортировать статистику"));
     m_fillAction->setText(tr("Заполнить приемы пищи из выбранного дня"));
     m_chartsCaption->setText(tr("Чтобы посмотреть другой график кликните по нему"));
-    m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
+    m_trendText->setText(WeightTrend::weeklyChangeText(m_session.statistics().result().weeklyTrendChange));
     m_charts->retranslate();
 }
 
@@ -195,12 +195,10 @@ void StatsTab::recompute()
 void StatsTab::showResult()
 {
     const Statistics::Result& result = m_session.statistics().result();
-    m_dayRows = result.dayRows;
     m_table.setDataRows(result.rows);
     m_charts->setPoints(result.points);
     m_charts->setShares({});
-    m_weeklyTrendChange = result.weeklyTrendChange;
-    m_trendText->setText(WeightTrend::weeklyChangeText(m_weeklyTrendChange));
+    m_trendText->setText(WeightTrend::weeklyChangeText(result.weeklyTrendChange));
     widenToContents();
     m_view->selectRow(0);
     showPie(1);
@@ -221,7 +219,8 @@ void StatsTab::widenToContents()
 
 bool StatsTab::isDayRow(int row) const
 {
-    return row >= 1 && row <= m_dayRows;
+    // The table shows the last result: its day rows come before the averages.
+    return row >= 1 && row <= m_session.statistics().result().dayRows;
 }
 
 QDate StatsTab::dateOfRow(int row) const

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QWidget>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -55,8 +54,6 @@ private:
 
     Session& m_session;
     TextGrid m_table;
-    int m_dayRows = 0;
-    std::optional<double> m_weeklyTrendChange;
     QDate m_pressedDay;
     QLabel* m_hint;
     QLabel* m_periodCaption;
